@@ -1,0 +1,102 @@
+// The main window: displays, keypad, selectors, history list and information menu, with
+// the paper trail panel above the keypad. Its behaviour is split by area over several
+// files (window and keypad, key map, expression recording and replay, paper trail,
+// settings); each area keeps its declarations in its own block below.
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "KelCalcSettings.h"
+#include "KelKitVextalEngine.h"
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QSpinBox;
+class QToolButton;
+class TKelPaperList;
+
+class TKelCalcForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TKelCalcForm(QWidget* parent = nullptr);
+  ~TKelCalcForm() override;
+
+  // ---- window and keypad (window/KelCalcs.cpp) ----------------------------------------
+  std::shared_ptr<IKelVextalEngine> fCalcEngine;
+  TKelCalcSettings fPrefs;  // every setting's current value
+  bool InSpin = false;      // the bit count box has the focus
+  bool PaperVisible = true;
+  QStringList MRU;  // history list of the last ten results, newest first
+
+  QWidget* CalcPanel = nullptr;
+  QWidget* MainPanel = nullptr;
+  QWidget* PaperPanel = nullptr;
+  QLabel* ValueDisplay = nullptr;
+  QLabel* MemoryDisplay = nullptr;
+  QComboBox* BaseCombo = nullptr;
+  QComboBox* BitsCombo = nullptr;
+  QComboBox* SizeChangeCombo = nullptr;
+  QComboBox* SpacingCombo = nullptr;
+  QSpinBox* BitSpin = nullptr;
+  QMenu* InfoPM = nullptr;
+  QMenu* HistoryPM = nullptr;
+  // Keypad buttons carry their design names as object names ("AddBtn", "ZeroBtn" ...).
+  QToolButton* Button(const char* name) const;
+
+  void UpdateKeys();
+  void SetWindowState();
+  void UpdateForm();
+  void MinimizeApp();
+  void RestoreApp();
+  void UpdateCalcFonts();
+  void UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour);
+  void UpdateHintSettings();
+  void MRUAdd(const QString& entry);
+  void HistoryDropDown();
+  void InfoDropDown();
+
+  // ---- expression recording (window/KelCalcsEqn.cpp) ---------------------------------
+  std::string Eqn;  // the expression text, no length limit
+  void ClearEqn();
+  void AddEqn(const std::string& text);
+  void AddEqnValue(int64_t value);
+  void TrimEqnByClear();
+  void TrimEqnByBackspace();
+
+  // ---- expression dialog and replay (window/KelCalcsExpr.cpp) ------------------------
+  bool EditEqn(std::string& S);
+  void ExpressionBtnClick();
+
+  // ---- key map (window/KelCalcsKeys.cpp) ---------------------------------------------
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // ---- paper trail (papertrail/KelCalcsPaper.cpp) ------------------------------------
+  TKelPaperList* LB = nullptr;
+  void CreatePaperPanel();  // builds PaperPanel's list and buttons
+  void AddLB(const QString& line);
+  QStringList PaperLines() const;
+  void UpdatePaper();
+  void ClearPaperBtnClick();
+  void CopySelBtnClick();
+  void CopyAllBtnClick();
+  void TransferBtnClick();
+  void SaveBtnClick();
+  bool SavePaperTo(const QString& path, QString* error);
+  void PaperBtnClick();
+  void PrintBtnClick();
+  bool PrintPaper(QPrinter& printer);
+  void StartupPaperLines();
+
+  // ---- settings and comments (settings/KelCalcsSettings.cpp, papertrail/KelCalcsComments.cpp)
+  void FormCreateSettings();   // reads every setting and applies it (start-up)
+  void FormDestroySettings();  // writes every setting (exit)
+  void PaperCommentsBtnClick();
+};
