@@ -50,6 +50,10 @@ class TKelCalcForm : public QWidget {
   QMenu* HistoryPM = nullptr;
   // Keypad buttons carry their design names as object names ("AddBtn", "ZeroBtn" ...).
   QToolButton* Button(const char* name) const;
+  // A keypad-style button: no focus, maroon caption under the mouse, colour group `tag`
+  // (kept as the dynamic property "tag"), a caption or a picture (":/icons/<icon>"), a hint.
+  QToolButton* MakeSpeedButton(QWidget* parent, const char* objectName, int tag,
+                               const QString& caption, const QString& icon, const QString& hint);
 
   void UpdateKeys();
   void SetWindowState();
@@ -77,6 +81,8 @@ class TKelCalcForm : public QWidget {
 
   // ---- key map (window/KelCalcsKeys.cpp) ---------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void InstallKeyMap();                  // called once at the end of the constructor
+  void ClickKey(const char* buttonName);  // clicks a button even when it is disabled
 
   // ---- paper trail (papertrail/KelCalcsPaper.cpp) ------------------------------------
   TKelPaperList* LB = nullptr;

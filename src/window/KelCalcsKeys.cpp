@@ -4,3 +4,6 @@
 bool TKelCalcForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
+
+void TKelCalcForm::InstallKeyMap() {}
+void TKelCalcForm::ClickKey(const char*) {}
