@@ -1,0 +1,13 @@
+// The two message boxes every dialog uses: one OK button, arrow cursor while shown.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+void ShowInfoMessage(const QString& text);   // title "Information"
+void ShowErrorMessage(const QString& text);  // title "Error"
+
+// Tests: when set, the box goes to the hook (title, text) instead of the screen.
+// An empty function shows real boxes again.
+using TKelMessageHook = std::function<void(const QString& title, const QString& text)>;
+void SetMessageHook(TKelMessageHook hook);

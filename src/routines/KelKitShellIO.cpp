@@ -1,0 +1,136 @@
+#include "KelKitShellIO.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+// "scheme:" at the start, scheme letters as URLs allow; a lone drive-like letter is not one.
+bool HasScheme(const QString& text) {
+  const qsizetype colon = text.indexOf(QLatin1Char(':'));
+  if (colon < 2) return false;
+  if (!text.at(0).isLetter()) return false;
+  for (qsizetype i = 1; i < colon; ++i) {
+    const QChar c = text.at(i);
+    if (!(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+          c == QLatin1Char('.')))
+      return false;
+  }
+  return true;
+}
+
+bool OpenAddress(const QString& address) {
+  if (address.isEmpty()) return false;
+  return ShellRun(address, QString(), QString(), smNormal) > 32;
+}
+
+QString TrimmedControls(const QString& text) {
+  return text.trimmed();
+}
+}  // namespace
+
+int ShellRun(const QString& file, const QString& parameters, const QString& folder, int) {
+  if (file.isEmpty()) return kelShellFileNotFound;
+  if (!HasScheme(file)) {
+    const QFileInfo info(file);
+    if (!info.exists()) return kelShellFileNotFound;
+    if (info.isFile() && info.isExecutable()) {
+      // A program: started directly with its arguments, never through a shell.
+      const QStringList args = QProcess::splitCommand(parameters);
+      return QProcess::startDetached(info.absoluteFilePath(), args, folder) ? kelShellOk
+                                                                            : kelShellNoAssociation;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()))
+               ? kelShellOk
+               : kelShellNoAssociation;
+  }
+  const QUrl url(file, QUrl::TolerantMode);
+  if (!url.isValid()) return kelShellNoAssociation;
+  return QDesktopServices::openUrl(url) ? kelShellOk : kelShellNoAssociation;
+}
+
+bool ShellOpen(const QString& file, int showMode) {
+  // A document is opened as that document, even when it carries an execute bit.
+  if (!file.isEmpty() && !HasScheme(file)) {
+    const QFileInfo info(file);
+    if (!info.exists()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+  }
+  return ShellRun(file, QString(), QString(), showMode) > 32;
+}
+
+QString WithSchemePrefix(const QString& text, const QString& prefix) {
+  if (text.isEmpty()) return {};
+  if (text.startsWith(prefix, Qt::CaseInsensitive)) return text;
+  return prefix + text;
+}
+
+QString SkypeCallAddress(const QString& text) {
+  QString s = text;
+  if (s.startsWith(QStringLiteral("SKYPE://"), Qt::CaseInsensitive)) s = s.mid(8);
+  s = TrimmedControls(s);
+  if (!s.startsWith(QStringLiteral("SKYPE:"), Qt::CaseInsensitive))
+    s.prepend(QStringLiteral("skype:"));
+  const qsizetype q = s.indexOf(QLatin1Char('?'));
+  if (q >= 0) s.truncate(q);
+  s = TrimmedControls(s);
+  return s + QStringLiteral("?call");
+}
+
+QString CalltoAddress(const QString& text) {
+  QString s = text;
+  if (s.startsWith(QStringLiteral("CALLTO://"), Qt::CaseInsensitive)) s = s.mid(9);
+  s = TrimmedControls(s);
+  if (!s.startsWith(QStringLiteral("CALLTO:"), Qt::CaseInsensitive))
+    s.prepend(QStringLiteral("callto:"));
+  return s;
+}
+
+bool OpenWithScheme(const QString& text, const QString& prefix) {
+  return OpenAddress(WithSchemePrefix(text, prefix));
+}
+
+bool OpenWebAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("http://"));
+}
+bool OpenSecureWebAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("https://"));
+}
+bool OpenMailAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("mailto:"));
+}
+bool OpenFtpAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("ftp://"));
+}
+bool OpenNewsAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("news:"));
+}
+bool OpenNntpAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("nntp://"));
+}
+bool OpenGopherAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("gopher://"));
+}
+bool OpenTelnetAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("telnet://"));
+}
+bool OpenWaisAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("wais://"));
+}
+bool OpenFileAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("file://"));
+}
+bool OpenProsperoAddress(const QString& t) {
+  return OpenWithScheme(t, QStringLiteral("prospero://"));
+}
+
+bool StartSkypeCall(const QString& text) {
+  if (text.isEmpty()) return false;
+  return OpenAddress(SkypeCallAddress(text));
+}
+
+bool StartCallto(const QString& text) {
+  if (text.isEmpty()) return false;
+  return OpenAddress(CalltoAddress(text));
+}
