@@ -180,6 +180,38 @@ std::function<std::string()>& SeparatorProvider() {
   return provider;
 }
 
+// Removing the first occurrence again and again is the same as one pass that drops the tail of
+// the output whenever it ends in Part. The tail test is a match automaton whose state is kept per
+// output character, so a drop needs no re-scan and the pass stays linear. TState only has to
+// hold a matched length below Part's length; the narrowest type keeps huge texts in memory.
+template <typename TState>
+std::string DeleteAllOfWith(const std::string& Text, const std::string& Part) {
+  const size_t m = Part.size();
+  std::vector<size_t> fail(m, 0);
+  for (size_t i = 1, k = 0; i < m; ++i) {
+    while (k > 0 && Part[i] != Part[k]) k = fail[k - 1];
+    if (Part[i] == Part[k]) ++k;
+    fail[i] = k;
+  }
+  std::string out;
+  out.reserve(Text.size());
+  std::vector<TState> state;  // matched length of Part after each output character
+  state.reserve(Text.size());
+  for (const char c : Text) {
+    size_t k = state.empty() ? 0 : state.back();
+    while (k > 0 && c != Part[k]) k = fail[k - 1];
+    if (c == Part[k]) ++k;
+    if (k == m) {
+      out.resize(out.size() - (m - 1));
+      state.resize(state.size() - (m - 1));
+    } else {
+      out.push_back(c);
+      state.push_back(static_cast<TState>(k));
+    }
+  }
+  return out;
+}
+
 size_t ToSize(int64_t N) {
   return N <= 0 ? 0 : static_cast<size_t>(N);
 }
@@ -349,33 +381,11 @@ std::string GroupFromRight(const std::string& Text, int64_t N, const std::string
 
 std::string DeleteAllOf(const std::string& Text, const std::string& Part) {
   const size_t m = Part.size();
-  if (m == 0 || Text.size() < m) return Text;
-  // Removing the first occurrence again and again is the same as one pass that drops the
-  // tail of the output whenever it ends in Part. The tail test is a match automaton whose state
-  // is kept per output character, so a drop needs no re-scan and the pass stays linear.
-  std::vector<size_t> fail(m, 0);
-  for (size_t i = 1, k = 0; i < m; ++i) {
-    while (k > 0 && Part[i] != Part[k]) k = fail[k - 1];
-    if (Part[i] == Part[k]) ++k;
-    fail[i] = k;
-  }
-  std::string out;
-  out.reserve(Text.size());
-  std::vector<size_t> state;  // matched length of Part after each output character
-  state.reserve(Text.size());
-  for (const char c : Text) {
-    size_t k = state.empty() ? 0 : state.back();
-    while (k > 0 && c != Part[k]) k = fail[k - 1];
-    if (c == Part[k]) ++k;
-    if (k == m) {
-      out.resize(out.size() - (m - 1));
-      state.resize(state.size() - (m - 1));
-    } else {
-      out.push_back(c);
-      state.push_back(k);
-    }
-  }
-  return out;
+  if (m == 0 || Text.find(Part) == std::string::npos) return Text;
+  if (m == 1) return DeleteChar(Text, Part[0]);
+  if (m <= UINT8_MAX) return DeleteAllOfWith<uint8_t>(Text, Part);
+  if (m <= UINT16_MAX) return DeleteAllOfWith<uint16_t>(Text, Part);
+  return DeleteAllOfWith<size_t>(Text, Part);
 }
 
 std::string TrimLeadingChar(const std::string& Text, char Ch) {
