@@ -144,8 +144,10 @@ bool TKelIniStore::Save(QString* error) const {
     return false;
   };
   const QFileInfo info(fFileName);
-  // Replacing the file by rename would get past a file the user made read-only.
-  if (fFileName.isEmpty() || (info.exists() && (!info.isFile() || !info.isWritable())))
+  // Replacing the file by rename would get past a file the user made read-only; the
+  // owner's write bit counts even for a user whom the system would let write anyway.
+  if (fFileName.isEmpty() || (info.exists() && (!info.isFile() || !info.isWritable() ||
+                                                !(info.permissions() & QFileDevice::WriteOwner))))
     return fail();
   QSaveFile file(fFileName);
   if (!file.open(QIODevice::WriteOnly)) return fail();
