@@ -1,0 +1,151 @@
+#include "EqnEdit.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <climits>
+
+std::function<int(TEqnEditForm&)> TEqnEditForm::RunHook;
+
+namespace {
+
+QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& caption,
+                            const QString& icon, int width, const QString& hint, bool showHint) {
+  auto* b = new QToolButton(bar);
+  b->setObjectName(name);
+  b->setText(caption);
+  b->setIcon(QIcon(":/icons/" + icon));
+  b->setIconSize(QSize(32, 32));
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setFixedSize(width, 55);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoRaise(true);
+  if (showHint) b->setToolTip(hint);
+  bar->addWidget(b);
+  return b;
+}
+
+}  // namespace
+
+TEqnEditForm::TEqnEditForm(QWidget* parent, bool showHints) : QDialog(parent) {
+  setObjectName("EqnEditForm");
+  setWindowTitle("Expression Editing");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setProperty("HelpContext", HelpTopic);
+
+  ToolBar = new QToolBar(this);
+  ToolBar->setObjectName("ToolBar");
+  ToolBar->setMovable(false);
+  ToolBar->setFloatable(false);
+  ClearBtn = MakeToolButton(ToolBar, "ClearBtn", "Clear", "eqn-clear.svg", 55,
+                            "<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]", showHints);
+  ToolBar->addSeparator();
+  HelpBtn = MakeToolButton(ToolBar, "HelpBtn", "Help", "eqn-help.svg", 55,
+                           "<b>Help</b><br>Shortcut: [F1]", showHints);
+  ToolBar->addSeparator();
+  ComputeBtn = MakeToolButton(
+      ToolBar, "ComputeBtn", "Compute", "eqn-compute.svg", 70,
+      "<b>Compute</b> expression<br>and transfer value.<br>ShortCut: [Enter]", showHints);
+  // The default button: Enter clicks it; a bold caption shows it.
+  QFont bold = ComputeBtn->font();
+  bold.setBold(true);
+  ComputeBtn->setFont(bold);
+  CancelBtn = MakeToolButton(ToolBar, "CancelBtn", "Cancel", "eqn-cancel.svg", 55,
+                             "<b>Cancel</b> - no changes<br>applied - and exit.<br>ShortCut: [Esc]",
+                             showHints);
+
+  Eqn = new QLineEdit(this);
+  Eqn->setObjectName("Eqn");
+  // The expression has no length limit; the default limit would cut it silently.
+  Eqn->setMaxLength(INT_MAX);
+  Eqn->setGeometry(8, 76, 471, Eqn->sizeHint().height());
+  Eqn->installEventFilter(this);
+
+  NoteLabel = new QLabel("Do not put spaces in the numbers, eg use 4F3C rather than 4F 3C.", this);
+  NoteLabel->setObjectName("NoteLabel");
+  QFont italic = NoteLabel->font();
+  italic.setItalic(true);
+  NoteLabel->setFont(italic);
+  NoteLabel->move(8, 103);
+  NoteLabel->resize(NoteLabel->sizeHint());
+
+  const int clientWidth = Eqn->geometry().right() + 1 + 20;
+  const int clientHeight = NoteLabel->geometry().bottom() + 1 + 20;
+  ToolBar->setGeometry(0, 0, clientWidth, 61);
+  setFixedSize(clientWidth, clientHeight);
+  move(238, 342);
+
+  connect(ClearBtn, &QToolButton::clicked, this, &TEqnEditForm::ClearBtnClick);
+  connect(HelpBtn, &QToolButton::clicked, this, &TEqnEditForm::HelpBtnClick);
+  connect(ComputeBtn, &QToolButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QToolButton::clicked, this, &QDialog::reject);
+
+  Eqn->setFocus();
+}
+
+void TEqnEditForm::SetText(const std::string& text) {
+  Eqn->setText(QString::fromStdString(text));
+}
+
+std::string TEqnEditForm::Text() const {
+  return Eqn->text().toStdString();
+}
+
+int TEqnEditForm::Run() {
+  if (RunHook) return RunHook(*this);
+  return exec();
+}
+
+void TEqnEditForm::ClearBtnClick() {
+  Eqn->clear();
+  Eqn->setFocus();
+}
+
+// The help viewer is not part of this dialog yet; the button and F1 do nothing meanwhile.
+void TEqnEditForm::HelpBtnClick() {}
+
+bool TEqnEditForm::HandleKey(QKeyEvent* event) {
+  const auto mods =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      ComputeBtn->click();
+      return true;
+    case Qt::Key_Escape:
+      CancelBtn->click();
+      return true;
+    case Qt::Key_L:
+      if (mods != Qt::AltModifier) return false;
+      ClearBtn->click();
+      return true;
+    case Qt::Key_F1:
+      HelpBtnClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The dialog sees the keys before the edit box does.
+bool TEqnEditForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Eqn && event->type() == QEvent::KeyPress &&
+      HandleKey(static_cast<QKeyEvent*>(event)))
+    return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TEqnEditForm::keyPressEvent(QKeyEvent* event) {
+  if (!HandleKey(event)) QDialog::keyPressEvent(event);
+}
+
+void TEqnEditForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (fActivated) return;
+  fActivated = true;
+  Eqn->setFocus();
+  Eqn->deselect();
+  Eqn->setCursorPosition(Eqn->text().size());
+}
