@@ -1,4 +1,17 @@
-// The paper comments button of the main window (to be filled in).
+// The paper trail's comments button (also the key Y): the comment lines, then a separator.
 #include "KelCalcs.h"
+#include "KelKitDateTimeLocale.h"
+#include "PaperComments.h"
 
-void TKelCalcForm::PaperCommentsBtnClick() {}
+void TKelCalcForm::PaperCommentsBtnClick() {
+  TKelPaperCommentSettings& pcs = CurrentPaperCommentSettings();
+  if (!EditPaperComments(pcs, this, fPrefs.HintState != 0)) return;
+  if (pcs.IncludeTitle) AddLB(pcs.Title);  // an empty title gives an empty line
+  if (pcs.IncludeAuthor) AddLB(pcs.Author);
+  const TKelDateTime now = KelNow();
+  if (pcs.TimeStamp == 1)
+    AddLB(DateToShortText(now));
+  else if (pcs.TimeStamp == 2)
+    AddLB(DateToShortText(now) + QLatin1Char(' ') + TimeToHMText(now));
+  fCalcEngine->PaperLine();
+}
