@@ -1,14 +1,17 @@
-// Entry: the application object, then the main window; runs until the window closes.
+// Entry: the application object, the data module, then the main window; runs until the
+// window closes.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "KelCalcData.h"
+#include "KelCalcs.h"
+#include "KelKitConvertLocale.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("KelVextal Pro");
-  QApplication::setApplicationDisplayName("KelVextal Pro");
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("KelVextal Pro " KEL_VERSION_TEXT));
-  window.resize(587, 443);
+  QApplication::setApplicationName(QStringLiteral("KelVextal Pro"));
+  InstallLocaleThousandSeparator();
+  TKelCalcDM dataModule;  // outlives the window, which saves through it
+  TKelCalcForm window;
   window.show();
   return app.exec();
 }

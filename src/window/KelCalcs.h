@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,35 @@ class TKelCalcForm : public QWidget {
   void MRUAdd(const QString& entry);
   void HistoryDropDown();
   void InfoDropDown();
+  void UpdateDisplayColours();  // value and memory displays, back panel (from fPrefs)
+
+  // Handlers of the keypad, selectors and menus that other parts of the window also call.
+  void EqualsBtnClick();
+  void AllClearBtnClick();
+  void ClearBtnClick();
+  void BackSpaceBtnClick();
+  void CopyBtnClick();
+  void PasteBtnClick();
+  void CopyMemoryBtnClick();
+  void BaseComboChange();
+  void BitsComboChange();
+  void SpacingComboChange();
+  void SizeChangeComboChange();
+  void MRUClick(int index);  // index into MRU
+  void MRUClearList();       // asks first
+  void LastError1Click();
+  void MenuItem1Click();  // Readme
+  void WhatsNew1Click();
+  void AboutItemClick();
+  // The four engine notifications the window handles.
+  void EngineDisplayChange();
+  void EngineMemoryChange();
+  void EngineHistoryChange();
+  void EngineBitSizeChange();
+  // Runs a handler; an error that escapes it is shown in the error box.
+  void Guarded(const std::function<void()>& handler);
+  // Reads a text as a value in the given base, as paste does (throws EKelConvertError).
+  static int64_t TextToValue(const std::string& text, TKelBaseDisplay base);
 
   // ---- expression recording (window/KelCalcsEqn.cpp) ---------------------------------
   std::string Eqn;  // the expression text, no length limit
@@ -81,7 +111,7 @@ class TKelCalcForm : public QWidget {
 
   // ---- key map (window/KelCalcsKeys.cpp) ---------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void InstallKeyMap();                  // called once at the end of the constructor
+  void InstallKeyMap();                   // called once at the end of the constructor
   void ClickKey(const char* buttonName);  // clicks a button even when it is disabled
 
   // ---- paper trail (papertrail/KelCalcsPaper.cpp) ------------------------------------
@@ -105,4 +135,14 @@ class TKelCalcForm : public QWidget {
   void FormCreateSettings();   // reads every setting and applies it (start-up)
   void FormDestroySettings();  // writes every setting (exit)
   void PaperCommentsBtnClick();
+
+  // ---- window and keypad, events (window/KelCalcs.cpp) -------------------------------
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateControls();
+  QObject* fFocusFilter = nullptr;  // moves the focus to CalcPanel on a mouse press
+  QObject* fHintFilter = nullptr;   // shows or suppresses the hints of this window
 };
