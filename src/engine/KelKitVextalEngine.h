@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "KelKitGlobals.h"
 
@@ -122,6 +123,188 @@ class IKelVextalEngine {
   virtual void SetOnSpacingChange(TKelEngineEvent Value) = 0;
   virtual TKelEngineEvent GetOnSizeChangeChange() = 0;
   virtual void SetOnSizeChangeChange(TKelEngineEvent Value) = 0;
+};
+
+using TKelInt64Vector = std::vector<int64_t>;
+
+// The one implementation of the interface. Numbers become text and back only through the
+// routines of KelKitConvert; the engine keeps the typed number as text in the current base.
+class TKelVextalEngine : public IKelVextalEngine {
+ public:
+  TKelVextalEngine();
+
+  std::string GetDisplayStr() override;
+  int64_t GetDisplayValue() override;
+  std::string GetDisplayValueHex() override;
+  std::string GetDisplayValueOct() override;
+  std::string GetDisplayValueBin() override;
+  std::string GetLastError() override;
+
+  void InputString(const std::string& Value) override;
+  void InputValue(int64_t Value) override;
+  void InputDigit(char16_t Digit) override;
+  void InputBackspace() override;
+  void InputLeftBracket() override;
+  void InputRightBracket() override;
+
+  void DoResult() override;
+  void DoEquals() override;
+  void DoAdd() override;
+  void DoSubtract() override;
+  void DoMultiply() override;
+  void DoDivide() override;
+  void DoMod() override;
+  void DoAnd() override;
+  void DoOr() override;
+  void DoXor() override;
+  void DoXnor() override;
+  void DoNor() override;
+  void DoNand() override;
+  void DoNeg() override;
+  void DoNot() override;
+  void DoShl(int32_t Bits) override;
+  void DoShr(int32_t Bits) override;
+  void DoRol(int32_t Bits) override;
+  void DoRor(int32_t Bits) override;
+
+  void SetBaseDisplay(TKelBaseDisplay Mode) override;
+  void SetBaseDisplay2(TKelBaseDisplay Mode) override;
+  TKelBaseDisplay GetBaseDisplay() override;
+  std::string GetBaseDisplayStr() override;
+  void SetBitSize(TKelBitSize Mode) override;
+  void SetBitSize2(TKelBitSize Mode) override;
+  TKelBitSize GetBitSize() override;
+  std::string GetBitSizeStr() override;
+  void SetSpacing(TKelProgSpacing Mode) override;
+  TKelProgSpacing GetSpacing() override;
+  std::string GetSpacingStr() override;
+  void SetSizeChange(TKelProgSizeChange Mode) override;
+  TKelProgSizeChange GetSizeChange() override;
+  std::string GetSizeChangeStr() override;
+
+  void AllClear() override;
+  void ClearDisplay() override;
+
+  void MemoryClear() override;
+  void MemoryAdd() override;
+  void MemorySubtract() override;
+  void MemoryRecall() override;
+  void SetMemory(int64_t Value) override;
+  std::string GetMemoryContents() override;
+  int64_t GetMemoryValue() override;
+
+  void SetPrefixFunctions(bool Value) override;
+  bool GetPrefixFunctions() override;
+  void SetPrecedence(bool Value) override;
+  bool GetPrecedence() override;
+  void SetMemoryHistory(bool Value) override;
+  bool GetMemoryHistory() override;
+
+  void ClearHistory() override;
+  void HistoryStart() override;
+  std::string GetNextHistoryEntry() override;
+  // Throws std::out_of_range when Index is not below GetHistoryLength.
+  std::string GetHistoryEntry(uint16_t Index) override;
+  std::string GetLastHistoryEntry() override;
+  int32_t GetHistoryLength() override;
+  int32_t GetHistoryPosition() override;
+  void SetHistoryPosition(int32_t Value) override;
+  void PaperLine() override;
+
+  uint8_t GetMaxDisplayLength() override;
+  void SetMaxDisplayLength(uint8_t Value) override;
+
+  TKelEngineEvent GetOnHistoryChange() override;
+  void SetOnHistoryChange(TKelEngineEvent Value) override;
+  TKelEngineEvent GetOnDisplayChange() override;
+  void SetOnDisplayChange(TKelEngineEvent Value) override;
+  TKelEngineEvent GetOnError() override;
+  void SetOnError(TKelEngineEvent Value) override;
+  TKelEngineEvent GetOnMemoryChange() override;
+  void SetOnMemoryChange(TKelEngineEvent Value) override;
+  TKelEngineEvent GetOnBaseDisplayChange() override;
+  void SetOnBaseDisplayChange(TKelEngineEvent Value) override;
+  TKelEngineEvent GetOnBitSizeChange() override;
+  void SetOnBitSizeChange(TKelEngineEvent Value) override;
+  TKelEngineEvent GetOnSpacingChange() override;
+  void SetOnSpacingChange(TKelEngineEvent Value) override;
+  TKelEngineEvent GetOnSizeChangeChange() override;
+  void SetOnSizeChangeChange(TKelEngineEvent Value) override;
+
+ private:
+  struct TKelDigitCounts {
+    int Hex;
+    int Oct;
+    int Bin;
+  };
+
+  void SetDisplay(const std::string& Text);
+  void DisplayZero();
+  void ParseValue();
+  void ParseValueAt(TKelBitSize Size);
+  void SetCurrentValue(int64_t V);
+  std::string ValueToText(int64_t V);
+  TKelDigitCounts GetDigitCounts() const;
+  void InputChar(char16_t Ch);
+  void PushOperand(int64_t V);
+  void PushOperator(char16_t Code);
+  void DoOperator(char16_t Code);
+  bool HigherPrecedence(char16_t New, char16_t Top) const;
+  void ReduceTop();
+  void CommitValue();
+  void LoadOperands();
+  void LoadOperand(int64_t V);
+  void ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To);
+  void AddHistory(const std::string& Line);
+  void AddHistoryValue(int64_t V);
+
+  // Runs Steps; an exception out of them goes through the error procedure and no further.
+  template <class TSteps>
+  void Guarded(TSteps&& Steps);
+  void ErrorProcedure(const std::string& Message);
+  void Notify(const TKelEngineEvent& Event);
+  void ShowTop();
+  bool TakeSource(int64_t& Source);
+  void FinishUnary(int64_t R);
+  void DoShift(char16_t Kind, int32_t Bits);
+  void SetWordForms(int64_t V, TKelBitSize Size);
+  void ExtendCurrent(TKelBitSize OldSize);
+  std::string ZeroText() const;
+  std::string Grouped(const std::string& Text, TKelBaseDisplay Base) const;
+  std::string CurrentForm() const;
+  std::string Regrouped(const std::string& Line) const;
+  void MemoryLine();
+
+  // Scratch operands of one operation: A the right (top) operand, B the left one.
+  int8_t A8 = 0, B8 = 0;
+  int16_t A16 = 0, B16 = 0;
+  int32_t A32 = 0, B32 = 0;
+  int64_t A64 = 0, B64 = 0;
+  std::string fValue;
+  int64_t fValue64 = 0;
+  std::string fValueHex, fValueOct, fValueBin;
+
+ protected:
+  std::string fDisplayValue;
+  std::string fLastError;
+  char16_t fLastCh = u' ';
+  TKelBaseDisplay fBaseDisplay = bdHex;
+  TKelBitSize fBitSize = eb64Bits;
+  TKelProgSpacing fSpacing = psNone;
+  TKelProgSizeChange fSizeChange = pscClear;
+  int64_t fMemory = 0;
+  int32_t fOperandN = -1;
+  TKelInt64Vector fOperandStack;
+  int32_t fOperatorN = -1;
+  std::vector<char16_t> fOperatorStack;
+  bool fPrefixFunctions = true;
+  bool fPrecedence = true;
+  bool fMemoryHistory = false;
+  std::vector<std::string> fHistoryStack;
+  int32_t fLastHistoryAccess = -1;
+  uint8_t fMaxCharLen = 26;
+  TKelEngineEvent fOnHistory, fOnDisplay, fOnError, fOnMemoryChange, fOnBaseDisplayChange,
+      fOnBitSizeChange, fOnSpacingChange, fOnSizeChangeChange;
 };
 
 // A new engine in its creation state; the owner calls AllClear right after.
