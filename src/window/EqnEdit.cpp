@@ -129,23 +129,23 @@ bool TEqnEditForm::HandleKey(QKeyEvent* event) {
   }
 }
 
-// The dialog sees the keys before the edit box does.
 bool TEqnEditForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Eqn && event->type() == QEvent::KeyPress &&
-      HandleKey(static_cast<QKeyEvent*>(event)))
-    return true;
+  if (watched == Eqn) {
+    // The dialog sees the keys before the edit box does.
+    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
+    // Showing the dialog focuses the box as if by Tab, which selects all of it; the first
+    // time, the caret goes after the last character instead, so typing appends.
+    if (event->type() == QEvent::FocusIn && !fCaretPlaced) {
+      fCaretPlaced = true;
+      static_cast<QObject*>(Eqn)->event(event);
+      Eqn->deselect();
+      Eqn->end(false);
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 
 void TEqnEditForm::keyPressEvent(QKeyEvent* event) {
   if (!HandleKey(event)) QDialog::keyPressEvent(event);
-}
-
-void TEqnEditForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (fActivated) return;
-  fActivated = true;
-  Eqn->setFocus();
-  Eqn->deselect();
-  Eqn->setCursorPosition(Eqn->text().size());
 }

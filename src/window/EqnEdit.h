@@ -43,9 +43,8 @@ class TEqnEditForm : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   bool HandleKey(QKeyEvent* event);
-  bool fActivated = false;
+  bool fCaretPlaced = false;
 };
