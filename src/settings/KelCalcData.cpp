@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include "KelKitSystem.h"
 
 namespace {
 TKelCalcDM* gDataModule = nullptr;
+std::function<int()> gScreenHeightHook;
 
 // The configuration holds settings only its owner should read: folders are made 0700.
 void MakeFolder(const QString& folder) {
@@ -87,4 +91,15 @@ void TKelCalcDM::DataModuleCreate(const TKelConfigSources& sources) {
 
 TKelCalcDM* KelCalcDM() {
   return gDataModule;
+}
+
+int StartScreenHeight(const QWidget* window) {
+  if (gScreenHeightHook) return gScreenHeightHook();
+  QScreen* screen = window ? window->screen() : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().height() : 0;
+}
+
+void SetScreenHeightHook(std::function<int()> hook) {
+  gScreenHeightHook = std::move(hook);
 }

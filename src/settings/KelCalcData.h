@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "KelIniStore.h"
 
@@ -70,3 +71,10 @@ class TKelCalcDM : public QObject {
 
 // The one data module of the run, or nullptr when none exists.
 TKelCalcDM* KelCalcDM();
+
+class QWidget;
+// The height in pixels of the screen `window` is on (the primary screen before it is shown),
+// which decides whether the paper trail starts shown on the first run. Tests may fix it; an
+// empty function asks the screen again.
+int StartScreenHeight(const QWidget* window);
+void SetScreenHeightHook(std::function<int()> hook);

@@ -10,6 +10,8 @@
 #include "KelKitColors.h"
 #include "KelKitGlobals.h"
 
+class TKelIniStore;
+
 struct TKelCalcSettings {
   bool Initial = true;
   bool PaperVisible = true;
@@ -75,3 +77,10 @@ struct TKelCalcSettings {
   int32_t ProxyPort = 8080;
   int32_t ShiftBits = 1;
 };
+
+// Every key of the "Properties" section in its start-up order, each falling back to its
+// default when absent or unreadable (an ordinal or size out of range counts as unreadable).
+// "Paper Visible" is read whatever "Initial" says; "Memory" only when "Use Memory" is on.
+void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs);
+// Every key in its exit order, "Use Last Position" among them.
+void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs);

@@ -20,7 +20,8 @@ QByteArray TrimBlanks(const QByteArray& b) {
 
 // A section header "[name]": the name, or nothing when the line is not a header.
 std::optional<QByteArray> HeaderName(const QByteArray& raw) {
-  const QByteArray t = TrimBlanks(raw);
+  const qsizetype nul = raw.indexOf('\0');
+  const QByteArray t = TrimBlanks(nul < 0 ? raw : raw.left(nul));
   if (!t.startsWith('[')) return std::nullopt;
   const qsizetype close = t.indexOf(']');
   if (close < 0) return std::nullopt;
@@ -55,11 +56,11 @@ QString TKelIniStore::Fold(const QString& name) {
 
 TKelIniStore::TLine TKelIniStore::ParseLine(const QByteArray& raw) {
   TLine line{raw, {}};
-  const qsizetype eq = raw.indexOf('=');
+  // A line ends at a NUL for a reader, as it would for any reader of C strings.
+  const QByteArray text = raw.left(raw.indexOf('\0') < 0 ? raw.size() : raw.indexOf('\0'));
+  const qsizetype eq = text.indexOf('=');
   if (eq > 0) {
-    QByteArray key = TrimBlanks(raw.left(eq));
-    const qsizetype nul = key.indexOf('\0');
-    if (nul >= 0) key.truncate(nul);
+    const QByteArray key = TrimBlanks(text.left(eq));
     if (!key.isEmpty()) line.Key = Fold(QString::fromUtf8(key));
   }
   return line;
@@ -193,7 +194,6 @@ std::optional<QString> TKelIniStore::Value(const QString& section, const QString
   if (it == s.Index.constEnd()) return std::nullopt;
   const QByteArray& raw = s.Lines[*it].Raw;
   QByteArray value = TrimBlanks(raw.mid(raw.indexOf('=') + 1));
-  // What follows a NUL was never part of the text.
   const qsizetype nul = value.indexOf('\0');
   if (nul >= 0) value = TrimBlanks(value.left(nul));
   QString text = QString::fromUtf8(value);
