@@ -357,7 +357,9 @@ void TKelCalcForm::CreateControls() {
 
   CalcPanel = new QWidget(this);
   CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
-  CalcPanel->setFocusPolicy(Qt::ClickFocus);
+  // Only the focus rule below gives it the focus: with a click policy of its own, Qt would
+  // also move the focus there on presses of the keys that must keep it where it is.
+  CalcPanel->setFocusPolicy(Qt::NoFocus);
   CalcPanel->setAutoFillBackground(true);
   CalcPanel->installEventFilter(fFocusFilter);
 
