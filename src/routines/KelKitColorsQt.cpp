@@ -67,8 +67,12 @@ QColor KelColorToQColor(TKelColor colour, const QPalette& p, const QColor& fallb
       return Role(p, R::Light);  // clBtnHighlight
     case 21:
       return Role(p, R::Shadow);  // cl3DDkShadow
-    case 22:
-      return Role(p, R::Midlight);  // cl3DLight
+    case 22: {  // cl3DLight: halfway between the face and its light edge, whatever the
+                // style's own Midlight says (some styles make it darker than the face)
+      const QColor a = Role(p, R::Button), b = Role(p, R::Light);
+      return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
+                    (a.blue() + b.blue()) / 2);
+    }
     case 23:
       return Role(p, R::ToolTipText);  // clInfoText
     case 24:
