@@ -1,5 +1,6 @@
 // The paper comments dialog on its record, and the comment lines it adds to the trail.
 #include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -7,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
+#include "KelCalcs.h"
+#include "KelKitDateTimeLocale.h"
 #include "PaperComments.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -131,4 +135,79 @@ TEST_F(PaperCommentsDialogTest, ARestartForgetsTheComments) {
   src.LoginName = "user1";
   dm = new TKelCalcDM(src);
   EXPECT_EQ(CurrentPaperCommentSettings().Author, "user1");
+}
+
+namespace {
+// The comments button on a real window: what the trail gets.
+class PaperCommentsWindowTest : public PaperCommentsDialogTest {
+ protected:
+  std::unique_ptr<TKelCalcForm> form;
+  void SetUp() override {
+    PaperCommentsDialogTest::SetUp();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    form = std::make_unique<TKelCalcForm>();
+  }
+  void TearDown() override {
+    form.reset();
+    QLocale::setDefault(QLocale::system());
+    SetKelClockHook(nullptr);
+    PaperCommentsDialogTest::TearDown();
+  }
+  // Clicks the button with the dialog answered by `user`; the last `n` trail lines.
+  QStringList Click(std::function<int(TPaperCommentsForm&)> user, int n) {
+    TPaperCommentsForm::RunHook = std::move(user);
+    form->PaperCommentsBtnClick();
+    TPaperCommentsForm::RunHook = nullptr;
+    const QStringList lines = form->PaperLines();
+    return lines.mid(std::max<qsizetype>(0, lines.size() - n));
+  }
+};
+
+const QString Separator = QStringLiteral("- - - - - - - - - - -");
+int Accept(TPaperCommentsForm&) {
+  return QDialog::Accepted;
+}
+}  // namespace
+
+TEST_F(PaperCommentsWindowTest, LinesAddedOnTransfer) {
+  EXPECT_EQ(Click(Accept, 3), QStringList({"", "user1", Separator}));
+
+  const QStringList before = form->PaperLines();
+  EXPECT_EQ(Click(
+                [](TPaperCommentsForm& f) {
+                  f.TitleCB->click();
+                  f.AuthorCB->click();
+                  return int(QDialog::Accepted);
+                },
+                2),
+            QStringList({before.last(), Separator}));
+
+  // Cancel adds nothing.
+  const QStringList unchanged = form->PaperLines();
+  Click([](TPaperCommentsForm&) { return int(QDialog::Rejected); }, 0);
+  EXPECT_EQ(form->PaperLines(), unchanged);
+}
+
+TEST_F(PaperCommentsWindowTest, TimeStamps) {
+  struct {
+    int stamp;
+    QTime time;
+    QString line;
+  } cases[] = {
+      {1, QTime(14, 5), "05/03/2024"},
+      {2, QTime(14, 5), "05/03/2024 14:05"},
+      {2, QTime(9, 5, 59), "05/03/2024 9:05"},
+      {2, QTime(0, 0), "05/03/2024 0:00"},
+  };
+  for (const auto& c : cases) {
+    SetKelClockHook([&] { return QDateTime(QDate(2024, 3, 5), c.time); });
+    EXPECT_EQ(Click(
+                  [&](TPaperCommentsForm& f) {
+                    f.Title->setText("Sums");
+                    f.TimeStampItems[c.stamp]->click();
+                    return int(QDialog::Accepted);
+                  },
+                  4),
+              QStringList({"Sums", "user1", c.line, Separator}));
+  }
 }
