@@ -7,19 +7,24 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
@@ -141,6 +146,51 @@ class TKelSpeedButton : public QToolButton {
     update();
   }
 };
+
+// The key pictures are drawn in a dark grey; on a dark theme that grey gives way to the
+// theme's button text, so the pictures stay visible. Rendered from the SVG at every size.
+class TKelKeyIconEngine : public QIconEngine {
+ public:
+  explicit TKelKeyIconEngine(QByteArray svg) : fSvg(std::move(svg)) {}
+  QIconEngine* clone() const override { return new TKelKeyIconEngine(fSvg); }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    QSvgRenderer renderer(Coloured(mode));
+    renderer.render(painter, QRectF(rect));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    QPixmap pm(size * scale);
+    pm.fill(Qt::transparent);
+    {
+      QPainter p(&pm);
+      paint(&p, QRect(QPoint(0, 0), pm.size()), mode, state);
+    }
+    pm.setDevicePixelRatio(scale);
+    return pm;
+  }
+
+ private:
+  QByteArray Coloured(QIcon::Mode mode) const {
+    const QPalette pal = QGuiApplication::palette();
+    QColor ink = pal.color(QPalette::ButtonText);
+    if (Luma(ink) < 0.5) ink = QColor(0x3c, 0x3c, 0x3c);
+    if (mode == QIcon::Disabled) ink = pal.color(QPalette::Disabled, QPalette::ButtonText);
+    QByteArray svg = fSvg;
+    return svg.replace("#3c3c3c", ink.name().toLatin1());
+  }
+  QByteArray fSvg;
+};
+
+QIcon KeyIcon(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QIcon(path);
+  const QByteArray svg = file.readAll();
+  if (!svg.contains("#3c3c3c")) return QIcon(path);  // a picture with colours of its own
+  return QIcon(new TKelKeyIconEngine(svg));
+}
 
 // The hint delays are style hints; the proxy keeps the desktop style for everything else.
 class TKelHintStyle : public QProxyStyle {
@@ -600,7 +650,8 @@ QToolButton* TKelCalcForm::MakeSpeedButton(QWidget* parent, const char* objectNa
   b->setProperty("tag", tag);
   b->setText(caption);
   if (!icon.isEmpty()) {
-    b->setIcon(QIcon(icon.startsWith(QLatin1Char(':')) ? icon : QStringLiteral(":/icons/") + icon));
+    b->setIcon(
+        KeyIcon(icon.startsWith(QLatin1Char(':')) ? icon : QStringLiteral(":/icons/") + icon));
     b->setIconSize(QSize(16, 16));
     b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                             : Qt::ToolButtonTextBesideIcon);
