@@ -242,8 +242,11 @@ int64_t WordValue(int64_t V, int Bits) {
   }
 }
 
-std::string FullHex(int64_t V) {
-  return PadLeftTo(Int64ToHexText(V), '0', 16);
+// Text cut or zero-padded on the left to exactly Width characters, copying only when it must.
+std::string FitTo(std::string Text, int Width) {
+  const size_t w = static_cast<size_t>(Width);
+  if (Text.size() == w) return Text;
+  return Text.size() > w ? RightPart(Text, Width) : PadLeftTo(Text, '0', Width);
 }
 
 }  // namespace
@@ -282,8 +285,8 @@ void TKelVextalEngine::ErrorProcedure(const std::string& Message) {
   Notify(fOnError);
 }
 
-TKelVextalEngine::TKelDigitCounts TKelVextalEngine::GetDigitCounts() const {
-  switch (fBitSize) {
+TKelVextalEngine::TKelDigitCounts TKelVextalEngine::CountsOf(TKelBitSize Size) {
+  switch (Size) {
     case eb8Bits:
       return {2, 3, 8};
     case eb16Bits:
@@ -293,6 +296,10 @@ TKelVextalEngine::TKelDigitCounts TKelVextalEngine::GetDigitCounts() const {
     default:
       return {16, 22, 64};
   }
+}
+
+TKelVextalEngine::TKelDigitCounts TKelVextalEngine::GetDigitCounts() const {
+  return CountsOf(fBitSize);
 }
 
 void TKelVextalEngine::SetDisplay(const std::string& Text) {
@@ -314,25 +321,52 @@ std::string TKelVextalEngine::ZeroText() const {
   }
 }
 
-std::string TKelVextalEngine::Grouped(const std::string& Text, TKelBaseDisplay Base) const {
+std::string TKelVextalEngine::Grouped(std::string Text, TKelBaseDisplay Base) const {
   const int n = GroupSize(Base, fSpacing);
-  return n > 0 ? GroupFromRight(Text, n, kBlank) : Text;
+  if (n > 0) return GroupFromRight(Text, n, kBlank);
+  return Text;
 }
 
 void TKelVextalEngine::DisplayZero() {
   SetDisplay(Grouped(ZeroText(), fBaseDisplay));
 }
 
-// The word forms of V at Size, from one hexadecimal text of all 64 bits.
+// The Oct and Bin word forms are derived from the Hex word form, and only when someone asks
+// for them: most keys in Hex or Dec never need them, and the derivation is the dearest step.
+void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
+  fValueHex = FitTo(std::move(HexDigits), CountsOf(Size).Hex);
+  fFormsSize = Size;
+  fOctDerived = false;
+  fBinDerived = false;
+}
+
+const std::string& TKelVextalEngine::ValueOct() {
+  if (!fOctDerived) {
+    fValueOct = OctWordForm(fValueHex, fFormsSize);
+    fOctDerived = true;
+  }
+  return fValueOct;
+}
+
+const std::string& TKelVextalEngine::ValueBin() {
+  if (!fBinDerived) {
+    fValueBin = BinWordForm(fValueHex, fFormsSize);
+    fBinDerived = true;
+  }
+  return fValueBin;
+}
+
+std::string TKelVextalEngine::OctWordForm(const std::string& HexWord, TKelBitSize Size) {
+  if (HexWord.size() == 16) return FitTo(HexToOctText(HexWord), CountsOf(Size).Oct);
+  return FitTo(HexToOctText(FitTo(HexWord, 16)), CountsOf(Size).Oct);
+}
+
+std::string TKelVextalEngine::BinWordForm(const std::string& HexWord, TKelBitSize Size) {
+  return FitTo(HexToBinText(HexWord), CountsOf(Size).Bin);
+}
+
 void TKelVextalEngine::SetWordForms(int64_t V, TKelBitSize Size) {
-  const TKelBitSize keep = fBitSize;
-  fBitSize = Size;
-  const TKelDigitCounts c = GetDigitCounts();
-  fBitSize = keep;
-  const std::string full = FullHex(V);
-  fValueHex = RightPart(full, c.Hex);
-  fValueOct = RightPart(PadLeftTo(HexToOctText(full), '0', 22), c.Oct);
-  fValueBin = RightPart(PadLeftTo(HexToBinText(full), '0', 64), c.Bin);
+  SetHexForm(Int64ToHexText(V), Size);
 }
 
 void TKelVextalEngine::ParseValue() {
@@ -340,39 +374,30 @@ void TKelVextalEngine::ParseValue() {
 }
 
 void TKelVextalEngine::ParseValueAt(TKelBitSize Size) {
-  std::string hex;
   switch (fBaseDisplay) {
     case bdHex:
       // A pasted text may carry grouping blanks; they must not count as digits.
-      hex = HasBlank(fValue) ? DeleteCharsInSet(fValue, ControlAndSpace()) : fValue;
+      SetHexForm(HasBlank(fValue) ? DeleteCharsInSet(fValue, ControlAndSpace()) : fValue, Size);
       break;
     case bdOct:
-      hex = OctToHexText(fValue);
+      SetHexForm(OctToHexText(fValue), Size);
       break;
     case bdBin:
-      hex = BinToHexText(fValue);
+      SetHexForm(BinToHexText(fValue), Size);
       break;
     default:
-      hex = Int64ToHexText(DecTextToInt64(fValue));
+      SetHexForm(Int64ToHexText(DecTextToInt64(fValue)), Size);
       break;
   }
-  const TKelBitSize keep = fBitSize;
-  fBitSize = Size;
-  const TKelDigitCounts c = GetDigitCounts();
-  fBitSize = keep;
-  fValueHex = PadLeftTo(RightPart(hex, c.Hex), '0', c.Hex);
-  const std::string full = PadLeftTo(fValueHex, '0', 16);
-  fValueOct = RightPart(PadLeftTo(HexToOctText(full), '0', 22), c.Oct);
-  fValueBin = RightPart(PadLeftTo(HexToBinText(full), '0', 64), c.Bin);
   fValue64 = HexTextToInt64(fValueHex);
 }
 
-std::string TKelVextalEngine::CurrentForm() const {
+const std::string& TKelVextalEngine::CurrentForm() {
   switch (fBaseDisplay) {
     case bdBin:
-      return fValueBin;
+      return ValueBin();
     case bdOct:
-      return fValueOct;
+      return ValueOct();
     default:
       return fValueHex;
   }
@@ -381,26 +406,20 @@ std::string TKelVextalEngine::CurrentForm() const {
 void TKelVextalEngine::SetCurrentValue(int64_t V) {
   fValue64 = V;
   SetWordForms(V, fBitSize);
-  SetDisplay(fBaseDisplay == bdDec ? ValueToText(V) : CurrentForm());
+  if (fBaseDisplay == bdDec)
+    SetDisplay(ValueToText(V));
+  else
+    SetDisplay(CurrentForm());
 }
 
 std::string TKelVextalEngine::ValueToText(int64_t V) {
   if (fBaseDisplay == bdDec) return LeftPart(Int64ToDecText(V), fMaxCharLen);
-  const TKelDigitCounts c = GetDigitCounts();
-  const std::string full = FullHex(V);
-  std::string form;
-  switch (fBaseDisplay) {
-    case bdBin:
-      form = RightPart(PadLeftTo(HexToBinText(full), '0', 64), c.Bin);
-      break;
-    case bdOct:
-      form = RightPart(PadLeftTo(HexToOctText(full), '0', 22), c.Oct);
-      break;
-    default:
-      form = RightPart(full, c.Hex);
-      break;
-  }
-  return Grouped(form, fBaseDisplay);
+  std::string form = FitTo(Int64ToHexText(V), CountsOf(fBitSize).Hex);
+  if (fBaseDisplay == bdBin)
+    form = BinWordForm(form, fBitSize);
+  else if (fBaseDisplay == bdOct)
+    form = OctWordForm(form, fBitSize);
+  return Grouped(std::move(form), fBaseDisplay);
 }
 
 void TKelVextalEngine::ShowTop() {
@@ -410,22 +429,28 @@ void TKelVextalEngine::ShowTop() {
     DisplayZero();
 }
 
-void TKelVextalEngine::AddHistory(const std::string& Line) {
-  fHistoryStack.push_back(Line);
+void TKelVextalEngine::AddHistory(std::string Line) {
+  fHistoryStack.push_back(std::move(Line));
   Notify(fOnHistory);
 }
 
 void TKelVextalEngine::AddHistoryValue(int64_t V) {
-  AddHistory(ValueToText(V));
+  // The forms always hold the word forms of fValue64, so the number just read needs no second
+  // conversion.
+  if (V == fValue64 && fFormsSize == fBitSize && fBaseDisplay != bdDec)
+    AddHistory(Grouped(CurrentForm(), fBaseDisplay));
+  else
+    AddHistory(ValueToText(V));
 }
 
 // ---- Display -----------------------------------------------------------------------------------
 
 std::string TKelVextalEngine::GetDisplayStr() {
   if (fDisplayValue == kErrorDisplay) return fDisplayValue;
+  if (!HasBlank(fDisplayValue))
+    return Grouped(fDisplayValue.empty() ? ZeroText() : fDisplayValue, fBaseDisplay);
   std::string s = DeleteAllOf(fDisplayValue, kBlank);
-  if (s.empty()) s = ZeroText();
-  return Grouped(s, fBaseDisplay);
+  return Grouped(s.empty() ? ZeroText() : std::move(s), fBaseDisplay);
 }
 
 int64_t TKelVextalEngine::GetDisplayValue() {
@@ -449,7 +474,7 @@ std::string TKelVextalEngine::GetDisplayValueOct() {
   ParseValue();
   std::string s;
   if (!fValue.empty())
-    s = fValueOct;
+    s = ValueOct();
   else if (fOperandN >= 0)
     s = HexToOctText(Int64ToHexText(fOperandStack[fOperandN]));
   return Grouped(s, bdOct);
@@ -459,7 +484,7 @@ std::string TKelVextalEngine::GetDisplayValueBin() {
   ParseValue();
   std::string s;
   if (!fValue.empty())
-    s = fValueBin;
+    s = ValueBin();
   else if (fOperandN >= 0)
     s = HexToBinText(Int64ToHexText(fOperandStack[fOperandN]));
   return Grouped(s, bdBin);
@@ -520,6 +545,9 @@ void TKelVextalEngine::InputString(const std::string& Value) {
   Guarded([&] {
     fValue = Value;
     ParseValue();
+    // A stray character in a Hex text is found by the conversion to the other forms.
+    ValueOct();
+    ValueBin();
     fValue.clear();
     PushOperand(fValue64);
     fLastCh = u' ';
@@ -1211,7 +1239,7 @@ std::string TKelVextalEngine::Regrouped(const std::string& Line) const {
   if (!hexStart) return Line;
   for (const char* word : kWordLines)
     if (Line == word) return Line;
-  return Grouped(DeleteAllOf(Line, kBlank), fBaseDisplay);
+  return Grouped(HasBlank(Line) ? DeleteAllOf(Line, kBlank) : Line, fBaseDisplay);
 }
 
 void TKelVextalEngine::ClearHistory() {

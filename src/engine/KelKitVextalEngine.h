@@ -255,7 +255,7 @@ class TKelVextalEngine : public IKelVextalEngine {
   void LoadOperands();
   void LoadOperand(int64_t V);
   void ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To);
-  void AddHistory(const std::string& Line);
+  void AddHistory(std::string Line);
   void AddHistoryValue(int64_t V);
 
   // Runs Steps; an exception out of them goes through the error procedure and no further.
@@ -267,11 +267,17 @@ class TKelVextalEngine : public IKelVextalEngine {
   bool TakeSource(int64_t& Source);
   void FinishUnary(int64_t R);
   void DoShift(char16_t Kind, int32_t Bits);
+  static TKelDigitCounts CountsOf(TKelBitSize Size);
+  static std::string OctWordForm(const std::string& HexWord, TKelBitSize Size);
+  static std::string BinWordForm(const std::string& HexWord, TKelBitSize Size);
+  void SetHexForm(std::string HexDigits, TKelBitSize Size);
+  const std::string& ValueOct();
+  const std::string& ValueBin();
   void SetWordForms(int64_t V, TKelBitSize Size);
   void ExtendCurrent(TKelBitSize OldSize);
   std::string ZeroText() const;
-  std::string Grouped(const std::string& Text, TKelBaseDisplay Base) const;
-  std::string CurrentForm() const;
+  std::string Grouped(std::string Text, TKelBaseDisplay Base) const;
+  const std::string& CurrentForm();
   std::string Regrouped(const std::string& Line) const;
   void MemoryLine();
 
@@ -283,6 +289,9 @@ class TKelVextalEngine : public IKelVextalEngine {
   std::string fValue;
   int64_t fValue64 = 0;
   std::string fValueHex, fValueOct, fValueBin;
+  // fValueOct and fValueBin are derived from fValueHex at fFormsSize when first needed.
+  bool fOctDerived = false, fBinDerived = false;
+  TKelBitSize fFormsSize = eb64Bits;
 
  protected:
   std::string fDisplayValue;

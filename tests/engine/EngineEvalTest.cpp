@@ -24,6 +24,13 @@ TEngineSetup Hex(TKelBitSize Size) {
   return s;
 }
 
+TEngineSetup Oct(TKelBitSize Size) {
+  TEngineSetup s;
+  s.Base = bdOct;
+  s.Size = Size;
+  return s;
+}
+
 struct TEvalCase {
   TEngineSetup Setup;
   const char* Keys;
@@ -94,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         TEvalCase{Hex(eb8Bits), "80 * 2 =", "00", ""},
         TEvalCase{Hex(eb8Bits), "4 / ( 80 * 2 ) =", "Error!", "Division by Zero"},
         TEvalCase{Hex(eb8Bits), "7F + 1 =", "80", ""},
+        // Bits of a stored result above the word never show, not even in the octal digit
+        // that spans the word's top.
+        TEvalCase{Oct(eb8Bits), "200 + 200 =", "000", ""},
+        TEvalCase{Oct(eb16Bits), "100000 + 100000 =", "000000", ""},
+        TEvalCase{Oct(eb32Bits), "0 - 1 =", "37777777777", ""},
         TEvalCase{Hex(eb32Bits), "80000000 / FFFFFFFF =", "Error!", "Integer overflow"},
         TEvalCase{Hex(eb32Bits), "80000000 MOD FFFFFFFF =", "Error!", "Integer overflow"},
         TEvalCase{Hex(eb64Bits), "8000000000000000 / FFFFFFFFFFFFFFFF =", "8000000000000000", ""},
