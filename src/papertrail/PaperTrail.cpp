@@ -402,6 +402,8 @@ void TKelPaperList::selectionChanged(const QItemSelection&, const QItemSelection
   viewport()->update();
 }
 
-void TKelPaperList::currentChanged(const QModelIndex&, const QModelIndex&) {
+void TKelPaperList::currentChanged(const QModelIndex& current, const QModelIndex&) {
+  // Keyboard moves keep the current line in view; scrolling here is O(1).
+  if (current.isValid()) scrollTo(current);
   viewport()->update();
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -268,6 +269,25 @@ TEST_F(PaperTrailTest, DoubleClickOnALineTransfersIt) {
   EXPECT_EQ(LB()->Line(row + 2), "Transfer from Paper Trail");
 }
 
+TEST_F(PaperTrailTest, TheNewestLineStaysInViewAndTheKeysScroll) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const int rows = LB()->viewport()->height() / LB()->ItemHeight();
+  ASSERT_EQ(rows, 12);
+  for (int i = 0; i < 5000; ++i) form->AddLB(QString::number(i));
+  EXPECT_EQ(LB()->TopIndex(), LB()->Count() - rows);
+  QApplication::processEvents();
+  EXPECT_EQ(LB()->verticalScrollBar()->value(), LB()->Count() - rows);
+
+  LB()->setFocus();
+  QTest::keyClick(LB(), Qt::Key_Home);
+  EXPECT_EQ(LB()->ItemIndex(), 0);
+  EXPECT_EQ(LB()->TopIndex(), 0);
+  QTest::keyClick(LB(), Qt::Key_PageDown);
+  EXPECT_EQ(LB()->ItemIndex(), rows);
+  EXPECT_EQ(LB()->TopIndex(), 1);
+}
+
 TEST_F(PaperTrailTest, SizesTheWindowFromTheFontAndHidesAndShowsTheTrail) {
   form->PaperVisible = true;
   form->UpdatePaper();
@@ -302,7 +322,7 @@ TEST_F(PaperTrailTest, TheSixButtonsStandInAColumnAndAct) {
     ASSERT_NE(b, nullptr) << name;
     EXPECT_EQ(b->parentWidget(), form->PaperPanel) << name;
     EXPECT_EQ(b->geometry(), QRect(545, y, 30, 28)) << name;
-    EXPECT_FALSE(b->icon().isNull()) << name;
+    EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
     EXPECT_EQ(b->property("tag").toInt(), 3) << name;
   }
   form->show();
