@@ -158,7 +158,7 @@ TEST(SystemShell, AddressesGetTheirPrefixOnce) {
   EXPECT_EQ(WithSchemePrefix("", "http://"), "");
   EXPECT_EQ(SkypeCallAddress("SKYPE://someone?chat"), "skype:someone?call");
   EXPECT_EQ(SkypeCallAddress("someone"), "skype:someone?call");
-  EXPECT_EQ(SkypeCallAddress(" Skype:bob "), "Skype:bob?call");
+  EXPECT_EQ(SkypeCallAddress("\x01 Skype:bob \t"), "Skype:bob?call");
   EXPECT_EQ(CalltoAddress("CALLTO://12345"), "callto:12345");
   EXPECT_EQ(CalltoAddress("callto:12345"), "callto:12345");
   // Nothing to open: false, and nothing is opened.
