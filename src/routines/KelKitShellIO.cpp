@@ -25,8 +25,12 @@ bool OpenAddress(const QString& address) {
   return ShellRun(address, QString(), QString(), smNormal) > 32;
 }
 
+// Control characters and blanks (codes up to 32) off both ends.
 QString TrimmedControls(const QString& text) {
-  return text.trimmed();
+  qsizetype first = 0, last = text.size();
+  while (first < last && text.at(first).unicode() <= 32) ++first;
+  while (last > first && text.at(last - 1).unicode() <= 32) --last;
+  return text.mid(first, last - first);
 }
 }  // namespace
 
