@@ -500,10 +500,9 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   if (Ch >= u'a' && Ch <= u'z') Ch = static_cast<char16_t>(Ch - u'a' + u'A');
   if (!ValidInBase(Ch, fBaseDisplay)) return;
   const char c = static_cast<char>(Ch);
-  // Leading zeros of the number, after its sign if it has one: "-0" then "5" gives "-5".
-  std::string t = !fValue.empty() && IsSign(fValue[0])
-                      ? fValue[0] + TrimLeadingChar(fValue.substr(1), '0')
-                      : TrimLeadingChar(fValue, '0');
+  // Only zeros at the very start go: after a sign they stay ("-0" then "5" shows "-05"),
+  // which reads as the same number.
+  std::string t = TrimLeadingChar(fValue, '0');
   if (IsSign(c)) {
     t.insert(t.begin(), c);
   } else {

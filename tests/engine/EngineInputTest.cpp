@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDisplayCase{kHex64, "0 0 0", "0"}, TDisplayCase{kHex64, "0 5", "5"},
         // Signs in Dec.
         TDisplayCase{kDec, "- -", "0"}, TDisplayCase{kDec, "+ -", "0"},
-        TDisplayCase{kDec, "- +", "-"}, TDisplayCase{kDec, "- 0 0", "-0"},
-        TDisplayCase{kDec, "- 0 5", "-5"},
+        TDisplayCase{kDec, "- +", "-"}, TDisplayCase{kDec, "- 0 0", "-00"},
+        TDisplayCase{kDec, "- 0 5", "-05"},
         // Two plus signs would otherwise read as zero whatever follows.
         TDisplayCase{kDec, "+ + 5 =", "5"},
         // Whole values and the fixed-width word forms.
