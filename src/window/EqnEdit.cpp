@@ -7,27 +7,9 @@
 #include <QToolButton>
 #include <climits>
 
+#include "KelKitToolButtons.h"
+
 std::function<int(TEqnEditForm&)> TEqnEditForm::RunHook;
-
-namespace {
-
-QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& caption,
-                            const QString& icon, int width, const QString& hint, bool showHint) {
-  auto* b = new QToolButton(bar);
-  b->setObjectName(name);
-  b->setText(caption);
-  b->setIcon(QIcon(":/icons/" + icon));
-  b->setIconSize(QSize(32, 32));
-  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  b->setFixedSize(width, 55);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoRaise(true);
-  if (showHint) b->setToolTip(hint);
-  bar->addWidget(b);
-  return b;
-}
-
-}  // namespace
 
 TEqnEditForm::TEqnEditForm(QWidget* parent, bool showHints) : QDialog(parent) {
   setObjectName("EqnEditForm");

@@ -1,0 +1,12 @@
+// The dialogs' toolbar buttons: a picture above its caption, no focus, flat until hovered.
+#pragma once
+
+#include <QString>
+
+class QToolBar;
+class QToolButton;
+
+// Adds the button to `bar`; `icon` is a file name among the compiled-in icons. The hint is
+// set only when hints are shown.
+QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& caption,
+                            const QString& icon, int width, const QString& hint, bool showHint);
