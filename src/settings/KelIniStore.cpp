@@ -90,7 +90,7 @@ void TKelIniStore::Clear() {
 void TKelIniStore::LoadFromBytes(const QByteArray& bytes) {
   Clear();
   QByteArrayView data(bytes);
-  if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+  while (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);  // one or more byte order marks
   fSections.push_back(TSection{});  // lines before the first header
   qsizetype pos = 0;
   const qsizetype n = data.size();
