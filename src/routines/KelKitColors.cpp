@@ -84,7 +84,7 @@ int HexDigit(char c) {
 }
 
 // A 32-bit number: decimal with an optional sign (negative values are the system colours
-// as signed numbers), or up to eight hexadecimal digits.
+// as signed numbers), or hexadecimal digits that fit in 32 bits.
 std::optional<TKelColor> ParseNumber(std::string_view t) {
   if (t.empty()) return std::nullopt;
   std::string_view hex;
@@ -93,14 +93,16 @@ std::optional<TKelColor> ParseNumber(std::string_view t) {
   else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
     hex = t.substr(2);
   if (hex.data() != nullptr) {
-    if (hex.empty() || hex.size() > 8) return std::nullopt;
-    uint32_t v = 0;
+    // Leading zeros do not count against the eight digits.
+    if (hex.empty()) return std::nullopt;
+    uint64_t v = 0;
     for (char c : hex) {
       const int d = HexDigit(c);
       if (d < 0) return std::nullopt;
-      v = (v << 4) | uint32_t(d);
+      v = (v << 4) | uint64_t(d);
+      if (v > 0xFFFFFFFFu) return std::nullopt;
     }
-    return v;
+    return static_cast<TKelColor>(v);
   }
   bool negative = false;
   size_t i = 0;

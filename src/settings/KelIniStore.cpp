@@ -46,6 +46,26 @@ std::optional<int64_t> ParseDecimal(const QString& text, int64_t min, int64_t ma
   if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return std::nullopt;
   return v;
 }
+// Hexadecimal digits only, read as the 32-bit pattern they spell; leading zeros do not
+// count against the eight digits.
+std::optional<uint32_t> ParseHex32(const QString& hex) {
+  if (hex.isEmpty()) return std::nullopt;
+  uint64_t v = 0;
+  for (const QChar c : hex) {
+    const char16_t u = c.unicode();
+    int d = -1;
+    if (u >= u'0' && u <= u'9')
+      d = u - u'0';
+    else if (u >= u'a' && u <= u'f')
+      d = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'F')
+      d = u - u'A' + 10;
+    if (d < 0) return std::nullopt;
+    v = v * 16 + uint64_t(d);
+    if (v > 0xFFFFFFFFu) return std::nullopt;
+  }
+  return uint32_t(v);
+}
 }  // namespace
 
 TKelIniStore::TKelIniStore(const QString& fileName) : fFileName(fileName) {}
@@ -91,7 +111,8 @@ void TKelIniStore::LoadFromBytes(const QByteArray& bytes) {
   Clear();
   QByteArrayView data(bytes);
   while (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);  // one or more byte order marks
-  fSections.push_back(TSection{});  // lines before the first header
+  // The lines before the first header.
+  fSections.push_back(TSection{});
   qsizetype pos = 0;
   const qsizetype n = data.size();
   while (pos < n) {
@@ -222,13 +243,8 @@ int32_t TKelIniStore::ReadInteger(const QString& section, const QString& key, in
   else if (v->size() > 1 && v->startsWith(QLatin1Char('$')))
     hex = v->mid(1);
   if (!hex.isEmpty()) {
-    // Up to eight digits, read as the 32-bit pattern they spell.
-    bool ok = false;
-    const uint32_t n = hex.toUInt(&ok, 16);
-    if (!ok || hex.size() > 8 || hex.front().isSpace() || hex.front() == QLatin1Char('+') ||
-        hex.front() == QLatin1Char('-'))
-      return def;
-    return static_cast<int32_t>(n);
+    const auto n = ParseHex32(hex);
+    return n ? static_cast<int32_t>(*n) : def;
   }
   const auto n = ParseDecimal(*v, INT32_MIN, INT32_MAX);
   return n ? static_cast<int32_t>(*n) : def;
