@@ -8,24 +8,11 @@
 
 #include "KelCalcData.h"
 #include "KelIniStore.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "settings/SettingsFiles.h"
 
 namespace {
+using SettingsFiles::ReadAll;
 const QString P = QStringLiteral("Properties");
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 TKelIniStore StoreOf(const QByteArray& bytes) {
   TKelIniStore s;
@@ -44,8 +31,10 @@ TEST(IniStoreTest, ValueFormsAsRead) {
   const TKelIniStore s = StoreOf(
       "[properties]\r\n"
       "B2=2\r\nBYes=yes\r\nB0 = 0 \r\n"
-      "IHex=0x1F\r\nIX=0x\r\nINeg=-12\r\nIBig=4294967296\r\nIDollar=$10\r\nIJunk=12a\r\n"
-      "CId=clbtnface\r\nCHex=$0080FFFF\r\nCDec=255\r\nCBad=reddish\r\n"
+      "IHex=0x1F\r\nIX=0x\r\nIZeros=0x000000001F\r\nIOver=0x100000000\r\nINeg=-12\r\nIBig="
+      "4294967296\r\nIDollar=$10\r\nIJunk=12a\r\n"
+      "CId=clbtnface\r\nCHex=$0080FFFF\r\nCZeros=$000000FF00\r\nCOver=$100000000\r\nCDec="
+      "255\r\nCBad=reddish\r\n"
       "M=-9223372036854775808\r\nMBad=99999999999999999999\r\n");
   EXPECT_TRUE(s.ReadBool(P, "b2", false));
   EXPECT_FALSE(s.ReadBool(P, "BYes", false));
@@ -54,6 +43,8 @@ TEST(IniStoreTest, ValueFormsAsRead) {
   EXPECT_TRUE(s.ReadBool(P, "Missing", true));
   EXPECT_EQ(s.ReadInteger(P, "IHex", 0), 31);
   EXPECT_EQ(s.ReadInteger(P, "IX", 7), 7);
+  EXPECT_EQ(s.ReadInteger(P, "IZeros", 7), 31);
+  EXPECT_EQ(s.ReadInteger(P, "IOver", 7), 7);
   EXPECT_EQ(s.ReadInteger(P, "INeg", 0), -12);
   EXPECT_EQ(s.ReadInteger(P, "IBig", 7), 7);
   EXPECT_EQ(s.ReadInteger(P, "IDollar", 0), 16);
@@ -61,6 +52,8 @@ TEST(IniStoreTest, ValueFormsAsRead) {
   EXPECT_EQ(s.ReadColor(P, "CId", 0), KelColors::clBtnFace);
   EXPECT_EQ(s.ReadColor(P, "CHex", 0), KelColors::Rgb(255, 255, 128));
   EXPECT_EQ(s.ReadColor(P, "CDec", 0), KelColors::clRed);
+  EXPECT_EQ(s.ReadColor(P, "CZeros", 0), KelColors::clLime);
+  EXPECT_EQ(s.ReadColor(P, "COver", KelColors::clAqua), KelColors::clAqua);
   EXPECT_EQ(s.ReadColor(P, "CBad", KelColors::clAqua), KelColors::clAqua);
   EXPECT_EQ(s.ReadInt64(P, "M", 0), INT64_MIN);
   EXPECT_EQ(s.ReadInt64(P, "MBad", 5), 5);

@@ -12,22 +12,11 @@
 #include "KelCalcs.h"
 #include "KelIniStore.h"
 #include "KelKitMsgs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "settings/SettingsFiles.h"
 
 namespace {
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using SettingsFiles::ReadAll;
+using SettingsFiles::WriteAll;
 
 // The record as the file would hold it: compares every setting at once.
 QByteArray Serialized(const TKelCalcSettings& prefs) {
