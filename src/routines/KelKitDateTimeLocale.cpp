@@ -1,6 +1,9 @@
 #include "KelKitDateTimeLocale.h"
 
 #include <QLocale>
+#include <cmath>
+
+#include "KelKitConvert.h"
 
 namespace {
 std::function<QDateTime()>& ClockHook() {
@@ -10,6 +13,8 @@ std::function<QDateTime()>& ClockHook() {
 }  // namespace
 
 QString DateToShortText(TKelDateTime Value) {
+  // While zeros are blanked, day 0 gives no text, as the picture texts do.
+  if (BlankZeroSwitch && std::fabs(Value) < 1.0 / 86400000.0) return {};
   const TKelDateParts p = DecodeKelDateTime(Value);
   return QLocale().toString(QDate(p.Year, p.Month, p.Day), QLocale::ShortFormat);
 }
