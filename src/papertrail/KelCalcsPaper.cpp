@@ -161,10 +161,11 @@ void TKelCalcForm::TransferBtnClick() {
 }
 
 void TKelCalcForm::SaveBtnClick() {
-  // The starting folder is settled once, at the first save of the session.
+  // The starting folder is settled once, at the first save of the session. A documents
+  // folder that was never made counts as none; the dialog would open anywhere then.
   static const QString startFolder = [] {
     const QString documents = DocumentsFolderPath();
-    return documents.isEmpty() ? ProgramFolderPath() : documents;
+    return FolderExists(documents) ? documents : ProgramFolderPath();
   }();
   QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -18,7 +18,7 @@ TPaperCommentsForm::TPaperCommentsForm(QWidget* parent, bool showHints) : QDialo
   setObjectName("PaperCommentsForm");
   setWindowTitle("Comments to add to Paper Trail");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setProperty("HelpContext", HelpTopic);
+  setProperty("helpContext", HelpTopic);
   const auto hint = [&](QWidget* w, const char* text) {
     if (showHints) w->setToolTip(QString::fromUtf8(text));
   };
@@ -149,8 +149,8 @@ void TPaperCommentsForm::HelpBtnClick() {
 }
 
 bool TPaperCommentsForm::FormKeyDown(QKeyEvent* event) {
-  const auto mods =
-      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const auto mods = event->modifiers() &
+                    (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -116,6 +116,10 @@ TEST_F(PaperCommentsDialogTest, CancelAndClearChangeNothing) {
   EXPECT_TRUE(same(pcs));
   // Clear (Alt+L) empties and checks everything, then Cancel.
   EXPECT_FALSE(Edit(pcs, [](TPaperCommentsForm& f) {
+    // Only Alt alone with L clears.
+    for (auto mods : {Qt::AltModifier | Qt::ControlModifier, Qt::AltModifier | Qt::MetaModifier})
+      QTest::keyClick(f.Title, Qt::Key_L, mods);
+    EXPECT_EQ(Look(f).author, "Ann");
     QTest::keyClick(f.Title, Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(Look(f).title, "");
     EXPECT_EQ(Look(f).author, "");
