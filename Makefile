@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean sanitize
+.PHONY: deps configure build run test bench clean sanitize fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,5 +33,23 @@ sanitize: deps
 	cd $(BUILD)-asan && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Each fuzz target for FUZZ_SECONDS (default 30), starting from its corpus in fuzz/corpus;
+# with FUZZ_RUNS set, that many inputs from a fixed seed instead (repeatable, for CI).
+FUZZ_SECONDS ?= 30
+FUZZ_LIMIT = $(if $(FUZZ_RUNS),-seed=1 -runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS))
+FUZZERS := ConvertFuzz EngineFuzz EqnFuzz IniFuzz
+fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja") \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKEL_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target $(FUZZERS)
+	@for f in $(FUZZERS); do \
+	  mkdir -p $(BUILD)-fuzz/corpus/$$f; \
+	  echo "== $$f"; \
+	  $(BUILD)-fuzz/fuzz/$$f $(FUZZ_LIMIT) -max_len=4096 \
+	    -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus/$$f fuzz/corpus/$$f \
+	    > $(BUILD)-fuzz/$$f.log 2>&1 || { tail -n 40 $(BUILD)-fuzz/$$f.log; exit 1; }; \
+	  tail -n 1 $(BUILD)-fuzz/$$f.log; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
