@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
@@ -206,6 +209,58 @@ class TKelHintStyle : public QProxyStyle {
   }
 };
 
+// Hints of the main window (paper trail included): none when switched off, else shown for
+// "Hint Hide Pause". Right after a hint was shown the toolkit asks for the next one within
+// a few milliseconds; that one then waits for "Hint Short Pause".
+class TKelHintFilter : public QObject {
+ public:
+  explicit TKelHintFilter(TKelCalcForm* form) : QObject(form), fForm(form) {
+    fTimer.setSingleShot(true);
+    QObject::connect(&fTimer, &QTimer::timeout, this, [this] {
+      if (fTarget && fTarget->rect().contains(fTarget->mapFromGlobal(QCursor::pos())))
+        Show(fTarget, fPos);
+    });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::ToolTip) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != fForm) return false;
+    const TKelCalcSettings& prefs = fForm->fPrefs;
+    fTimer.stop();
+    if (prefs.HintState == 0) {
+      QToolTip::hideText();
+      return true;
+    }
+    if (w->toolTip().isEmpty()) return false;  // the toolkit asks the parent next
+    const QPoint pos = static_cast<QHelpEvent*>(e)->globalPos();
+    const bool quick = fShown.isValid() && fShown.elapsed() < std::max(0, prefs.HintHidePause);
+    const int wait = quick ? prefs.HintShortPause - kToolkitShortPause : 0;
+    if (wait <= 0) {
+      Show(w, pos);
+    } else {
+      fTarget = w;
+      fPos = pos;
+      fTimer.start(wait);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kToolkitShortPause = 20;  // what the toolkit itself waits then
+
+  void Show(QWidget* w, const QPoint& pos) {
+    QToolTip::showText(pos, w->toolTip(), w, QRect(), std::max(1, fForm->fPrefs.HintHidePause));
+    fShown.start();
+  }
+
+  TKelCalcForm* fForm;
+  QTimer fTimer;
+  QPointer<QWidget> fTarget;
+  QPoint fPos;
+  QElapsedTimer fShown;
+};
+
 struct TKeyDef {
   const char* Name;
   int Tag;
@@ -345,14 +400,8 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   fCalcEngine->SetOnMemoryChange([this](IKelVextalEngine&) { EngineMemoryChange(); });
   fCalcEngine->SetOnHistoryChange([this](IKelVextalEngine&) { EngineHistoryChange(); });
   fCalcEngine->SetOnBitSizeChange([this](IKelVextalEngine&) { EngineBitSizeChange(); });
-  {
-    // The selectors start where the engine is, so their first real change is a real one.
-    const QSignalBlocker b1(BaseCombo), b2(BitsCombo), b3(SpacingCombo), b4(SizeChangeCombo);
-    BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
-    BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
-    SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
-    SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
-  }
+  // The selectors start where the engine is, so their first change is a real one.
+  ShowEngineModes();
 
   PaperVisible = true;
   // A setting that cannot be read must not keep the calculator from starting.
@@ -465,7 +514,7 @@ void TKelCalcForm::CreateControls() {
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(false);
     combo->addItems(items);
-    combo->setGeometry(320, y + 2, 126, 24);
+    combo->setGeometry(320, y, 126, 24);
     combo->setToolTip(hint);
     return combo;
   };
@@ -513,10 +562,13 @@ void TKelCalcForm::CreateControls() {
       AddEqn(std::string(1, ch));
     });
   }
-  auto op = [this, &on](const char* name, void (IKelVextalEngine::*call)(), const char* text) {
+  // The memory keys also show the memory afterwards.
+  auto op = [this, &on](const char* name, void (IKelVextalEngine::*call)(), const char* text,
+                        bool showMemory = false) {
     const std::string recorded = text;
-    on(name, [this, call, recorded] {
+    on(name, [this, call, recorded, showMemory] {
       (fCalcEngine.get()->*call)();
+      if (showMemory) EngineMemoryChange();
       AddEqn(recorded);
     });
   };
@@ -550,17 +602,9 @@ void TKelCalcForm::CreateControls() {
   shift("ShrBtn", &IKelVextalEngine::DoShr, " SHR ");
   shift("RolBtn", &IKelVextalEngine::DoRol, " ROL ");
   shift("RorBtn", &IKelVextalEngine::DoRor, " ROR ");
-  auto memory = [this, &on](const char* name, void (IKelVextalEngine::*call)(), const char* text) {
-    const std::string recorded = text;
-    on(name, [this, call, recorded] {
-      (fCalcEngine.get()->*call)();
-      EngineMemoryChange();
-      AddEqn(recorded);
-    });
-  };
-  memory("MemoryClearBtn", &IKelVextalEngine::MemoryClear, " MC  ");
-  memory("MemoryAddBtn", &IKelVextalEngine::MemoryAdd, " MAdd ");
-  memory("MemorySubtractBtn", &IKelVextalEngine::MemorySubtract, " MSub ");
+  op("MemoryClearBtn", &IKelVextalEngine::MemoryClear, " MC  ", true);
+  op("MemoryAddBtn", &IKelVextalEngine::MemoryAdd, " MAdd ", true);
+  op("MemorySubtractBtn", &IKelVextalEngine::MemorySubtract, " MSub ", true);
   on("EqualsBtn", [this] { EqualsBtnClick(); });
   on("AllClearBtn", [this] { AllClearBtnClick(); });
   on("ClearBtn", [this] { ClearBtnClick(); });
@@ -583,11 +627,7 @@ void TKelCalcForm::CreateControls() {
       });
       if (failed) {
         // The engine refused: show its real state again.
-        const QSignalBlocker b1(BaseCombo), b2(BitsCombo), b3(SpacingCombo), b4(SizeChangeCombo);
-        BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
-        BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
-        SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
-        SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
+        ShowEngineModes();
         UpdateKeys();
       }
     });
@@ -760,6 +800,14 @@ void TKelCalcForm::SpacingComboChange() {
 
 void TKelCalcForm::SizeChangeComboChange() {
   fCalcEngine->SetSizeChange(TKelProgSizeChange(SizeChangeCombo->currentIndex()));
+}
+
+void TKelCalcForm::ShowEngineModes() {
+  const QSignalBlocker b1(BaseCombo), b2(BitsCombo), b3(SpacingCombo), b4(SizeChangeCombo);
+  BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
+  BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
+  SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
+  SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
 }
 
 // ---- engine notifications -------------------------------------------------------------------
@@ -1027,8 +1075,8 @@ void TKelCalcForm::UpdateHintSettings() {
     QApplication::setStyle(style);
   }
   style->WakeUpDelay = std::max(0, fPrefs.HintPause);
-  // While a hint is up, moving to the next key shows its hint almost at once; that quick
-  // mode lasts as long as a hint stays.
+  // Right after a hint, the next key's hint comes quickly (after "Hint Short Pause", see the
+  // hint filter); that quick time lasts as long as a hint stays.
   style->FallAsleepDelay = std::max(0, fPrefs.HintHidePause);
 
   const QPalette app = QGuiApplication::palette();
@@ -1043,23 +1091,7 @@ void TKelCalcForm::UpdateHintSettings() {
   QToolTip::setFont(font);
 
   if (!fHintFilter) {
-    // Hints of this window (paper trail included) stay for "Hint Hide Pause", or not at all.
-    fHintFilter = new TKelEventFilter(
-        [this](QObject* watched, QEvent* e) {
-          if (e->type() != QEvent::ToolTip) return false;
-          auto* w = qobject_cast<QWidget*>(watched);
-          if (!w || w->window() != this) return false;
-          if (fPrefs.HintState == 0) {
-            QToolTip::hideText();
-            return true;
-          }
-          if (w->toolTip().isEmpty()) return false;  // Qt asks the parent next
-          auto* help = static_cast<QHelpEvent*>(e);
-          QToolTip::showText(help->globalPos(), w->toolTip(), w, QRect(),
-                             std::max(1, fPrefs.HintHidePause));
-          return true;
-        },
-        this);
+    fHintFilter = new TKelHintFilter(this);
     qApp->installEventFilter(fHintFilter);
   }
 }

@@ -143,6 +143,7 @@ class TKelCalcForm : public QWidget {
 
  private:
   void CreateControls();
+  void ShowEngineModes();           // the four selectors to the engine's modes, running no handler
   QObject* fFocusFilter = nullptr;  // moves the focus to CalcPanel on a mouse press
   QObject* fHintFilter = nullptr;   // shows or suppresses the hints of this window
 };

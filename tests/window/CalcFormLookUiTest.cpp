@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QTest>
@@ -66,6 +67,28 @@ TEST(CalcFormLookTest, HintsFollowStateDelaysAndHidePause) {
   ask();
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), "<b>Add</b><br>Shortcut: [+]");
+  QToolTip::hideText();
+}
+
+TEST(CalcFormLookTest, NextHintWaitsForTheShortPause) {
+  TKelCalcForm form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.fPrefs.HintShortPause = 300;
+  form.UpdateHintSettings();
+  auto ask = [](QWidget* w) {
+    const QPoint at = w->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(at);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), at);
+    QApplication::sendEvent(w, &help);
+  };
+  QToolTip::hideText();
+  ask(form.Button("AddBtn"));
+  ASSERT_EQ(QToolTip::text(), "<b>Add</b><br>Shortcut: [+]");
+  ask(form.Button("SubtractBtn"));
+  EXPECT_EQ(QToolTip::text(), "<b>Add</b><br>Shortcut: [+]");  // not yet
+  QTRY_COMPARE(QToolTip::text(), QString("<b>Subtract</b><br>Shortcut: [-]"));
   QToolTip::hideText();
 }
 

@@ -145,6 +145,25 @@ TEST_F(CalcFormTest, StartsInHexAt64BitsWithTheProductCaption) {
   for (const char* k : kHighKeys) EXPECT_TRUE(Enabled(k)) << k;
 }
 
+TEST_F(CalcFormTest, ControlsSitAtTheirPlacesInTheMainPanel) {
+  struct {
+    const char* name;
+    QRect place;
+  } const cases[] = {
+      {"ValueDisplay", {3, 1, 540, 28}},       {"HistoryBtn", {545, 1, 30, 28}},
+      {"BaseCombo", {320, 32, 126, 24}},       {"BitsCombo", {320, 60, 126, 24}},
+      {"SizeChangeCombo", {320, 88, 126, 24}}, {"SpacingCombo", {320, 116, 126, 24}},
+      {"SpinPanel", {275, 145, 45, 24}},       {"EqualsBtn", {320, 144, 255, 56}},
+      {"ZeroBtn", {5, 172, 135, 28}},          {"AllClearBtn", {446, 32, 37, 28}},
+      {"MemoryDisplay", {3, 200, 540, 28}},    {"CopyMemoryBtn", {545, 201, 30, 28}},
+  };
+  for (const auto& c : cases) {
+    auto* w = form->MainPanel->findChild<QWidget*>(c.name);
+    ASSERT_NE(w, nullptr) << c.name;
+    EXPECT_EQ(w->geometry(), c.place) << c.name;
+  }
+}
+
 TEST_F(CalcFormTest, BaseSelectorEnablesTheKeysOfItsBase) {
   struct {
     int base;
