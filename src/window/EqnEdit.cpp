@@ -15,7 +15,7 @@ TEqnEditForm::TEqnEditForm(QWidget* parent, bool showHints) : QDialog(parent) {
   setObjectName("EqnEditForm");
   setWindowTitle("Expression Editing");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setProperty("HelpContext", HelpTopic);
+  setProperty("helpContext", HelpTopic);
 
   ToolBar = new QToolBar(this);
   ToolBar->setObjectName("ToolBar");
