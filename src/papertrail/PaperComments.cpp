@@ -98,6 +98,8 @@ void TPaperCommentsForm::Load(const TKelPaperCommentSettings& settings) {
   SetTimeStampIndex(settings.TimeStamp);
   TitleCBClick();
   AuthorCBClick();
+  // Typing goes straight into the title: the usual reason for opening the dialog.
+  if (Title->isEnabled()) Title->setFocus();
 }
 
 void TPaperCommentsForm::Store(TKelPaperCommentSettings& settings) const {

@@ -62,6 +62,7 @@ TEST_F(PaperCommentsDialogTest, FirstUseShowsTheDefaults) {
     seen = Look(f);
     EXPECT_EQ(f.windowTitle(), "Comments to add to Paper Trail");
     EXPECT_EQ(f.TimeStampItems[2]->text(), "Full Time Stamp");
+    EXPECT_EQ(f.focusWidget(), f.Title);  // typing goes into the title
     return int(QDialog::Accepted);
   }));
   EXPECT_TRUE(seen.titleChecked && seen.titleEnabled && seen.authorChecked && seen.authorEnabled);
