@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QToolButton>
+#include <utility>
 
 #include "KelCalcs.h"
 
@@ -104,40 +105,19 @@ bool FormKeyDown(TKelCalcForm& form, int key, Qt::KeyboardModifiers shift) {
     return true;
   }
   // The function keys act without modifiers and with any set the table above leaves free.
-  const char* button = nullptr;
-  switch (key) {
-    case Qt::Key_F2:
-      button = "ClearPaperBtn";
-      break;
-    case Qt::Key_F3:
-      button = "CopySelBtn";
-      break;
-    case Qt::Key_F4:
-      button = "CopyAllBtn";
-      break;
-    case Qt::Key_F5:
-      button = "CopyMemoryBtn";
-      break;
-    case Qt::Key_F6:
-      button = "MemoryClearBtn";
-      break;
-    case Qt::Key_F7:
-      button = "MemoryAddBtn";
-      break;
-    case Qt::Key_F8:
-      button = "MemorySubtractBtn";
-      break;
-    case Qt::Key_F9:
-      button = "MemoryRecall";
-      break;
-    case Qt::Key_F10:
-      button = "OptionsBtn";
-      break;
-    default:
-      return false;
+  static const std::pair<int, const char*> kFunctionKeys[] = {
+      {Qt::Key_F2, "ClearPaperBtn"},     {Qt::Key_F3, "CopySelBtn"},
+      {Qt::Key_F4, "CopyAllBtn"},        {Qt::Key_F5, "CopyMemoryBtn"},
+      {Qt::Key_F6, "MemoryClearBtn"},    {Qt::Key_F7, "MemoryAddBtn"},
+      {Qt::Key_F8, "MemorySubtractBtn"}, {Qt::Key_F9, "MemoryRecall"},
+      {Qt::Key_F10, "OptionsBtn"},
+  };
+  for (const auto& [fkey, button] : kFunctionKeys) {
+    if (fkey != key) continue;
+    form.ClickKey(button);
+    return true;
   }
-  form.ClickKey(button);
-  return true;
+  return false;
 }
 
 // The character a key produces, 0 for none. Alt combinations produce none for the map.
@@ -174,107 +154,44 @@ const char* const kDigitButtons[16] = {
     "EightBtn", "NineBtn", "ABtn",   "BBtn",     "CBtn",    "DBtn",    "EBtn",   "FBtn",
 };
 
+// The characters that click a button (small letters are turned into capitals first).
+const std::pair<char16_t, const char*> kCharacterKeys[] = {
+    {5, "EBtn"},          {8, "BackSpaceBtn"},       {13, "EqualsBtn"},
+    {'!', "XnorBtn"},     {'#', "NandBtn"},          {'%', "ModBtn"},
+    {'&', "AndBtn"},      {'(', "LeftBracketBtn"},   {')', "RightBracketBtn"},
+    {'*', "MultiplyBtn"}, {'+', "AddBtn"},           {'-', "SubtractBtn"},
+    {'/', "DivideBtn"},   {'<', "ShlBtn"},           {'=', "EqualsBtn"},
+    {'>', "ShrBtn"},      {'?', "NorBtn"},           {'Q', "ExpressionBtn"},
+    {'X', "MultiplyBtn"}, {'Y', "PaperCommentsBtn"}, {'^', "XorBtn"},
+    {'_', "NegBtn"},      {'{', "RolBtn"},           {'|', "OrBtn"},
+    {'}', "RorBtn"},      {'~', "NotBtn"},
+};
+
 // True when the character was taken.
 bool FormKeyPress(TKelCalcForm& form, char16_t ch) {
   if (ch == 0) return false;
   // The bit count box keeps its digits; every other character is still the calculator's.
   if (form.InSpin && ch >= '0' && ch <= '9') return false;
   if (ch >= 'a' && ch <= 'z') ch = char16_t(ch - 'a' + 'A');
-  const char* button = nullptr;
   if (ch >= '0' && ch <= '9') {
-    button = kDigitButtons[ch - '0'];
-  } else if (ch >= 'A' && ch <= 'F') {
-    button = kDigitButtons[10 + ch - 'A'];
-  } else {
-    switch (ch) {
-      case 5:
-        button = "EBtn";
-        break;
-      case 8:
-        button = "BackSpaceBtn";
-        break;
-      case 13:
-        button = "EqualsBtn";
-        break;
-      case 27:
-        if (!form.fPrefs.EscAsExit) return false;
-        form.close();
-        return true;
-      case '!':
-        button = "XnorBtn";
-        break;
-      case '#':
-        button = "NandBtn";
-        break;
-      case '%':
-        button = "ModBtn";
-        break;
-      case '&':
-        button = "AndBtn";
-        break;
-      case '(':
-        button = "LeftBracketBtn";
-        break;
-      case ')':
-        button = "RightBracketBtn";
-        break;
-      case '*':
-        button = "MultiplyBtn";
-        break;
-      case '+':
-        button = "AddBtn";
-        break;
-      case '-':
-        button = "SubtractBtn";
-        break;
-      case '/':
-        button = "DivideBtn";
-        break;
-      case '<':
-        button = "ShlBtn";
-        break;
-      case '=':
-        button = "EqualsBtn";
-        break;
-      case '>':
-        button = "ShrBtn";
-        break;
-      case '?':
-        button = "NorBtn";
-        break;
-      case 'Q':
-        button = "ExpressionBtn";
-        break;
-      case 'X':
-        button = "MultiplyBtn";
-        break;
-      case 'Y':
-        button = "PaperCommentsBtn";
-        break;
-      case '^':
-        button = "XorBtn";
-        break;
-      case '_':
-        button = "NegBtn";
-        break;
-      case '{':
-        button = "RolBtn";
-        break;
-      case '|':
-        button = "OrBtn";
-        break;
-      case '}':
-        button = "RorBtn";
-        break;
-      case '~':
-        button = "NotBtn";
-        break;
-      default:
-        return false;
-    }
+    form.ClickKey(kDigitButtons[ch - '0']);
+    return true;
   }
-  form.ClickKey(button);
-  return true;
+  if (ch >= 'A' && ch <= 'F') {
+    form.ClickKey(kDigitButtons[10 + ch - 'A']);
+    return true;
+  }
+  if (ch == 27) {
+    if (!form.fPrefs.EscAsExit) return false;
+    form.close();
+    return true;
+  }
+  for (const auto& [key, button] : kCharacterKeys) {
+    if (key != ch) continue;
+    form.ClickKey(button);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
