@@ -356,9 +356,9 @@ const std::string& TKelVextalEngine::ValueBin() {
   return fValueBin;
 }
 
+// The hex word form's own digits give at least as many octal digits as the word needs.
 std::string TKelVextalEngine::OctWordForm(const std::string& HexWord, TKelBitSize Size) {
-  if (HexWord.size() == 16) return FitTo(HexToOctText(HexWord), CountsOf(Size).Oct);
-  return FitTo(HexToOctText(FitTo(HexWord, 16)), CountsOf(Size).Oct);
+  return FitTo(HexToOctText(HexWord), CountsOf(Size).Oct);
 }
 
 std::string TKelVextalEngine::BinWordForm(const std::string& HexWord, TKelBitSize Size) {

@@ -121,6 +121,12 @@ TEST(EngineInput, InputStringPushesWithoutShowingOrWriting) {
   EXPECT_EQ(Feed(*e, "Res"), "FF FF");
   EXPECT_EQ(e->GetDisplayValue(), 0xFFFF);
 
+  // A "$" in front is skipped by the octal and binary conversions alike, so the text reads.
+  e = MakeEngine(kHex8);
+  e->InputString("$F");
+  EXPECT_EQ(e->GetLastError(), "");
+  EXPECT_EQ(Feed(*e, "Res"), "0F");
+
   // A character the base rejects goes through the error procedure and stays there.
   e = MakeEngine(TEngineSetup{bdBin});
   EXPECT_NO_THROW(e->InputString("102"));
