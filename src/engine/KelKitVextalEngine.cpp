@@ -265,7 +265,10 @@ std::shared_ptr<IKelVextalEngine> CreateKelVextalEngine() {
 // ---- Private helpers ---------------------------------------------------------------------------
 
 void TKelVextalEngine::Notify(const TKelEngineEvent& Event) {
-  if (Event) Event(*this);
+  if (!Event) return;
+  // Call a copy: a handler may replace its own notification while it runs.
+  const TKelEngineEvent Handler = Event;
+  Handler(*this);
 }
 
 template <class TSteps>

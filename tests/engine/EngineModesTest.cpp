@@ -2,6 +2,7 @@
 // notifications each operation calls.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,17 @@ TEST(EngineNotifications, HandlerSeesTheNewState) {
   e->SetOnHistoryChange(nullptr);
   EXPECT_FALSE(e->GetOnHistoryChange());
   EXPECT_NO_THROW(Feed(*e, "1 ="));
+}
+
+TEST(EngineNotifications, HandlerMayReplaceItselfWhileItRuns) {
+  auto e = MakeEngine(Modes(bdHex, eb8Bits));
+  auto seen = std::make_shared<std::vector<std::string>>();
+  e->SetOnDisplayChange([seen](IKelVextalEngine& engine) {
+    engine.SetOnDisplayChange(nullptr);  // destroys the handler's own copy of `seen`
+    seen->push_back(engine.GetDisplayStr());
+  });
+  Feed(*e, "1 2");
+  EXPECT_EQ(*seen, std::vector<std::string>{"1"});
 }
 
 }  // namespace
