@@ -1,6 +1,8 @@
 // Operators, precedence, brackets, the sign rule and the word-size arithmetic.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -37,6 +39,10 @@ struct TEvalCase {
   const char* Display;
   const char* Error;
 };
+// Test names show the keys rather than the bytes of the case.
+void PrintTo(const TEvalCase& c, std::ostream* os) {
+  *os << c.Keys;
+}
 
 class Evaluation : public ::testing::TestWithParam<TEvalCase> {};
 

@@ -1,6 +1,8 @@
 // The history lines each operation writes, the readers with their regrouping, and the memory.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +35,10 @@ struct THistoryCase {
   const char* Keys;
   V Lines;  // as written
 };
+// Test names show the keys rather than the bytes of the case.
+void PrintTo(const THistoryCase& c, std::ostream* os) {
+  *os << c.Keys;
+}
 
 class HistoryLines : public ::testing::TestWithParam<THistoryCase> {};
 

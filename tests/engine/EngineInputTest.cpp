@@ -1,6 +1,8 @@
 // Typing digits, whole values, the display string and the error state.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/EngineDriver.h"
 
 using namespace kel_test;
@@ -21,6 +23,10 @@ struct TDisplayCase {
   const char* Keys;
   const char* Display;
 };
+// Test names show the keys rather than the bytes of the case.
+void PrintTo(const TDisplayCase& c, std::ostream* os) {
+  *os << c.Keys;
+}
 
 class DisplayAfterKeys : public ::testing::TestWithParam<TDisplayCase> {};
 

@@ -2,6 +2,8 @@
 // notifications each operation calls.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ struct TModeCase {
   const char* Keys;
   const char* Display;
 };
+// Test names show the keys rather than the bytes of the case.
+void PrintTo(const TModeCase& c, std::ostream* os) {
+  *os << c.Keys;
+}
 
 class ModeKeys : public ::testing::TestWithParam<TModeCase> {};
 
@@ -219,6 +225,10 @@ struct TNotifyCase {
   const char* Keys;
   std::vector<std::string> Calls;
 };
+// Test names show the keys rather than the bytes of the case.
+void PrintTo(const TNotifyCase& c, std::ostream* os) {
+  *os << c.Before << " | " << c.Keys;
+}
 
 class Notifications : public ::testing::TestWithParam<TNotifyCase> {};
 

@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+  QTemporaryDir runtimeDir;  // created 0700, as the platform expects
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
   QApplication app(argc, argv);
   QApplication::setApplicationName("KelVextal Pro");
   ::testing::InitGoogleTest(&argc, argv);
