@@ -250,7 +250,9 @@ class TKelHintFilter : public QObject {
   static constexpr int kToolkitShortPause = 20;  // what the toolkit itself waits then
 
   void Show(QWidget* w, const QPoint& pos) {
-    QToolTip::showText(pos, w->toolTip(), w, QRect(), std::max(1, fForm->fPrefs.HintHidePause));
+    // Hints break only at their own "<br>": the tool tip would otherwise wrap long lines.
+    const QString text = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(w->toolTip());
+    QToolTip::showText(pos, text, w, QRect(), std::max(1, fForm->fPrefs.HintHidePause));
     fShown.start();
   }
 
