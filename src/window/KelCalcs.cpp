@@ -250,9 +250,8 @@ class TKelHintFilter : public QObject {
   static constexpr int kToolkitShortPause = 20;  // what the toolkit itself waits then
 
   void Show(QWidget* w, const QPoint& pos) {
-    // Hints break only at their own "<br>": the tool tip would otherwise wrap long lines.
-    const QString text = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(w->toolTip());
-    QToolTip::showText(pos, text, w, QRect(), std::max(1, fForm->fPrefs.HintHidePause));
+    QToolTip::showText(pos, TKelCalcForm::HintMarkup(w->toolTip()), w, QRect(),
+                       std::max(1, fForm->fPrefs.HintHidePause));
     fShown.start();
   }
 
@@ -1068,6 +1067,11 @@ void TKelCalcForm::UpdateDisplayColours() {
   pal.setColor(QPalette::Window,
                KelColorToQColor(fPrefs.BackPanelColour, app.color(QPalette::Window)));
   CalcPanel->setPalette(pal);
+}
+
+QString TKelCalcForm::HintMarkup(const QString& hint) {
+  // Hints break only at their own "<br>": the tool tip would otherwise wrap long lines.
+  return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(hint);
 }
 
 void TKelCalcForm::UpdateHintSettings() {

@@ -64,6 +64,7 @@ class TKelCalcForm : public QWidget {
   void UpdateCalcFonts();
   void UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour);
   void UpdateHintSettings();
+  static QString HintMarkup(const QString& hint);  // what the tool tip shows for a hint
   void MRUAdd(const QString& entry);
   void HistoryDropDown();
   void InfoDropDown();

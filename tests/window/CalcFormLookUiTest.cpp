@@ -66,7 +66,7 @@ TEST(CalcFormLookTest, HintsFollowStateDelaysAndHidePause) {
   EXPECT_EQ(add->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, add), 3000);
   ask();
   EXPECT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text(), "<b>Add</b><br>Shortcut: [+]");
+  EXPECT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));
   QToolTip::hideText();
 }
 
@@ -85,10 +85,10 @@ TEST(CalcFormLookTest, NextHintWaitsForTheShortPause) {
   };
   QToolTip::hideText();
   ask(form.Button("AddBtn"));
-  ASSERT_EQ(QToolTip::text(), "<b>Add</b><br>Shortcut: [+]");
+  ASSERT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));
   ask(form.Button("SubtractBtn"));
-  EXPECT_EQ(QToolTip::text(), "<b>Add</b><br>Shortcut: [+]");  // not yet
-  QTRY_COMPARE(QToolTip::text(), QString("<b>Subtract</b><br>Shortcut: [-]"));
+  EXPECT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));  // not yet
+  QTRY_COMPARE(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Subtract</b><br>Shortcut: [-]"));
   QToolTip::hideText();
 }
 
