@@ -13,10 +13,7 @@
 #include "KelCalcs.h"
 #include "KelKitDateTimeLocale.h"
 #include "PaperComments.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "support/UiTestSupport.h"
 
 namespace {
 // Runs EditPaperComments with `user` standing in for the person at the dialog.

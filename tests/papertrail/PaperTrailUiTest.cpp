@@ -16,39 +16,12 @@
 #include "KelCalcs.h"
 #include "KelKitMsgs.h"
 #include "PaperTrail.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "support/UiTestSupport.h"
 
 namespace {
 
-struct TMessage {
-  QString Title, Text;
-};
-
-class PaperTrailTest : public ::testing::Test {
+class PaperTrailTest : public TKelFormTest {
  protected:
-  std::unique_ptr<TKelCalcForm> form;
-  std::vector<TMessage> messages;
-
-  static void ForgetSettings() {
-    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/KelVextalPro"))
-        .removeRecursively();
-  }
-  void SetUp() override {
-    ForgetSettings();
-    SetMessageHook([this](const QString& title, const QString& text) {
-      messages.push_back({title, text});
-    });
-    form = std::make_unique<TKelCalcForm>();
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHook({});
-    ForgetSettings();
-  }
-
   TKelPaperList* LB() const { return form->LB; }
   void ClearWith(int paperLines) {
     form->fPrefs.PaperLines = paperLines;

@@ -12,10 +12,7 @@
 #include "KelKitMsgs.h"
 #include "KelKitShellIO.h"
 #include "KelKitSystem.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "support/UiTestSupport.h"
 
 namespace {
 QString Dropped(QString path) {

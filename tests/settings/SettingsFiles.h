@@ -1,4 +1,4 @@
-// Small helpers for the settings tests: whole files in and out, readable QString failures.
+// Small helpers for the settings tests: whole files in and out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "support/UiTestSupport.h"
 
 namespace SettingsFiles {
 inline QByteArray ReadAll(const QString& path) {

@@ -22,39 +22,15 @@
 #include "About.h"
 #include "KelCalcs.h"
 #include "KelKitMsgs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "support/UiTestSupport.h"
 
 namespace {
 
-struct TMessage {
-  QString Title, Text;
-};
-
-class CalcFormTest : public ::testing::Test {
+class CalcFormTest : public TKelFormTest {
  protected:
-  std::unique_ptr<TKelCalcForm> form;
-  std::vector<TMessage> messages;
-
-  static void ForgetSettings() {
-    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/KelVextalPro"))
-        .removeRecursively();
-  }
-
   void SetUp() override {
-    ForgetSettings();
-    SetMessageHook([this](const QString& title, const QString& text) {
-      messages.push_back({title, text});
-    });
-    form = std::make_unique<TKelCalcForm>();
+    TKelFormTest::SetUp();
     form->MRU.clear();
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHook({});
-    ForgetSettings();
   }
 
   void Click(const char* name) {

@@ -17,10 +17,7 @@
 #include "EqnEdit.h"
 #include "KelCalcs.h"
 #include "KelKitMsgs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "support/UiTestSupport.h"
 
 namespace {
 
