@@ -430,6 +430,10 @@ TKelCalcForm::~TKelCalcForm() {
   fHintFilter = nullptr;
   delete fFocusFilter;
   fFocusFilter = nullptr;
+  delete fDockFilter;
+  fDockFilter = nullptr;
+  delete fSpinFilter;
+  fSpinFilter = nullptr;
   for (QComboBox* combo : {BaseCombo, BitsCombo, SpacingCombo, SizeChangeCombo})
     if (combo) combo->disconnect(this);
   if (BitSpin) BitSpin->disconnect(this);
@@ -479,15 +483,15 @@ void TKelCalcForm::CreateControls() {
     PaperPanel->setGeometry(0, 0, w, PaperPanel->height());
     MainPanel->setGeometry(0, CalcPanel->height() - kMainPanelHeight, w, kMainPanelHeight);
   };
-  auto* dockFilter = new TKelEventFilter(
+  fDockFilter = new TKelEventFilter(
       [dock](QObject*, QEvent* e) {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Hide)
           dock();
         return false;
       },
       this);
-  installEventFilter(dockFilter);
-  PaperPanel->installEventFilter(dockFilter);
+  installEventFilter(fDockFilter);
+  PaperPanel->installEventFilter(fDockFilter);
 
   // The two displays.
   auto makeDisplay = [this](const char* name, int y, const QString& hint) {
@@ -541,14 +545,15 @@ void TKelCalcForm::CreateControls() {
   BitSpin->setAlignment(Qt::AlignCenter);
   BitSpin->setGeometry(0, 0, 45, 24);
   BitSpin->setToolTip(QStringLiteral("Number of <b>Bits</b> to<br>Shift or Rotate."));
-  BitSpin->installEventFilter(new TKelEventFilter(
+  fSpinFilter = new TKelEventFilter(
       [this, spinPanel](QObject*, QEvent* e) {
         if (e->type() == QEvent::FocusIn) InSpin = true;
         if (e->type() == QEvent::FocusOut) InSpin = false;
         if (e->type() == QEvent::Resize) spinPanel->resize(BitSpin->size());
         return false;
       },
-      BitSpin));
+      BitSpin);
+  BitSpin->installEventFilter(fSpinFilter);
   connect(BitSpin, &QSpinBox::valueChanged, this, [this](int v) { fPrefs.ShiftBits = v; });
 
   // Keypad handlers: one engine call each, then the recorded text.

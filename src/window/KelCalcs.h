@@ -147,4 +147,6 @@ class TKelCalcForm : public QWidget {
   void ShowEngineModes();           // the four selectors to the engine's modes, running no handler
   QObject* fFocusFilter = nullptr;  // moves the focus to CalcPanel on a mouse press
   QObject* fHintFilter = nullptr;   // shows or suppresses the hints of this window
+  QObject* fDockFilter = nullptr;   // keeps the panels docked when the window changes size
+  QObject* fSpinFilter = nullptr;   // InSpin, and the bit count box's panel follows its size
 };
