@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean sanitize fuzz
+.PHONY: deps configure build run test bench clean sanitize sanitize-ui fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,6 +33,16 @@ sanitize: deps
 	cd $(BUILD)-asan && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The whole suite, ui included, under the same sanitizers (the toolkit's own allocations are
+# not ours to free, so leak checking stays with the core run above).
+sanitize-ui: deps
+	cmake -S . -B $(BUILD)-asan-ui $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja") \
+	  -DCMAKE_BUILD_TYPE=Debug -DKEL_SANITIZE=ON -DKEL_BENCH=OFF
+	cmake --build $(BUILD)-asan-ui -j $(JOBS)
+	cd $(BUILD)-asan-ui && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
 # Each fuzz target for FUZZ_SECONDS (default 30), starting from its corpus in fuzz/corpus;
 # with FUZZ_RUNS set, that many inputs from a fixed seed instead (repeatable, for CI).
 FUZZ_SECONDS ?= 30
@@ -52,4 +62,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-asan-ui $(BUILD)-fuzz
