@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "KelKitMsgs.h"
 #include "KelKitSystem.h"
 #include "KelKitToolButtons.h"
 
@@ -121,8 +122,8 @@ void TPaperCommentsForm::SetTimeStampIndex(int index) {
 }
 
 int TPaperCommentsForm::Run() {
-  if (RunHook) return RunHook(*this);
-  return exec();
+  const TKelArrowCursor arrow;
+  return RunHook ? RunHook(*this) : exec();
 }
 
 void TPaperCommentsForm::TitleCBClick() {
@@ -151,23 +152,7 @@ void TPaperCommentsForm::HelpBtnClick() {
 }
 
 bool TPaperCommentsForm::FormKeyDown(QKeyEvent* event) {
-  const auto mods = event->modifiers() &
-                    (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      OKBtn->click();
-      return true;
-    case Qt::Key_Escape:
-      CancelBtn->click();
-      return true;
-    case Qt::Key_L:
-      if (mods != Qt::AltModifier) return false;
-      ClearBtn->click();
-      return true;
-    default:
-      return false;
-  }
+  return ClickToolBarKey(*event, OKBtn, CancelBtn, ClearBtn);
 }
 
 bool TPaperCommentsForm::eventFilter(QObject* watched, QEvent* event) {
@@ -184,9 +169,7 @@ void TPaperCommentsForm::keyPressEvent(QKeyEvent* event) {
 bool EditPaperComments(TKelPaperCommentSettings& settings, QWidget* parent, bool showHints) {
   TPaperCommentsForm form(IsVistaOrLater() ? parent : nullptr, showHints);
   form.Load(settings);
-  QApplication::setOverrideCursor(Qt::ArrowCursor);
   const bool accepted = form.Run() == QDialog::Accepted;
-  QApplication::restoreOverrideCursor();
   if (accepted) form.Store(settings);
   return accepted;
 }

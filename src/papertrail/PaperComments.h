@@ -27,7 +27,8 @@ class TPaperCommentsForm : public QDialog {
   int TimeStampIndex() const;
   void SetTimeStampIndex(int index);
 
-  // exec(), or the test hook when one is set; returns QDialog::Accepted or Rejected.
+  // exec(), or the test hook when one is set, with the arrow cursor meanwhile; returns
+  // QDialog::Accepted or Rejected.
   int Run();
   // Tests: when set, Run() hands the loaded dialog to the hook instead of showing it
   // modally, and returns what the hook returns.

@@ -13,18 +13,17 @@ void SetMessageHook(TKelMessageHook hook) {
   Hook() = std::move(hook);
 }
 
-namespace {
-// The arrow while the box is up, whatever cursor was set before; put back on every way out.
-class ArrowCursor {
- public:
-  ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-  ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
-  ArrowCursor(const ArrowCursor&) = delete;
-  ArrowCursor& operator=(const ArrowCursor&) = delete;
-};
+TKelArrowCursor::TKelArrowCursor() {
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
 
+TKelArrowCursor::~TKelArrowCursor() {
+  QApplication::restoreOverrideCursor();
+}
+
+namespace {
 void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
-  ArrowCursor arrow;
+  const TKelArrowCursor arrow;
   if (Hook()) {
     Hook()(title, text);
     return;

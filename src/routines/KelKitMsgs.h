@@ -7,6 +7,16 @@
 void ShowInfoMessage(const QString& text);   // title "Information"
 void ShowErrorMessage(const QString& text);  // title "Error"
 
+// The arrow while a box or dialog is up, whatever cursor was set before; put back on every
+// way out.
+class TKelArrowCursor {
+ public:
+  TKelArrowCursor();
+  ~TKelArrowCursor();
+  TKelArrowCursor(const TKelArrowCursor&) = delete;
+  TKelArrowCursor& operator=(const TKelArrowCursor&) = delete;
+};
+
 // Tests: when set, the box goes to the hook (title, text) instead of the screen.
 // An empty function shows real boxes again.
 using TKelMessageHook = std::function<void(const QString& title, const QString& text)>;

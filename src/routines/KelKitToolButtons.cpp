@@ -1,6 +1,7 @@
 #include "KelKitToolButtons.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -18,4 +19,25 @@ QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& capt
   if (showHint) b->setToolTip(hint);
   bar->addWidget(b);
   return b;
+}
+
+bool ClickToolBarKey(const QKeyEvent& event, QToolButton* defaultBtn, QToolButton* cancelBtn,
+                     QToolButton* clearBtn) {
+  const auto mods = event.modifiers() &
+                    (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      defaultBtn->click();
+      return true;
+    case Qt::Key_Escape:
+      cancelBtn->click();
+      return true;
+    case Qt::Key_L:
+      if (mods != Qt::AltModifier) return false;
+      clearBtn->click();
+      return true;
+    default:
+      return false;
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QToolBar;
 class QToolButton;
 
@@ -10,3 +11,8 @@ class QToolButton;
 // set only when hints are shown.
 QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& caption,
                             const QString& icon, int width, const QString& hint, bool showHint);
+
+// The keys of a toolbar dialog: Enter clicks its default button, Esc its cancel button and
+// Alt+L (Alt alone) its clear button. True when the key was one of them.
+bool ClickToolBarKey(const QKeyEvent& event, QToolButton* defaultBtn, QToolButton* cancelBtn,
+                     QToolButton* clearBtn);

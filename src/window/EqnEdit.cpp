@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <climits>
 
+#include "KelKitMsgs.h"
 #include "KelKitToolButtons.h"
 
 std::function<int(TEqnEditForm&)> TEqnEditForm::RunHook;
@@ -76,8 +77,8 @@ std::string TEqnEditForm::Text() const {
 }
 
 int TEqnEditForm::Run() {
-  if (RunHook) return RunHook(*this);
-  return exec();
+  const TKelArrowCursor arrow;
+  return RunHook ? RunHook(*this) : exec();
 }
 
 void TEqnEditForm::ClearBtnClick() {
@@ -89,26 +90,11 @@ void TEqnEditForm::ClearBtnClick() {
 void TEqnEditForm::HelpBtnClick() {}
 
 bool TEqnEditForm::HandleKey(QKeyEvent* event) {
-  const auto mods =
-      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      ComputeBtn->click();
-      return true;
-    case Qt::Key_Escape:
-      CancelBtn->click();
-      return true;
-    case Qt::Key_L:
-      if (mods != Qt::AltModifier) return false;
-      ClearBtn->click();
-      return true;
-    case Qt::Key_F1:
-      HelpBtnClick();
-      return true;
-    default:
-      return false;
+  if (event->key() == Qt::Key_F1) {
+    HelpBtnClick();
+    return true;
   }
+  return ClickToolBarKey(*event, ComputeBtn, CancelBtn, ClearBtn);
 }
 
 bool TEqnEditForm::eventFilter(QObject* watched, QEvent* event) {

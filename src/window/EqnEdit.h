@@ -23,7 +23,8 @@ class TEqnEditForm : public QDialog {
   void SetText(const std::string& text);
   std::string Text() const;
 
-  // exec(), or the test hook when one is set; returns QDialog::Accepted or Rejected.
+  // exec(), or the test hook when one is set, with the arrow cursor meanwhile; returns
+  // QDialog::Accepted or Rejected.
   int Run();
   // Tests: when set, Run() hands the prepared dialog to the hook instead of showing it
   // modally, and returns what the hook returns.

@@ -1,5 +1,4 @@
 // The expression dialog and the replay of the edited expression.
-#include <QApplication>
 #include <QComboBox>
 #include <exception>
 
@@ -13,10 +12,7 @@ bool TKelCalcForm::EditEqn(std::string& S) {
   // Owned by the main window, so that it stays above the calculator.
   TEqnEditForm dialog(IsVistaOrLater() ? this : nullptr, fPrefs.HintState != 0);
   dialog.SetText(S);
-  QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int result = dialog.Run();
-  QApplication::restoreOverrideCursor();
-  if (result != QDialog::Accepted) return false;
+  if (dialog.Run() != QDialog::Accepted) return false;
   S = dialog.Text();
   return true;
 }

@@ -164,13 +164,19 @@ TEST_F(ExpressionTest, DialogShownModallyTakesEnterEscAndAltL) {
   EXPECT_TRUE(hints);
   EXPECT_EQ(eqn, "bits64  Hex 1+2=+1");
 
-  WhenShown([](TEqnEditForm& d) {
+  std::string kept;
+  WhenShown([&](TEqnEditForm& d) {
+    // Only Alt alone with L clears.
+    for (auto mods : {Qt::AltModifier | Qt::ControlModifier, Qt::AltModifier | Qt::MetaModifier})
+      QTest::keyClick(d.Eqn, Qt::Key_L, mods);
+    kept = d.Text();
     QTest::keyClick(d.Eqn, Qt::Key_L, Qt::AltModifier);
     QTest::keyClick(d.Eqn, Qt::Key_F1);  // no help yet: nothing happens
     QTest::keyClicks(d.Eqn, "5");
     QTest::keyClick(d.Eqn, Qt::Key_Enter);
   });
   ASSERT_TRUE(form->EditEqn(eqn));
+  EXPECT_TRUE(kept.starts_with("bits64  Hex 1+2=+1")) << kept;  // not cleared
   EXPECT_EQ(eqn, "5");
 
   WhenShown([](TEqnEditForm& d) {
