@@ -348,16 +348,6 @@ const TKeyDef kKeys[] = {
      "<b>History</b> List<br> Last 10 Results as displayed.<br>Shortcut: [Alt-H]"},
 };
 
-// Digit keys by the character they type.
-const std::pair<const char*, char> kDigitKeys[] = {
-    {"ZeroBtn", '0'},  {"OneBtn", '1'},  {"TwoBtn", '2'}, {"ThreeBtn", '3'},
-    {"FourBtn", '4'},  {"FiveBtn", '5'}, {"SixBtn", '6'}, {"SevenBtn", '7'},
-    {"EightBtn", '8'}, {"NineBtn", '9'}, {"ABtn", 'A'},   {"BBtn", 'B'},
-    {"CBtn", 'C'},     {"DBtn", 'D'},    {"EBtn", 'E'},   {"FBtn", 'F'},
-};
-
-const char* const kBaseWords[] = {" Bin ", " Dec ", " Hex ", " Oct "};
-const char* const kBitWords[] = {" Bits8 ", " Bits16 ", " Bits32 ", " Bits64 "};
 const char* const kHistoryPrefixes[] = {"B: ", "D: ", "H: ", "O: "};
 
 QString Q(const std::string& s) {
@@ -381,6 +371,11 @@ QString MRUCaption(int index, const QString& entry) {
 }
 
 }  // namespace
+
+const char* const TKelCalcForm::DigitBtnNames[16] = {
+    "ZeroBtn",  "OneBtn",  "TwoBtn", "ThreeBtn", "FourBtn", "FiveBtn", "SixBtn", "SevenBtn",
+    "EightBtn", "NineBtn", "ABtn",   "BBtn",     "CBtn",    "DBtn",    "EBtn",   "FBtn",
+};
 
 // ---- creation and destruction ---------------------------------------------------------------
 
@@ -511,7 +506,7 @@ void TKelCalcForm::CreateControls() {
                                      QString::fromUtf8(k.Icon), QString::fromUtf8(k.Hint));
     b->setGeometry(k.X, k.Y, k.W, k.H);
   }
-  for (const auto& [name, digit] : kDigitKeys) Button(name)->setAutoRepeat(true);
+  for (const char* name : DigitBtnNames) Button(name)->setAutoRepeat(true);
 
   // Selectors, in the order of the engine's enumerations.
   auto makeCombo = [this](const char* name, int y, const QStringList& items, const QString& hint) {
@@ -561,9 +556,9 @@ void TKelCalcForm::CreateControls() {
     connect(Button(name), &QToolButton::clicked, this,
             [this, handler = std::move(handler)] { Guarded(handler); });
   };
-  for (const auto& [name, digit] : kDigitKeys) {
-    const char ch = digit;
-    on(name, [this, ch] {
+  for (int digit = 0; digit < 16; ++digit) {
+    const char ch = "0123456789ABCDEF"[digit];
+    on(DigitBtnNames[digit], [this, ch] {
       fCalcEngine->InputDigit(char16_t(ch));
       AddEqn(std::string(1, ch));
     });
@@ -790,14 +785,12 @@ void TKelCalcForm::BackSpaceBtnClick() {
 void TKelCalcForm::BaseComboChange() {
   fCalcEngine->SetBaseDisplay(TKelBaseDisplay(BaseCombo->currentIndex()));
   UpdateKeys();
-  const int base = fCalcEngine->GetBaseDisplay();
-  if (base >= 0 && base < 4) AddEqn(kBaseWords[base]);
+  AddEqnBaseWord();
 }
 
 void TKelCalcForm::BitsComboChange() {
   fCalcEngine->SetBitSize(TKelBitSize(BitsCombo->currentIndex()));
-  const int bits = fCalcEngine->GetBitSize();
-  if (bits >= 0 && bits < 4) AddEqn(kBitWords[bits]);
+  AddEqnBitWord();
 }
 
 void TKelCalcForm::SpacingComboChange() {

@@ -51,6 +51,8 @@ class TKelCalcForm : public QWidget {
   QMenu* HistoryPM = nullptr;
   // Keypad buttons carry their design names as object names ("AddBtn", "ZeroBtn" ...).
   QToolButton* Button(const char* name) const;
+  // The sixteen digit keys, "ZeroBtn" to "FBtn", by the value of their digit.
+  static const char* const DigitBtnNames[16];
   // A keypad-style button: no focus, maroon caption under the mouse, colour group `tag`
   // (kept as the dynamic property "tag"), a caption or a picture (":/icons/<icon>"), a hint.
   QToolButton* MakeSpeedButton(QWidget* parent, const char* objectName, int tag,
@@ -103,6 +105,8 @@ class TKelCalcForm : public QWidget {
   void ClearEqn();
   void AddEqn(const std::string& text);
   void AddEqnValue(int64_t value);
+  void AddEqnBaseWord();  // " Bin " ... " Oct ", by the engine's base
+  void AddEqnBitWord();   // " Bits8 " ... " Bits64 ", by the engine's bit size
   void TrimEqnByClear();
   void TrimEqnByBackspace();
 

@@ -17,13 +17,24 @@ bool EndsWithDecimalDigit(const std::string& text) {
 
 }  // namespace
 
+// The opening size word is in small letters, unlike the one a later size change records.
 void TKelCalcForm::ClearEqn() {
   static const char* const kBits[] = {"bits8 ", "bits16 ", "bits32 ", "bits64 "};
-  static const char* const kBases[] = {" Bin ", " Dec ", " Hex ", " Oct "};
   const int bits = fCalcEngine->GetBitSize();
-  const int base = fCalcEngine->GetBaseDisplay();
   Eqn = (bits >= 0 && bits < 4) ? kBits[bits] : "";
+  AddEqnBaseWord();
+}
+
+void TKelCalcForm::AddEqnBaseWord() {
+  static const char* const kBases[] = {" Bin ", " Dec ", " Hex ", " Oct "};
+  const int base = fCalcEngine->GetBaseDisplay();
   if (base >= 0 && base < 4) Eqn += kBases[base];
+}
+
+void TKelCalcForm::AddEqnBitWord() {
+  static const char* const kBits[] = {" Bits8 ", " Bits16 ", " Bits32 ", " Bits64 "};
+  const int bits = fCalcEngine->GetBitSize();
+  if (bits >= 0 && bits < 4) Eqn += kBits[bits];
 }
 
 void TKelCalcForm::AddEqn(const std::string& text) {

@@ -149,11 +149,6 @@ char16_t KeyCharacter(const QKeyEvent& event) {
   return 0;
 }
 
-const char* const kDigitButtons[16] = {
-    "ZeroBtn",  "OneBtn",  "TwoBtn", "ThreeBtn", "FourBtn", "FiveBtn", "SixBtn", "SevenBtn",
-    "EightBtn", "NineBtn", "ABtn",   "BBtn",     "CBtn",    "DBtn",    "EBtn",   "FBtn",
-};
-
 // The characters that click a button (small letters are turned into capitals first).
 const std::pair<char16_t, const char*> kCharacterKeys[] = {
     {5, "EBtn"},          {8, "BackSpaceBtn"},       {13, "EqualsBtn"},
@@ -174,11 +169,11 @@ bool FormKeyPress(TKelCalcForm& form, char16_t ch) {
   if (form.InSpin && ch >= '0' && ch <= '9') return false;
   if (ch >= 'a' && ch <= 'z') ch = char16_t(ch - 'a' + 'A');
   if (ch >= '0' && ch <= '9') {
-    form.ClickKey(kDigitButtons[ch - '0']);
+    form.ClickKey(TKelCalcForm::DigitBtnNames[ch - '0']);
     return true;
   }
   if (ch >= 'A' && ch <= 'F') {
-    form.ClickKey(kDigitButtons[10 + ch - 'A']);
+    form.ClickKey(TKelCalcForm::DigitBtnNames[10 + ch - 'A']);
     return true;
   }
   if (ch == 27) {
