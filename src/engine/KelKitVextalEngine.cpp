@@ -942,8 +942,7 @@ void TKelVextalEngine::DoRor(int32_t Bits) {
   DoShift(u'r', Bits);
 }
 
-// ---- Base
-// ----------------------------------------------------------------------------------------
+// ---- Base --------------------------------------------------------------------------------------
 
 void TKelVextalEngine::ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To) {
   std::string hex;
@@ -1031,8 +1030,7 @@ std::string TKelVextalEngine::GetBaseDisplayStr() {
   return kBaseTexts[fBaseDisplay];
 }
 
-// ---- Word size
-// -----------------------------------------------------------------------------------
+// ---- Word size ---------------------------------------------------------------------------------
 
 // A negative number keeps its sign bit: it moves to the top of the new word, the bits below the
 // smaller size's top bit stay, and anything in between is 0.
@@ -1098,8 +1096,7 @@ std::string TKelVextalEngine::GetBitSizeStr() {
   return kBitSizeTexts[fBitSize];
 }
 
-// ---- Spacing and size-change mode
-// ----------------------------------------------------------------
+// ---- Spacing and size-change mode --------------------------------------------------------------
 
 void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
   Mode = ClampMode(Mode, psDWord);
@@ -1147,8 +1144,7 @@ std::string TKelVextalEngine::GetSizeChangeStr() {
   return kSizeChangeTexts[fSizeChange];
 }
 
-// ---- Memory
-// --------------------------------------------------------------------------------------
+// ---- Memory ------------------------------------------------------------------------------------
 
 void TKelVextalEngine::MemoryLine() {
   if (fMemoryHistory) AddHistory("[M: " + ValueToText(fMemory) + " ]");
@@ -1202,8 +1198,7 @@ int64_t TKelVextalEngine::GetMemoryValue() {
   return fMemory;
 }
 
-// ---- Plain settings
-// ------------------------------------------------------------------------------
+// ---- Plain settings ----------------------------------------------------------------------------
 
 void TKelVextalEngine::SetPrefixFunctions(bool Value) {
   fPrefixFunctions = Value;
@@ -1230,8 +1225,7 @@ void TKelVextalEngine::SetMaxDisplayLength(uint8_t Value) {
   fMaxCharLen = Value;
 }
 
-// ---- History
-// -------------------------------------------------------------------------------------
+// ---- History -----------------------------------------------------------------------------------
 
 // Value lines come back grouped as the display is now, whatever grouping they were written with.
 std::string TKelVextalEngine::Regrouped(const std::string& Line) const {
@@ -1287,8 +1281,7 @@ void TKelVextalEngine::PaperLine() {
   AddHistory(kPaperLine);
 }
 
-// ---- Notifications
-// -------------------------------------------------------------------------------
+// ---- Notifications -----------------------------------------------------------------------------
 
 TKelEngineEvent TKelVextalEngine::GetOnHistoryChange() {
   return fOnHistory;
