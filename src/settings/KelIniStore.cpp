@@ -18,10 +18,15 @@ QByteArray TrimBlanks(const QByteArray& b) {
   return b.mid(from, to - from);
 }
 
+// A line ends at a NUL for a reader, as it would for any reader of C strings.
+QByteArray BeforeNul(const QByteArray& b) {
+  const qsizetype nul = b.indexOf('\0');
+  return nul < 0 ? b : b.left(nul);
+}
+
 // A section header "[name]": the name, or nothing when the line is not a header.
 std::optional<QByteArray> HeaderName(const QByteArray& raw) {
-  const qsizetype nul = raw.indexOf('\0');
-  const QByteArray t = TrimBlanks(nul < 0 ? raw : raw.left(nul));
+  const QByteArray t = TrimBlanks(BeforeNul(raw));
   if (!t.startsWith('[')) return std::nullopt;
   const qsizetype close = t.indexOf(']');
   if (close < 0) return std::nullopt;
@@ -36,6 +41,10 @@ QString OneLine(const QString& text) {
   s.replace(QLatin1Char('\n'), QLatin1Char(' '));
   s.replace(QChar(0), QLatin1Char(' '));
   return s;
+}
+
+QByteArray HeaderLine(const QString& section) {
+  return "[" + OneLine(section.trimmed()).toUtf8() + "]";
 }
 
 std::optional<int64_t> ParseDecimal(const QString& text, int64_t min, int64_t max) {
@@ -76,8 +85,7 @@ QString TKelIniStore::Fold(const QString& name) {
 
 TKelIniStore::TLine TKelIniStore::ParseLine(const QByteArray& raw) {
   TLine line{raw, {}};
-  // A line ends at a NUL for a reader, as it would for any reader of C strings.
-  const QByteArray text = raw.left(raw.indexOf('\0') < 0 ? raw.size() : raw.indexOf('\0'));
+  const QByteArray text = BeforeNul(raw);
   const qsizetype eq = text.indexOf('=');
   if (eq > 0) {
     const QByteArray key = TrimBlanks(text.left(eq));
@@ -92,6 +100,12 @@ void TKelIniStore::Reindex(TSection& section) {
     const QString& key = section.Lines[i].Key;
     if (!key.isEmpty() && !section.Index.contains(key)) section.Index.insert(key, i);
   }
+}
+
+size_t TKelIniStore::ContentEnd(const std::vector<TLine>& lines) {
+  size_t end = lines.size();
+  while (end > 0 && TrimBlanks(lines[end - 1].Raw).isEmpty()) --end;
+  return end;
 }
 
 void TKelIniStore::Rebuild() {
@@ -193,7 +207,7 @@ TKelIniStore::TSection& TKelIniStore::SectionFor(const QString& section) {
   TSection s;
   s.Name = Fold(section);
   s.HasHeader = true;
-  s.Header = "[" + OneLine(section.trimmed()).toUtf8() + "]";
+  s.Header = HeaderLine(section);
   fSections.push_back(std::move(s));
   fSectionIndex.insert(fSections.back().Name, int(fSections.size()) - 1);
   return fSections.back();
@@ -214,10 +228,7 @@ std::optional<QString> TKelIniStore::Value(const QString& section, const QString
   const auto it = s.Index.constFind(Fold(key));
   if (it == s.Index.constEnd()) return std::nullopt;
   const QByteArray& raw = s.Lines[*it].Raw;
-  QByteArray value = TrimBlanks(raw.mid(raw.indexOf('=') + 1));
-  const qsizetype nul = value.indexOf('\0');
-  if (nul >= 0) value = TrimBlanks(value.left(nul));
-  QString text = QString::fromUtf8(value);
+  QString text = QString::fromUtf8(TrimBlanks(BeforeNul(raw.mid(raw.indexOf('=') + 1))));
   if (text.size() > MaxValueLength) text.truncate(MaxValueLength);
   return text;
 }
@@ -272,9 +283,7 @@ void TKelIniStore::WriteString(const QString& section, const QString& key, const
     return;
   }
   // After the section's last non-blank line, so blank lines between sections stay there.
-  int at = int(s.Lines.size());
-  while (at > 0 && TrimBlanks(s.Lines[at - 1].Raw).isEmpty()) --at;
-  s.Lines.insert(s.Lines.begin() + at, std::move(line));
+  s.Lines.insert(s.Lines.begin() + ContentEnd(s.Lines), std::move(line));
   Reindex(s);
 }
 
@@ -331,16 +340,14 @@ void TKelIniStore::WriteList(const QString& section, const QStringList& list, in
   TSection fresh;
   fresh.Name = Fold(section);
   fresh.HasHeader = true;
-  fresh.Header = si >= 0 ? fSections[si].Header : "[" + OneLine(section.trimmed()).toUtf8() + "]";
+  fresh.Header = si >= 0 ? fSections[si].Header : HeaderLine(section);
   for (int i = 0; i < count; ++i)
     fresh.Lines.push_back(
         ParseLine(QStringLiteral("H%1=%2").arg(i).arg(OneLine(list[i])).toUtf8()));
   if (si >= 0) {
     // Blank lines that set the section off from the next one stay.
     const auto& old = fSections[si].Lines;
-    size_t blanks = old.size();
-    while (blanks > 0 && TrimBlanks(old[blanks - 1].Raw).isEmpty()) --blanks;
-    fresh.Lines.insert(fresh.Lines.end(), old.begin() + blanks, old.end());
+    fresh.Lines.insert(fresh.Lines.end(), old.begin() + ContentEnd(old), old.end());
   }
   Reindex(fresh);
   EraseSection(section);

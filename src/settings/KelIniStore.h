@@ -86,6 +86,7 @@ class TKelIniStore {
   static QString Fold(const QString& name);
   static TLine ParseLine(const QByteArray& raw);
   static void Reindex(TSection& section);
+  static size_t ContentEnd(const std::vector<TLine>& lines);  // after the last non-blank line
   void Rebuild();
   int FindSection(const QString& section) const;
   TSection& SectionFor(const QString& section);
