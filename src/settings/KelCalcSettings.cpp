@@ -18,6 +18,7 @@ class TSection {
     const int32_t v = Int(key, def);
     return v < min || v > max ? def : v;
   }
+  int64_t Int64(const char* key, int64_t def) const { return fIni->ReadInt64(P(), key, def); }
   TKelColor Color(const char* key, TKelColor def) const { return fIni->ReadColor(P(), key, def); }
   std::string Text(const char* key, const std::string& def) const {
     return fIni->ReadString(P(), key, QString::fromStdString(def)).toStdString();
@@ -25,6 +26,7 @@ class TSection {
 
   void Put(const char* key, bool v) { fOut->WriteBool(P(), key, v); }
   void Put(const char* key, int32_t v) { fOut->WriteInteger(P(), key, v); }
+  void Put(const char* key, int64_t v) { fOut->WriteInt64(P(), key, v); }
   void PutColor(const char* key, TKelColor v) { fOut->WriteColor(P(), key, v); }
   void Put(const char* key, const std::string& v) {
     fOut->WriteString(P(), key, QString::fromStdString(v));
@@ -54,7 +56,7 @@ void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
   p.Initial = s.Bool("Initial", d.Initial);
   p.PaperVisible = s.Bool("Paper Visible", d.PaperVisible);
   p.UseMemory = s.Bool("Use Memory", d.UseMemory);
-  p.Memory = p.UseMemory ? Ini.ReadInt64(TKelCalcDM::PropertiesSection, "Memory", 0) : 0;
+  p.Memory = p.UseMemory ? s.Int64("Memory", d.Memory) : d.Memory;
   p.XPButtons = s.Bool("XP Buttons", d.XPButtons);
   p.SunkenFont = s.Bool("Sunken Font", d.SunkenFont);
   p.ValueDisplayColour = s.Color("ValueDisplayColour", d.ValueDisplayColour);
@@ -108,7 +110,7 @@ void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
   p.HotTracking = s.Bool("Hot Tracking", d.HotTracking);
   p.MemoryPaper = s.Bool("Memory Paper", d.MemoryPaper);
   p.UpdateCheck = s.Bool("Update Check", d.UpdateCheck);
-  p.LastUpdate = ReadYMD(s, "Last Update", p.LastUpdate);
+  p.LastUpdate = ReadYMD(s, "Last Update", d.LastUpdate);
   p.BrowserDefault = s.Bool("Browser Default", d.BrowserDefault);
   p.UseProxy = s.Bool("UseProxy", d.UseProxy);
   p.ProxyName = s.Text("Proxy Name", d.ProxyName);
@@ -123,7 +125,7 @@ void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
   s.Put("Initial", p.Initial);
   s.Put("Use Memory", p.UseMemory);
   s.Put("Paper Visible", p.PaperVisible);
-  Ini.WriteInt64(TKelCalcDM::PropertiesSection, "Memory", p.Memory);
+  s.Put("Memory", p.Memory);
   s.Put("XP Buttons", p.XPButtons);
   s.Put("Sunken Font", p.SunkenFont);
   s.PutColor("ValueDisplayColour", p.ValueDisplayColour);
