@@ -376,22 +376,23 @@ void TKelVextalEngine::ParseValue() {
   ParseValueAt(fBitSize);
 }
 
-void TKelVextalEngine::ParseValueAt(TKelBitSize Size) {
-  switch (fBaseDisplay) {
+// The typed text read in Base, as hexadecimal digits.
+std::string TKelVextalEngine::TypedHexText(TKelBaseDisplay Base) const {
+  switch (Base) {
     case bdHex:
       // A pasted text may carry grouping blanks; they must not count as digits.
-      SetHexForm(HasBlank(fValue) ? DeleteCharsInSet(fValue, ControlAndSpace()) : fValue, Size);
-      break;
+      return HasBlank(fValue) ? DeleteCharsInSet(fValue, ControlAndSpace()) : fValue;
     case bdOct:
-      SetHexForm(OctToHexText(fValue), Size);
-      break;
+      return OctToHexText(fValue);
     case bdBin:
-      SetHexForm(BinToHexText(fValue), Size);
-      break;
+      return BinToHexText(fValue);
     default:
-      SetHexForm(Int64ToHexText(DecTextToInt64(fValue)), Size);
-      break;
+      return Int64ToHexText(DecTextToInt64(fValue));
   }
+}
+
+void TKelVextalEngine::ParseValueAt(TKelBitSize Size) {
+  SetHexForm(TypedHexText(fBaseDisplay), Size);
   fValue64 = HexTextToInt64(fValueHex);
 }
 
@@ -406,13 +407,18 @@ const std::string& TKelVextalEngine::CurrentForm() {
   }
 }
 
+// The current number as the forms stand: its word form, or in Dec its decimal text.
+void TKelVextalEngine::ShowCurrentForm() {
+  if (fBaseDisplay == bdDec)
+    SetDisplay(ValueToText(fValue64));
+  else
+    SetDisplay(CurrentForm());
+}
+
 void TKelVextalEngine::SetCurrentValue(int64_t V) {
   fValue64 = V;
   SetWordForms(V, fBitSize);
-  if (fBaseDisplay == bdDec)
-    SetDisplay(ValueToText(V));
-  else
-    SetDisplay(CurrentForm());
+  ShowCurrentForm();
 }
 
 std::string TKelVextalEngine::ValueToText(int64_t V) {
@@ -450,8 +456,6 @@ void TKelVextalEngine::AddHistoryValue(int64_t V) {
 
 std::string TKelVextalEngine::GetDisplayStr() {
   if (fDisplayValue == kErrorDisplay) return fDisplayValue;
-  if (!HasBlank(fDisplayValue))
-    return Grouped(fDisplayValue.empty() ? ZeroText() : fDisplayValue, fBaseDisplay);
   std::string s = DeleteAllOf(fDisplayValue, kBlank);
   return Grouped(s.empty() ? ZeroText() : std::move(s), fBaseDisplay);
 }
@@ -517,16 +521,9 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
     if (static_cast<int>(t.size()) < limit) t += c;
   }
   // Two signs in a row cancel: "--" and "-+" leave none, "+-" leaves "-", and "++" leaves "+"
-  // (otherwise the text would read as zero whatever digits follow).
-  if (t.size() >= 2 && IsSign(t[0]) && IsSign(t[1])) {
-    const std::string rest = t.substr(2);
-    if (t[1] == '-' && t[0] == '+')
-      t = "-" + rest;
-    else if (t[0] == '+' && t[1] == '+')
-      t = "+" + rest;
-    else
-      t = rest;
-  }
+  // (otherwise the text would read as zero whatever digits follow): a leading "+" goes alone,
+  // a leading "-" takes the next sign with it.
+  if (t.size() >= 2 && IsSign(t[0]) && IsSign(t[1])) t.erase(0, t[0] == '+' ? 1 : 2);
   fValue = std::move(t);
   SetDisplay(fValue);
   fLastCh = Ch;
@@ -658,6 +655,33 @@ void TKelVextalEngine::LoadOperand(int64_t V) {
   }
 }
 
+// The scratch operands of the current word size, as 64-bit numbers.
+int64_t TKelVextalEngine::ScratchA() const {
+  switch (fBitSize) {
+    case eb8Bits:
+      return A8;
+    case eb16Bits:
+      return A16;
+    case eb32Bits:
+      return A32;
+    default:
+      return A64;
+  }
+}
+
+int64_t TKelVextalEngine::ScratchB() const {
+  switch (fBitSize) {
+    case eb8Bits:
+      return B8;
+    case eb16Bits:
+      return B16;
+    case eb32Bits:
+      return B32;
+    default:
+      return B64;
+  }
+}
+
 bool TKelVextalEngine::HigherPrecedence(char16_t New, char16_t Top) const {
   if (Top == u'(') return true;
   if (!fPrecedence) return false;
@@ -672,21 +696,7 @@ void TKelVextalEngine::ReduceTop() {
   Guarded([&] {
     if (fOperatorN < 0 || fOperandN < 0) return;
     const char16_t code = fOperatorStack[fOperatorN];
-    int64_t a = 0, b = 0;
-    switch (fBitSize) {
-      case eb8Bits:
-        a = A8, b = B8;
-        break;
-      case eb16Bits:
-        a = A16, b = B16;
-        break;
-      case eb32Bits:
-        a = A32, b = B32;
-        break;
-      default:
-        a = A64, b = B64;
-        break;
-    }
+    const int64_t a = ScratchA(), b = ScratchB();
     if ((code == u'/' || code == u'%') && a == 0) throw EKelEngineError(kDivisionByZero);
     if (IsBinaryCode(code)) {
       if (fOperandN == 0) {
@@ -855,20 +865,7 @@ void TKelVextalEngine::DoNot() {
   int64_t r = 0;
   if (TakeSource(source)) {
     LoadOperand(source);
-    switch (fBitSize) {
-      case eb8Bits:
-        r = static_cast<int8_t>(~A8);
-        break;
-      case eb16Bits:
-        r = static_cast<int16_t>(~A16);
-        break;
-      case eb32Bits:
-        r = ~A32;
-        break;
-      default:
-        r = ~A64;
-        break;
-    }
+    r = WordValue(~ScratchA(), BitsOf(fBitSize));
   }
   FinishUnary(r);
   AddHistory("NOT");
@@ -882,43 +879,43 @@ void TKelVextalEngine::DoShift(char16_t Kind, int32_t Bits) {
     int64_t r = 0;
     if (TakeSource(source)) {
       LoadOperand(source);
+      const int64_t a = ScratchA();
       const int width = BitsOf(fBitSize);
       if (Kind == u'L' || Kind == u'R') {
         // Shifts: at 8 and 16 bits the word works sign-extended within 32 bits.
         if (n >= width) {
           r = 0;
         } else if (width == 64) {
-          const uint64_t u = static_cast<uint64_t>(A64);
+          const uint64_t u = static_cast<uint64_t>(a);
           r = static_cast<int64_t>(Kind == u'L' ? u << n : u >> n);
         } else {
-          const int32_t w = width == 8 ? A8 : width == 16 ? A16 : A32;
-          const uint32_t u = static_cast<uint32_t>(w);
+          const uint32_t u = static_cast<uint32_t>(a);
           r = static_cast<int32_t>(Kind == u'L' ? u << n : u >> n);
         }
       } else {
-        const int k = n % width;
+        // The rotations take the count modulo the width themselves.
         const bool left = Kind == u'l';
         switch (width) {
-          case 8:
-            r = k == 0 ? A8
-                       : static_cast<int8_t>(left ? RotateLeft8(static_cast<uint8_t>(A8), k)
-                                                  : RotateRight8(static_cast<uint8_t>(A8), k));
+          case 8: {
+            const auto u = static_cast<uint8_t>(a);
+            r = static_cast<int8_t>(left ? RotateLeft8(u, n) : RotateRight8(u, n));
             break;
-          case 16:
-            r = k == 0 ? A16
-                       : static_cast<int16_t>(left ? RotateLeft16(static_cast<uint16_t>(A16), k)
-                                                   : RotateRight16(static_cast<uint16_t>(A16), k));
+          }
+          case 16: {
+            const auto u = static_cast<uint16_t>(a);
+            r = static_cast<int16_t>(left ? RotateLeft16(u, n) : RotateRight16(u, n));
             break;
-          case 32:
-            r = k == 0 ? A32
-                       : static_cast<int32_t>(left ? RotateLeft32(static_cast<uint32_t>(A32), k)
-                                                   : RotateRight32(static_cast<uint32_t>(A32), k));
+          }
+          case 32: {
+            const auto u = static_cast<uint32_t>(a);
+            r = static_cast<int32_t>(left ? RotateLeft32(u, n) : RotateRight32(u, n));
             break;
-          default:
-            r = k == 0 ? A64
-                       : static_cast<int64_t>(left ? RotateLeft64(static_cast<uint64_t>(A64), k)
-                                                   : RotateRight64(static_cast<uint64_t>(A64), k));
+          }
+          default: {
+            const auto u = static_cast<uint64_t>(a);
+            r = static_cast<int64_t>(left ? RotateLeft64(u, n) : RotateRight64(u, n));
             break;
+          }
         }
       }
     }
@@ -945,21 +942,7 @@ void TKelVextalEngine::DoRor(int32_t Bits) {
 // ---- Base --------------------------------------------------------------------------------------
 
 void TKelVextalEngine::ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To) {
-  std::string hex;
-  switch (From) {
-    case bdHex:
-      hex = fValue;
-      break;
-    case bdOct:
-      hex = OctToHexText(fValue);
-      break;
-    case bdBin:
-      hex = BinToHexText(fValue);
-      break;
-    default:
-      hex = Int64ToHexText(DecTextToInt64(fValue));
-      break;
-  }
+  std::string hex = TypedHexText(From);
   fBaseDisplay = To;
   switch (To) {
     case bdHex:
@@ -996,13 +979,11 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
   fBaseDisplay = Mode;
   Notify(fOnBaseDisplayChange);
   ParseValue();
-  if (Mode != bdDec) {
-    if (!pending) SetDisplay(CurrentForm());
-  } else {
+  if (Mode == bdDec) {
     fBitSize = eb64Bits;
     Notify(fOnBitSizeChange);
-    if (!pending) SetDisplay(ValueToText(fValue64));
   }
+  if (!pending) ShowCurrentForm();
   AddHistory(kBaseTexts[Mode]);
   Notify(fOnMemoryChange);
 }
@@ -1019,7 +1000,7 @@ void TKelVextalEngine::SetBaseDisplay2(TKelBaseDisplay Mode) {
     ConvertValueText(old, Mode);
   fBaseDisplay = Mode;
   ParseValue();
-  SetDisplay(Mode == bdDec ? ValueToText(fValue64) : CurrentForm());
+  ShowCurrentForm();
 }
 
 TKelBaseDisplay TKelVextalEngine::GetBaseDisplay() {
@@ -1075,7 +1056,7 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
       break;
   }
   AddHistory(kBitSizeTexts[Mode]);
-  SetDisplay(fBaseDisplay == bdDec ? ValueToText(fValue64) : CurrentForm());
+  ShowCurrentForm();
   Notify(fOnMemoryChange);
   DoResult();
 }
@@ -1084,7 +1065,7 @@ void TKelVextalEngine::SetBitSize2(TKelBitSize Mode) {
   Mode = ClampMode(Mode, eb64Bits);
   if (Mode == fBitSize) return;
   fBitSize = Mode;
-  SetDisplay(fBaseDisplay == bdDec ? ValueToText(fValue64) : CurrentForm());
+  ShowCurrentForm();
   DoResult();
 }
 
@@ -1235,7 +1216,7 @@ std::string TKelVextalEngine::Regrouped(const std::string& Line) const {
   if (!hexStart) return Line;
   for (const char* word : kWordLines)
     if (Line == word) return Line;
-  return Grouped(HasBlank(Line) ? DeleteAllOf(Line, kBlank) : Line, fBaseDisplay);
+  return Grouped(DeleteAllOf(Line, kBlank), fBaseDisplay);
 }
 
 void TKelVextalEngine::ClearHistory() {

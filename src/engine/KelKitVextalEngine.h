@@ -242,6 +242,7 @@ class TKelVextalEngine : public IKelVextalEngine {
   void DisplayZero();
   void ParseValue();
   void ParseValueAt(TKelBitSize Size);
+  std::string TypedHexText(TKelBaseDisplay Base) const;
   void SetCurrentValue(int64_t V);
   std::string ValueToText(int64_t V);
   TKelDigitCounts GetDigitCounts() const;
@@ -254,6 +255,8 @@ class TKelVextalEngine : public IKelVextalEngine {
   void CommitValue();
   void LoadOperands();
   void LoadOperand(int64_t V);
+  int64_t ScratchA() const;
+  int64_t ScratchB() const;
   void ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To);
   void AddHistory(std::string Line);
   void AddHistoryValue(int64_t V);
@@ -278,6 +281,7 @@ class TKelVextalEngine : public IKelVextalEngine {
   std::string ZeroText() const;
   std::string Grouped(std::string Text, TKelBaseDisplay Base) const;
   const std::string& CurrentForm();
+  void ShowCurrentForm();
   std::string Regrouped(const std::string& Line) const;
   void MemoryLine();
 
