@@ -15,6 +15,7 @@
 #include "KelKitMsgs.h"
 #include "PaperPrint.h"
 #include "PaperTrail.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 
@@ -49,23 +50,15 @@ QMap<QString, double> WordRightEdges(const QString& pdf, int page) {
   return edges;
 }
 
-class PaperPrintTest : public ::testing::Test {
+class PaperPrintTest : public TKelFormTest {
  protected:
   QTemporaryDir dir;
-  std::unique_ptr<TKelCalcForm> form;
-  QStringList messages;
 
   void SetUp() override {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
         QStandardPaths::findExecutable("pdftotext").isEmpty())
       GTEST_SKIP() << "poppler-utils are not installed";
-    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + "/KelVextalPro").removeRecursively();
-    SetMessageHook([this](const QString&, const QString& text) { messages << text; });
-    form = std::make_unique<TKelCalcForm>();
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHook({});
+    TKelFormTest::SetUp();
   }
   std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -99,7 +92,7 @@ TEST_F(PaperPrintTest, PrintsAHiddenThreePageTrailWithItsFooters) {
   for (int i = 1; i <= total; ++i) form->AddLB(QStringLiteral("L%1").arg(i, 4, 10, QChar('0')));
 
   ASSERT_TRUE(form->PrintPaper(*printer));
-  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(messages.empty());
   ASSERT_EQ(PageCount(pdf), 3);
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE(page);
@@ -108,8 +101,9 @@ TEST_F(PaperPrintTest, PrintsAHiddenThreePageTrailWithItsFooters) {
     const int last = std::min(total, page * perPage);
     EXPECT_TRUE(text.contains(QStringLiteral("L%1").arg(first, 4, 10, QChar('0'))));
     EXPECT_TRUE(text.contains(QStringLiteral("L%1").arg(last, 4, 10, QChar('0'))));
-    if (last < total)
+    if (last < total) {
       EXPECT_FALSE(text.contains(QStringLiteral("L%1").arg(last + 1, 4, 10, QChar('0'))));
+    }
     EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of 3").arg(page)));
   }
 }
@@ -132,7 +126,7 @@ TEST_F(PaperPrintTest, LinesEndAtTheSameRightEdgeAsOnScreen) {
 TEST_F(PaperPrintTest, APrinterThatCannotStartIsReported) {
   auto printer = PdfPrinter(dir.filePath("missing-folder/trail.pdf"));
   EXPECT_FALSE(form->PrintPaper(*printer));
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].startsWith("Unable to print the Paper Trail."));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].Text.startsWith("Unable to print the Paper Trail."));
   EXPECT_FALSE(QFile::exists(dir.filePath("missing-folder/trail.pdf")));
 }

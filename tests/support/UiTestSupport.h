@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -26,6 +27,12 @@ class TKelFormTest : public ::testing::Test {
  protected:
   std::unique_ptr<TKelCalcForm> form;
   std::vector<TMessage> messages;
+
+  QStringList MessageTexts() const {
+    QStringList texts;
+    for (const TMessage& m : messages) texts << m.Text;
+    return texts;
+  }
 
   static void ForgetSettings() {
     QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/KelVextalPro"))

@@ -21,17 +21,15 @@
 
 namespace {
 
-class ExpressionTest : public ::testing::Test {
+class ExpressionTest : public TKelFormTest {
  protected:
   void SetUp() override {
-    SetMessageHook([this](const QString&, const QString& text) { messages << text; });
-    form = std::make_unique<TKelCalcForm>();
+    TKelFormTest::SetUp();
     form->show();
   }
   void TearDown() override {
     TEqnEditForm::RunHook = nullptr;
-    form.reset();
-    SetMessageHook({});
+    TKelFormTest::TearDown();
   }
 
   // Opens the dialog with Q; the user replaces the text with `edited` and chooses Compute
@@ -49,9 +47,6 @@ class ExpressionTest : public ::testing::Test {
     return shown;
   }
   std::string Display() const { return form->ValueDisplay->text().toStdString(); }
-
-  QStringList messages;
-  std::unique_ptr<TKelCalcForm> form;
 };
 
 TEST_F(ExpressionTest, RecordedSumComputesAndGoesToThePaperTrailAsOneLine) {
@@ -64,7 +59,7 @@ TEST_F(ExpressionTest, RecordedSumComputesAndGoesToThePaperTrailAsOneLine) {
   const qsizetype at = lines.lastIndexOf("bits64  Hex 1+2=");
   ASSERT_GE(at, 0);
   EXPECT_EQ(lines.mid(at + 1), QStringList{"0000000000000003"});  // InputValue's own line
-  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ExpressionTest, RecordedShiftUsesTheBitCount) {
@@ -118,7 +113,7 @@ TEST_F(ExpressionTest, UnknownWordIsRefusedAndChangesNothingElse) {
   const std::string before = form->Eqn;
   const std::string shown = Compute("12 + foo");
   EXPECT_EQ(shown, before);
-  EXPECT_EQ(messages, QStringList{"Unable to evaluate Expression!"});
+  EXPECT_EQ(MessageTexts(), QStringList{"Unable to evaluate Expression!"});
   EXPECT_EQ(Display(), display);
   EXPECT_EQ(form->PaperLines(), lines);
   EXPECT_EQ(form->BaseCombo->currentIndex(), bdHex);
