@@ -150,6 +150,14 @@ class TKelSpeedButton : public QToolButton {
   }
 };
 
+// The keypad's and the paper trail's keys.
+QList<TKelSpeedButton*> SpeedButtons(const QWidget* window) {
+  QList<TKelSpeedButton*> keys;
+  for (QToolButton* b : window->findChildren<QToolButton*>())
+    if (auto* sb = dynamic_cast<TKelSpeedButton*>(b)) keys << sb;
+  return keys;
+}
+
 // The key pictures are drawn in a dark grey; on a dark theme that grey gives way to the
 // theme's button text, so the pictures stay visible. Rendered from the SVG at every size.
 class TKelKeyIconEngine : public QIconEngine {
@@ -821,7 +829,7 @@ void TKelCalcForm::EngineMemoryChange() {
 
 void TKelCalcForm::EngineHistoryChange() {
   AddLB(Q(fCalcEngine->GetLastHistoryEntry()));
-  ValueDisplay->setText(Q(fCalcEngine->GetDisplayStr()));
+  EngineDisplayChange();
 }
 
 void TKelCalcForm::EngineBitSizeChange() {
@@ -1005,8 +1013,7 @@ void TKelCalcForm::changeEvent(QEvent* event) {
   // System colours are resolved through the palette: follow a theme switch.
   if (event->type() == QEvent::ApplicationPaletteChange) {
     UpdateDisplayColours();
-    for (QToolButton* b : findChildren<QToolButton*>())
-      if (auto* sb = dynamic_cast<TKelSpeedButton*>(b)) sb->ApplyLook();
+    for (TKelSpeedButton* sb : SpeedButtons(this)) sb->ApplyLook();
     UpdateHintSettings();
   }
 }
@@ -1015,9 +1022,7 @@ void TKelCalcForm::changeEvent(QEvent* event) {
 
 void TKelCalcForm::UpdateCalcFonts() {
   const QString family = QString::fromStdString(fPrefs.DispFont);
-  for (QToolButton* b : findChildren<QToolButton*>()) {
-    auto* sb = dynamic_cast<TKelSpeedButton*>(b);
-    if (!sb) continue;
+  for (TKelSpeedButton* sb : SpeedButtons(this)) {
     if (MainPanel->isAncestorOf(sb)) {
       if (sb->font().family() != QLatin1String("Symbol")) {
         QFont f = sb->font();
@@ -1038,9 +1043,8 @@ void TKelCalcForm::UpdateCalcFonts() {
 }
 
 void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour) {
-  for (QToolButton* b : findChildren<QToolButton*>()) {
-    auto* sb = dynamic_cast<TKelSpeedButton*>(b);
-    if (!sb || sb->property("tag").toInt() != tag) continue;
+  for (TKelSpeedButton* sb : SpeedButtons(this)) {
+    if (sb->property("tag").toInt() != tag) continue;
     sb->Face = colour;
     sb->Caption = fontColour;
     sb->ApplyLook();
