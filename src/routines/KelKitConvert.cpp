@@ -19,9 +19,6 @@ constexpr uint64_t kHexScanLimit = 0x0FFFFFFFFFFFFFFFull;
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
-bool IsDecDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Digit value per byte for a base, -1 where the byte is no digit of it.
 using DigitTable = std::array<int8_t, 256>;
@@ -39,6 +36,7 @@ constexpr DigitTable MakeTable(int Base) {
 
 constexpr DigitTable kBinTable = MakeTable(2);
 constexpr DigitTable kOctTable = MakeTable(8);
+constexpr DigitTable kDecTable = MakeTable(10);
 constexpr DigitTable kHexTable = MakeTable(16);
 
 int DigitOf(const DigitTable& Table, char c) {
@@ -100,24 +98,14 @@ struct TScan {
   bool AnyDigit = false;
 };
 
-// The two scans wrap modulo 2^64 by construction: they stop before a multiplication could
-// leave 64 bits, so the one add that may pass INT64_MAX stays in unsigned arithmetic.
-TScan DecScan(const std::string& s, size_t Pos) {
-  TScan r;
-  while (Pos < s.size() && IsDecDigit(s[Pos]) && r.Acc <= kDecScanLimit) {
-    r.Acc = r.Acc * 10 + static_cast<uint64_t>(s[Pos] - '0');
-    r.AnyDigit = true;
-    ++Pos;
-  }
-  r.End = Pos;
-  return r;
-}
-
-TScan HexScan(const std::string& s, size_t Pos) {
+// The scan wraps modulo 2^64 by construction: it stops before a multiplication could leave
+// 64 bits (Limit), so the one add that may pass INT64_MAX stays in unsigned arithmetic.
+TScan ScanDigits(const std::string& s, size_t Pos, const DigitTable& Table, uint64_t Base,
+                 uint64_t Limit) {
   TScan r;
   int d;
-  while (Pos < s.size() && (d = DigitOf(kHexTable, s[Pos])) >= 0 && r.Acc <= kHexScanLimit) {
-    r.Acc = r.Acc * 16 + static_cast<uint64_t>(d);
+  while (Pos < s.size() && (d = DigitOf(Table, s[Pos])) >= 0 && r.Acc <= Limit) {
+    r.Acc = r.Acc * Base + static_cast<uint64_t>(d);
     r.AnyDigit = true;
     ++Pos;
   }
@@ -148,7 +136,8 @@ TNumberRead ReadNumber(const std::string& s) {
     hex = true;
     pos += 2;
   }
-  const TScan scan = hex ? HexScan(s, pos) : DecScan(s, pos);
+  const TScan scan = hex ? ScanDigits(s, pos, kHexTable, 16, kHexScanLimit)
+                         : ScanDigits(s, pos, kDecTable, 10, kDecScanLimit);
   const uint64_t bits = negative ? 0 - scan.Acc : scan.Acc;
   r.Value = static_cast<int64_t>(bits);
   r.Whole = scan.AnyDigit && scan.End == s.size();
