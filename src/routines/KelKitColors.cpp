@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "KelKitConvert.h"
+
 namespace {
 struct TColorIdent {
   TKelColor Value;
@@ -136,9 +138,7 @@ std::string ColorToText(TKelColor Color) {
 }
 
 std::optional<TKelColor> TextToColor(const std::string& Text) {
-  std::string_view t(Text);
-  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+  const std::string_view t = TrimBlanks(Text);
   for (const auto& id : kIdents)
     if (SameIdent(id.Name, t)) return id.Value;
   return ParseNumber(t);

@@ -419,6 +419,13 @@ std::string UpperAsciiText(const std::string& Text) {
   return out;
 }
 
+std::string_view TrimBlanks(std::string_view Text) {
+  size_t b = 0, e = Text.size();
+  while (b < e && IsBlank(Text[b])) ++b;
+  while (e > b && IsBlank(Text[e - 1])) --e;
+  return Text.substr(b, e - b);
+}
+
 std::string CleanNumberText(const std::string& Text) {
   const std::string sep = ThousandSeparator();
   std::string out;
@@ -431,11 +438,9 @@ std::string CleanNumberText(const std::string& Text) {
       out.append(Text, pos, hit - pos);
     out.append(Text, pos, std::string::npos);
   }
-  size_t b = 0, e = out.size();
-  while (b < e && IsBlank(out[b])) ++b;
-  while (e > b && IsBlank(out[e - 1])) --e;
-  if (b == 0 && e == out.size()) return out;
-  return out.substr(b, e - b);
+  const std::string_view trimmed = TrimBlanks(out);
+  if (trimmed.size() == out.size()) return out;
+  return std::string(trimmed);
 }
 
 std::string RepeatChar(char Ch, int64_t N) {

@@ -100,6 +100,8 @@ std::string DeleteCharsInSet(const std::string& Text, std::string_view Set);
 std::string SwapChar(const std::string& Text, char OldCh, char NewCh);
 // "a".."z" to "A".."Z"; nothing else changes.
 std::string UpperAsciiText(const std::string& Text);
+// The text without the blanks at both ends (a view into Text).
+std::string_view TrimBlanks(std::string_view Text);
 // Every thousands separator removed, then blanks trimmed from both ends.
 std::string CleanNumberText(const std::string& Text);
 std::string RepeatChar(char Ch, int64_t N);  // "" when N <= 0

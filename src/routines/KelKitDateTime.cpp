@@ -46,9 +46,14 @@ int DaysInMonth(int y, int m) {
 }
 
 std::string Pad(int value, int width) {
-  std::string s = std::to_string(value);
-  if (int(s.size()) < width) s.insert(0, size_t(width - int(s.size())), '0');
-  return s;
+  return PadLeftTo(std::to_string(value), '0', width);
+}
+
+// A run of one letter gives the number as it is, a longer run two digits; the run is cut to
+// the letters it uses.
+std::string OneOrTwoDigits(int value, size_t& run) {
+  run = std::min<size_t>(run, 2);
+  return run == 1 ? std::to_string(value) : Pad(value, 2);
 }
 
 constexpr const char* kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -121,29 +126,24 @@ std::string DateTimeToPictureText(const std::string& Picture, TKelDateTime Value
         break;
       case 'M':
         run = std::min<size_t>(run, 4);
-        out += run == 1   ? std::to_string(p.Month)
-               : run == 2 ? Pad(p.Month, 2)
+        out += run <= 2   ? OneOrTwoDigits(p.Month, run)
                : run == 3 ? kShortMonths[p.Month - 1]
                           : kLongMonths[p.Month - 1];
         break;
       case 'D':
         run = std::min<size_t>(run, 4);
-        out += run == 1   ? std::to_string(p.Day)
-               : run == 2 ? Pad(p.Day, 2)
+        out += run <= 2   ? OneOrTwoDigits(p.Day, run)
                : run == 3 ? kShortDays[p.DayOfWeek - 1]
                           : kLongDays[p.DayOfWeek - 1];
         break;
       case 'H':
-        run = std::min<size_t>(run, 2);
-        out += run == 1 ? std::to_string(p.Hour) : Pad(p.Hour, 2);
+        out += OneOrTwoDigits(p.Hour, run);
         break;
       case 'N':
-        run = std::min<size_t>(run, 2);
-        out += run == 1 ? std::to_string(p.Minute) : Pad(p.Minute, 2);
+        out += OneOrTwoDigits(p.Minute, run);
         break;
       case 'S':
-        run = std::min<size_t>(run, 2);
-        out += run == 1 ? std::to_string(p.Second) : Pad(p.Second, 2);
+        out += OneOrTwoDigits(p.Second, run);
         break;
       case 'Z':
         run = run >= 3 ? 3 : 1;
@@ -164,10 +164,7 @@ std::string DateToYMDText(TKelDateTime Value) {
 
 TKelDateTime YMDTextToDate(const std::string& Text) {
   if (Text.size() < 8) throw EKelDateError("Invalid Date");
-  size_t from = 0, to = Text.size();
-  while (from < to && static_cast<unsigned char>(Text[from]) <= ' ') ++from;
-  while (to > from && static_cast<unsigned char>(Text[to - 1]) <= ' ') --to;
-  const std::string t = Text.substr(from, to - from);
+  const std::string t(TrimBlanks(Text));
   const int year = TextToInt32Clamped(t.substr(0, 4));
   const int month = TextToInt32Clamped(t.size() > 4 ? t.substr(4, 2) : std::string());
   const int day = TextToInt32Clamped(t.size() > 6 ? t.substr(6, 2) : std::string());

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "KelKitConvert.h"
+
 namespace {
 
 struct TKelWordCode {
@@ -152,13 +154,6 @@ class TKelTokeniser {
   char LastCode_ = ' ';
   uint16_t Pending_ = 0;
 };
-
-std::string_view TrimBlanks(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlankOrControl(s[b])) ++b;
-  while (e > b && IsBlankOrControl(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
 
 }  // namespace
 
