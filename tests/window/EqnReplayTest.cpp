@@ -12,15 +12,11 @@ struct TokenCase {
   const char* Unknown;
 };
 
-std::string Tok(const std::string& s) {
-  return s;
-}
-
 const TokenCase kTokenCases[] = {
     // The recorder's own texts.
     {"bits64  Hex 1+2=", "yr 1+ 2=", ""},
-    {"bits64  Hex 1 SHL 4 =", Tok("yr 1p\x04="), ""},
-    {"1 SHL 12 =", Tok(" 1p\x0c="), ""},
+    {"bits64  Hex 1 SHL 4 =", "yr 1p\x04=", ""},
+    {"1 SHL 12 =", " 1p\x0c=", ""},
     {" Bits16  Oct 7 MC   MAdd  MSub  MR ", "wu 7GIJH", ""},
     {"12 XNOR 3", " 12i 3", ""},
     {"(1 AND 2)  OR 3 NOT  Neg ", "( 1j 2)z 3kq", ""},
@@ -34,10 +30,10 @@ const TokenCase kTokenCases[] = {
     {"dec", "s", ""},
     {"1%2", " 1%2", ""},
     // Counts of a shift or rotate word.
-    {"rol 7 ror 99 ", Tok("m\x07n\x63"), ""},
-    {"shr 4", Tok("o\x04"), ""},  // a count at the end of the text
-    {"shl 12", Tok("p\x0c"), ""},
-    {"shl x", Tok("p\x01*"), ""},  // no digits: a count of one
+    {"rol 7 ror 99 ", "m\x07n\x63", ""},
+    {"shr 4", "o\x04", ""},  // a count at the end of the text
+    {"shl 12", "p\x0c", ""},
+    {"shl x", "p\x01*", ""},  // no digits: a count of one
     {"shl", "p", ""},
     {"shl (", "p(", ""},
     // Words with an "x" in front.
