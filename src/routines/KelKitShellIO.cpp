@@ -32,6 +32,18 @@ QString TrimmedControls(const QString& text) {
   while (last > first && text.at(last - 1).unicode() <= 32) --last;
   return text.mid(first, last - first);
 }
+
+// "<scheme>:" and the rest: a leading "<scheme>://" (any case) gives way to it, and the
+// text is trimmed of control characters.
+QString CallAddress(const QString& text, const QString& scheme) {
+  QString s = text;
+  if (s.startsWith(scheme + QStringLiteral("://"), Qt::CaseInsensitive))
+    s = s.mid(scheme.size() + 3);
+  s = TrimmedControls(s);
+  if (!s.startsWith(scheme + QLatin1Char(':'), Qt::CaseInsensitive))
+    s.prepend(scheme + QLatin1Char(':'));
+  return s;
+}
 }  // namespace
 
 int ShellRun(const QString& file, const QString& parameters, const QString& folder, int) {
@@ -71,24 +83,14 @@ QString WithSchemePrefix(const QString& text, const QString& prefix) {
 }
 
 QString SkypeCallAddress(const QString& text) {
-  QString s = text;
-  if (s.startsWith(QStringLiteral("SKYPE://"), Qt::CaseInsensitive)) s = s.mid(8);
-  s = TrimmedControls(s);
-  if (!s.startsWith(QStringLiteral("SKYPE:"), Qt::CaseInsensitive))
-    s.prepend(QStringLiteral("skype:"));
+  QString s = CallAddress(text, QStringLiteral("skype"));
   const qsizetype q = s.indexOf(QLatin1Char('?'));
   if (q >= 0) s.truncate(q);
-  s = TrimmedControls(s);
-  return s + QStringLiteral("?call");
+  return TrimmedControls(s) + QStringLiteral("?call");
 }
 
 QString CalltoAddress(const QString& text) {
-  QString s = text;
-  if (s.startsWith(QStringLiteral("CALLTO://"), Qt::CaseInsensitive)) s = s.mid(9);
-  s = TrimmedControls(s);
-  if (!s.startsWith(QStringLiteral("CALLTO:"), Qt::CaseInsensitive))
-    s.prepend(QStringLiteral("callto:"));
-  return s;
+  return CallAddress(text, QStringLiteral("callto"));
 }
 
 bool OpenWithScheme(const QString& text, const QString& prefix) {
