@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "KelCalcData.h"
-#include "KelKitSystem.h"
 
 namespace {
 const char kProduct[] = "KelVextal Pro";
@@ -20,7 +19,7 @@ QString TAboutForm::ReleaseDateText() {
 
 QString TAboutForm::ConfigurationFolder() {
   if (TKelCalcDM* dm = KelCalcDM()) return dm->ConfigFolder();
-  return AppDataFolderPath() + QStringLiteral("KelVextalPro/");
+  return DecideConfigLocation(TKelConfigSources::FromSystem()).Folder;
 }
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {

@@ -14,7 +14,7 @@ class TAboutForm : public QDialog {
   explicit TAboutForm(QWidget* parent = nullptr);
 
   static QString ReleaseDateText();
-  static QString ConfigurationFolder();  // the data module's, else the usual place
+  static QString ConfigurationFolder();  // the data module's, else where it would decide
 
   QTabWidget* Tabs = nullptr;
   QLabel* ProductLabel = nullptr;
