@@ -2,9 +2,9 @@
 // window closes.
 #include <QApplication>
 
-#include "KelCalcData.h"
-#include "KelCalcs.h"
-#include "KelKitConvertLocale.h"
+#include "ui/mainwindow/KelCalcs.h"
+#include "ui/platform/KelKitConvertLocale.h"
+#include "ui/settings/KelCalcData.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

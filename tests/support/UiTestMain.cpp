@@ -1,19 +1,30 @@
-// Shared entry of the ui tests: an offscreen QApplication and a private configuration
-// folder, so no test touches a real display or a real user's files.
-#include <QApplication>
-#include <QTemporaryDir>
+// Shared entry of the ui tests: an application object and a private configuration folder, so
+// no test touches a real display or a real user's files. Tests that need a display get a
+// QApplication on the offscreen platform; the others a QCoreApplication.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <memory>
+
+#ifdef KEL_TEST_DISPLAY
+#include <QApplication>
+using TKelTestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TKelTestApplication = QCoreApplication;
+#endif
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef KEL_TEST_DISPLAY
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
   QTemporaryDir runtimeDir;  // created 0700, as the platform expects
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("KelVextal Pro");
+  TKelTestApplication app(argc, argv);
+  TKelTestApplication::setApplicationName("KelVextal Pro");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -11,8 +11,8 @@
 #include <ostream>
 #include <vector>
 
-#include "KelCalcs.h"
-#include "KelKitMsgs.h"
+#include "ui/mainwindow/KelCalcs.h"
+#include "ui/platform/KelKitMsgs.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';

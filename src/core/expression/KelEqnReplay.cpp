@@ -1,0 +1,316 @@
+#include "core/expression/KelEqnReplay.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "core/text/KelKitConvert.h"
+
+namespace {
+
+struct TKelWordCode {
+  std::string_view Word;
+  char Code;
+};
+
+constexpr std::array<TKelWordCode, 28> kWordCodes{{
+    {"x", '*'},     {"mod", '\\'},   {"nand", 'g'},   {"nor", 'h'},    {"nxor", 'i'}, {"xnor", 'i'},
+    {"and", 'j'},   {"not", 'k'},    {"xor", 'l'},    {"rol", 'm'},    {"ror", 'n'},  {"shr", 'o'},
+    {"shl", 'p'},   {"neg", 'q'},    {"hex", 'r'},    {"dec", 's'},    {"bin", 't'},  {"oct", 'u'},
+    {"bits8", 'v'}, {"bits16", 'w'}, {"bits32", 'x'}, {"bits64", 'y'}, {"or", 'z'},   {"mc", 'G'},
+    {"mr", 'H'},    {"madd", 'I'},   {"msub", 'J'},   {"clear", 'K'},
+}};
+
+// The lookup without touching `Unknown`, so that trying ever shorter beginnings of a long
+// number costs nothing per try. The empty word counts as found (it reports nothing).
+char Lookup(std::string_view Word, bool& Known) {
+  Known = true;
+  if (Word.empty()) return ' ';
+  for (const auto& wc : kWordCodes)
+    if (wc.Word == Word) return wc.Code;
+  Known = false;
+  return ' ';
+}
+
+inline bool IsBlankOrControl(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+inline bool IsHexDigit(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'f');
+}
+inline bool IsShiftCode(char c) {
+  return c == 'm' || c == 'n' || c == 'o' || c == 'p';
+}
+inline char ToLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+inline bool IsOperatorChar(char c) {
+  switch (c) {
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case '-':
+    case '/':
+    case '=':
+    case '\\':
+      return true;
+    default:
+      return false;
+  }
+}
+
+class TKelTokeniser {
+ public:
+  TKelTokeniser(std::string_view W, std::string& Unknown) : W_(W), Unknown_(Unknown) {}
+
+  std::string Run() {
+    R_.reserve(W_.size() + 1);
+    for (size_t p = 0; p < W_.size(); ++p) {
+      char c = ToLower(W_[p]);
+      if (IsBlankOrControl(c)) {
+        FlushShiftCount(p, c);
+        if (!Word_.empty()) ProcessWord();
+        Word_.clear();
+      } else if (IsOperatorChar(c)) {
+        if (!Word_.empty()) ProcessWord();
+        R_ += c;
+        Word_.clear();
+      } else {
+        FlushShiftCount(p, c);
+        // The word never holds a blank: a character only turns blank (a digit of a shift
+        // count) while the word is empty, so trimming the word comes down to this test.
+        if (!IsBlankOrControl(c)) Word_ += c;
+      }
+      if (!Unknown_.empty()) {
+        R_.clear();
+        return std::move(R_);
+      }
+    }
+    if (!Word_.empty()) ProcessWord();
+    if (!Unknown_.empty()) R_.clear();  // never hand out half a token string
+    return std::move(R_);
+  }
+
+ private:
+  void ProcessWord() {
+    bool known;
+    const char code = Lookup(Word_, known);
+    LastCode_ = code;
+    if (!known && IsHexDigit(Word_.back())) {
+      // Shorten from the end until a beginning is a known word (or nothing is left); what
+      // was cut off follows that word's code as digits.
+      size_t k = Word_.size();
+      char last = ' ';
+      while (k > 0) {
+        --k;
+        last = Lookup(std::string_view(Word_).substr(0, k), known);
+        if (known) break;
+      }
+      R_ += last;
+      R_.append(Word_, k, std::string::npos);
+    } else if (!known && Word_.front() == 'x') {
+      R_ += '*';
+      if (Word_.size() > 1) {
+        std::string_view rest = std::string_view(Word_).substr(1);
+        R_ += Lookup(rest, known);
+        if (!known) Unknown_.assign(rest);
+      }
+    } else {
+      R_ += code;
+      if (!known) Unknown_ = Word_;
+    }
+  }
+
+  // The digits after a shift or rotate word become one count character.
+  void FlushShiftCount(size_t p, char& c) {
+    if (!IsShiftCode(LastCode_) || !Word_.empty()) return;
+    if (IsBlankOrControl(c) && Pending_ == 0) return;
+    if (IsDigit(c)) {
+      Pending_ = uint16_t(Pending_ * 10 + (c - '0'));
+      if (Pending_ >= 10 || p + 1 == W_.size()) {
+        R_ += char(Pending_);
+        Pending_ = 0;
+        LastCode_ = ' ';
+      }
+      c = ' ';
+    } else if (Pending_ != 0) {
+      R_ += char(Pending_);
+      Pending_ = 0;
+      LastCode_ = ' ';
+    } else {
+      R_ += '\x01';
+    }
+  }
+
+  std::string_view W_;
+  std::string& Unknown_;
+  std::string R_;
+  std::string Word_;
+  char LastCode_ = ' ';
+  uint16_t Pending_ = 0;
+};
+
+}  // namespace
+
+char CheckFunction(std::string_view SubS, std::string& Unknown) {
+  bool known;
+  const char code = Lookup(SubS, known);
+  if (!known) Unknown.assign(SubS);
+  return code;
+}
+
+std::string TokeniseStr(std::string_view S, std::string& Unknown) {
+  Unknown.clear();
+  return TKelTokeniser(TrimBlanks(S), Unknown).Run();
+}
+
+void ReplayTokens(IKelVextalEngine& Engine, std::string_view R) {
+  bool skip = false;
+  for (size_t i = 0; i < R.size(); ++i) {
+    if (skip) {
+      skip = false;
+      continue;
+    }
+    const char c = R[i];
+    int32_t count = 0;
+    if (IsShiftCode(c)) {
+      count = i + 1 < R.size() ? static_cast<unsigned char>(R[i + 1]) : 1;
+      skip = count != 0;
+    }
+    try {
+      switch (c) {
+        case '(':
+          Engine.InputLeftBracket();
+          break;
+        case ')':
+          Engine.InputRightBracket();
+          break;
+        case '*':
+          Engine.DoMultiply();
+          break;
+        case '+':
+          Engine.DoAdd();
+          break;
+        case '-':
+          Engine.DoSubtract();
+          break;
+        case '/':
+          Engine.DoDivide();
+          break;
+        case '=':
+          Engine.DoEquals();
+          break;
+        case '\\':
+          Engine.DoMod();
+          break;
+        case 'G':
+          Engine.MemoryClear();
+          break;
+        case 'H':
+          Engine.MemoryRecall();
+          break;
+        case 'I':
+          Engine.MemoryAdd();
+          break;
+        case 'J':
+          Engine.MemorySubtract();
+          break;
+        case 'K':
+          Engine.ClearDisplay();
+          break;
+        case 'g':
+          Engine.DoNand();
+          break;
+        case 'h':
+          Engine.DoNor();
+          break;
+        case 'i':
+          Engine.DoXnor();
+          break;
+        case 'j':
+          Engine.DoAnd();
+          break;
+        case 'k':
+          Engine.DoNot();
+          break;
+        case 'l':
+          Engine.DoXor();
+          break;
+        case 'm':
+          Engine.DoRol(count);
+          break;
+        case 'n':
+          Engine.DoRor(count);
+          break;
+        case 'o':
+          Engine.DoShr(count);
+          break;
+        case 'p':
+          Engine.DoShl(count);
+          break;
+        case 'q':
+          Engine.DoNeg();
+          break;
+        case 'r':
+          Engine.SetBaseDisplay(bdHex);
+          break;
+        case 's':
+          Engine.SetBaseDisplay(bdDec);
+          break;
+        case 't':
+          Engine.SetBaseDisplay(bdBin);
+          break;
+        case 'u':
+          Engine.SetBaseDisplay(bdOct);
+          break;
+        case 'v':
+          Engine.SetBitSize(eb8Bits);
+          break;
+        case 'w':
+          Engine.SetBitSize(eb16Bits);
+          break;
+        case 'x':
+          Engine.SetBitSize(eb32Bits);
+          break;
+        case 'y':
+          Engine.SetBitSize(eb64Bits);
+          break;
+        case 'z':
+          Engine.DoOr();
+          break;
+        default:
+          if (IsHexDigit(c)) Engine.InputDigit(char16_t(c));
+          break;
+      }
+    } catch (const std::runtime_error&) {
+      // The replay engine has no handlers and nobody to tell; it carries on like the
+      // engine does after the errors it handles itself.
+    }
+  }
+  try {
+    Engine.DoEquals();
+  } catch (const std::runtime_error&) {
+  }
+}
+
+TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence) {
+  std::shared_ptr<IKelVextalEngine> engine = CreateKelVextalEngine();
+  engine->AllClear();
+  engine->SetPrefixFunctions(PrefixFunctions);
+  engine->SetPrecedence(Precedence);
+  ReplayTokens(*engine, R);
+  TKelReplayResult result;
+  try {
+    result.Value = engine->GetDisplayValue();
+  } catch (const std::runtime_error&) {
+    result.Value = 0;
+  }
+  result.BaseDisplay = engine->GetBaseDisplay();
+  result.BitSize = engine->GetBitSize();
+  return result;
+}

@@ -1,0 +1,36 @@
+// The expression's tokeniser and its replay. The recorded (and user-edited) expression text
+// becomes a string of one-character tokens, which is then run on an engine. No Qt here: the
+// window only opens the dialog and copies the replay's result back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitVextalEngine.h"
+
+// The token of a word ("and" -> 'j', "bits64" -> 'y', ...), compared exactly; the word must
+// already be in small letters. A word not in the list gives a blank and is stored in
+// `Unknown`; a known word leaves `Unknown` as it was; the empty word gives a blank and
+// reports nothing.
+char CheckFunction(std::string_view SubS, std::string& Unknown);
+
+// The token string of an expression text. `Unknown` is empty on success and holds the first
+// word that is not understood otherwise, and the result is then empty.
+std::string TokeniseStr(std::string_view S, std::string& Unknown);
+
+// Runs a token string on `Engine`, token by token, then evaluates with DoEquals. An error
+// that an engine operation lets out (the unguarded setters) is dropped and the replay goes
+// on, as with the errors the engine handles itself.
+void ReplayTokens(IKelVextalEngine& Engine, std::string_view R);
+
+struct TKelReplayResult {
+  int64_t Value = 0;
+  TKelBaseDisplay BaseDisplay = bdHex;
+  TKelBitSize BitSize = eb64Bits;
+};
+
+// Replays a token string on a fresh engine (defaults apart from the two evaluation options
+// given) and returns the value, base and word size it ends with.
+TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence);

@@ -1,0 +1,93 @@
+#include "ui/platform/KelKitColorsQt.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+QColor Role(const QPalette& p, QPalette::ColorRole role,
+            QPalette::ColorGroup group = QPalette::Active) {
+  return p.color(group, role);
+}
+
+}  // namespace
+
+QColor KelColorToQColor(TKelColor colour, const QColor& fallback) {
+  return KelColorToQColor(colour, QGuiApplication::palette(), fallback);
+}
+
+QColor KelColorToQColor(TKelColor colour, const QPalette& p, const QColor& fallback) {
+  if (colour == KelColors::clNone) return QColor(Qt::transparent);
+  if (colour == KelColors::clDefault) return fallback;
+  if ((colour & 0xFF000000u) != KelColors::SystemBase) {
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+  }
+  using R = QPalette::ColorRole;
+  switch (colour & 0x00FFFFFFu) {
+    case 0:
+      return Role(p, R::Mid);  // clScrollBar
+    case 1:
+      return Role(p, R::Dark);  // clBackground
+    case 2:
+      return Role(p, R::Highlight);  // clActiveCaption
+    case 3:
+      return Role(p, R::Highlight, QPalette::Inactive);  // clInactiveCaption
+    case 4:
+      return Role(p, R::Window);  // clMenu
+    case 5:
+      return Role(p, R::Base);  // clWindow
+    case 6:
+      return Role(p, R::Shadow);  // clWindowFrame
+    case 7:
+      return Role(p, R::WindowText);  // clMenuText
+    case 8:
+      return Role(p, R::WindowText);  // clWindowText
+    case 9:
+      return Role(p, R::HighlightedText);  // clCaptionText
+    case 10:
+      return Role(p, R::Window);  // clActiveBorder
+    case 11:
+      return Role(p, R::Window);  // clInactiveBorder
+    case 12:
+      return Role(p, R::Mid);  // clAppWorkSpace
+    case 13:
+      return Role(p, R::Highlight);  // clHighlight
+    case 14:
+      return Role(p, R::HighlightedText);  // clHighlightText
+    case 15:
+      return Role(p, R::Button);  // clBtnFace
+    case 16:
+      return Role(p, R::Dark);  // clBtnShadow
+    case 17:
+      return Role(p, R::Text, QPalette::Disabled);  // clGrayText
+    case 18:
+      return Role(p, R::ButtonText);  // clBtnText
+    case 19:
+      return Role(p, R::HighlightedText, QPalette::Inactive);  // clInactiveCaptionText
+    case 20:
+      return Role(p, R::Light);  // clBtnHighlight
+    case 21:
+      return Role(p, R::Shadow);  // cl3DDkShadow
+    case 22: {  // cl3DLight: halfway between the face and its light edge, whatever the
+                // style's own Midlight says (some styles make it darker than the face)
+      const QColor a = Role(p, R::Button), b = Role(p, R::Light);
+      return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
+                    (a.blue() + b.blue()) / 2);
+    }
+    case 23:
+      return Role(p, R::ToolTipText);  // clInfoText
+    case 24:
+      return Role(p, R::ToolTipBase);  // clInfoBk
+    case 26:
+      return Role(p, R::Link);  // clHotLight
+    case 27:
+      return Role(p, R::Highlight).lighter(130);  // clGradientActiveCaption
+    case 28:
+      return Role(p, R::Highlight, QPalette::Inactive).lighter(130);
+    case 29:
+      return Role(p, R::Highlight);  // clMenuHighlight
+    case 30:
+      return Role(p, R::Window);  // clMenuBar
+    default:
+      return fallback;
+  }
+}

@@ -1,0 +1,58 @@
+#include "ui/platform/KelKitDateTimeLocale.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "core/text/KelKitConvert.h"
+
+namespace {
+std::function<QDateTime()>& ClockHook() {
+  static std::function<QDateTime()> hook;
+  return hook;
+}
+}  // namespace
+
+QString DateToShortText(TKelDateTime Value) {
+  // While zeros are blanked, day 0 gives no text, as the picture texts do.
+  if (BlankZeroSwitch && std::fabs(Value) < 1.0 / 86400000.0) return {};
+  const TKelDateParts p = DecodeKelDateTime(Value);
+  return QLocale().toString(QDate(p.Year, p.Month, p.Day), QLocale::ShortFormat);
+}
+
+QString LocaleTimeSeparator() {
+  const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+  qsizetype i = 0;
+  while (i < format.size() && format[i] != QLatin1Char('h') && format[i] != QLatin1Char('H')) ++i;
+  while (i < format.size() && (format[i] == QLatin1Char('h') || format[i] == QLatin1Char('H'))) ++i;
+  QString sep;
+  for (; i < format.size() && !format[i].isLetter(); ++i)
+    if (format[i] != QLatin1Char('\'')) sep += format[i];
+  return sep.isEmpty() ? QStringLiteral(":") : sep;
+}
+
+QString TimeToHMText(TKelDateTime Value) {
+  return QString::fromStdString(TimeToHMText(Value, LocaleTimeSeparator().toStdString()));
+}
+
+TKelDateTime QDateTimeToKel(const QDateTime& Value) {
+  const QDate d = Value.date();
+  const QTime t = Value.time();
+  const TKelDateTime date = EncodeKelDate(d.year(), d.month(), d.day());
+  const TKelDateTime time = EncodeKelTime(t.hour(), t.minute(), t.second(), t.msec());
+  // Before the scale's day 0 the time of day still counts forward from midnight.
+  return date >= 0 ? date + time : date - time;
+}
+
+QDateTime KelToQDateTime(TKelDateTime Value) {
+  const TKelDateParts p = DecodeKelDateTime(Value);
+  return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second, p.MSec));
+}
+
+TKelDateTime KelNow() {
+  const auto& hook = ClockHook();
+  return QDateTimeToKel(hook ? hook() : QDateTime::currentDateTime());
+}
+
+void SetKelClockHook(std::function<QDateTime()> Hook) {
+  ClockHook() = std::move(Hook);
+}

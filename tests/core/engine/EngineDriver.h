@@ -1,0 +1,159 @@
+// Drives an engine with key sequences written the way a user would say them: "2 + 3 * 4 =".
+//
+// Keys are separated by blanks. Operators and functions: + - * / MOD AND OR XOR XNOR NOR NAND
+// NOT NEG ( ) = Res (DoResult) MC M+ M- MR Back (backspace) Clr (ClearDisplay) AllClr Paper,
+// SHL3 SHR1 ROL9 ROR1 (count after the name). Modes: @Bin @Dec @Hex @Oct (SetBaseDisplay),
+// ~Bin ... (SetBaseDisplay2), #8 #16 #32 #64 (SetBitSize), ~8 ... (SetBitSize2), %0..%3
+// (SetSpacing by ordinal). Values: V=-5 (InputValue, decimal), S=FF (InputString). 'c types the
+// single character c with InputDigit. Anything else is typed digit by digit with InputDigit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/engine/KelKitVextalEngine.h"
+
+namespace kel_test {
+
+struct TEngineSetup {
+  TKelBaseDisplay Base = bdHex;
+  TKelBitSize Size = eb64Bits;
+  TKelProgSpacing Spacing = psNone;
+  bool Precedence = true;
+  bool Prefix = true;
+  TKelProgSizeChange SizeChange = pscClear;
+};
+
+// A fresh engine in the given modes, cleared, with an empty history.
+inline std::shared_ptr<IKelVextalEngine> MakeEngine(const TEngineSetup& Setup = {}) {
+  auto e = CreateKelVextalEngine();
+  e->AllClear();
+  e->SetBaseDisplay(Setup.Base);
+  e->SetBitSize(Setup.Size);
+  e->SetSpacing(Setup.Spacing);
+  e->SetPrecedence(Setup.Precedence);
+  e->SetPrefixFunctions(Setup.Prefix);
+  e->SetSizeChange(Setup.SizeChange);
+  e->AllClear();
+  return e;
+}
+
+inline bool StartsWith(const std::string& s, const std::string& p) {
+  return s.rfind(p, 0) == 0;
+}
+
+inline TKelBaseDisplay BaseNamed(const std::string& Name) {
+  if (Name == "Bin") return bdBin;
+  if (Name == "Dec") return bdDec;
+  if (Name == "Hex") return bdHex;
+  if (Name == "Oct") return bdOct;
+  throw std::invalid_argument("unknown base " + Name);
+}
+
+inline TKelBitSize SizeNamed(const std::string& Name) {
+  if (Name == "8") return eb8Bits;
+  if (Name == "16") return eb16Bits;
+  if (Name == "32") return eb32Bits;
+  if (Name == "64") return eb64Bits;
+  throw std::invalid_argument("unknown word size " + Name);
+}
+
+inline void Key(IKelVextalEngine& e, const std::string& k) {
+  using Op = void (IKelVextalEngine::*)();
+  static const std::vector<std::pair<std::string, Op>> plain = {
+      {"+", &IKelVextalEngine::DoAdd},
+      {"-", &IKelVextalEngine::DoSubtract},
+      {"*", &IKelVextalEngine::DoMultiply},
+      {"/", &IKelVextalEngine::DoDivide},
+      {"MOD", &IKelVextalEngine::DoMod},
+      {"AND", &IKelVextalEngine::DoAnd},
+      {"OR", &IKelVextalEngine::DoOr},
+      {"XOR", &IKelVextalEngine::DoXor},
+      {"XNOR", &IKelVextalEngine::DoXnor},
+      {"NOR", &IKelVextalEngine::DoNor},
+      {"NAND", &IKelVextalEngine::DoNand},
+      {"NOT", &IKelVextalEngine::DoNot},
+      {"NEG", &IKelVextalEngine::DoNeg},
+      {"(", &IKelVextalEngine::InputLeftBracket},
+      {")", &IKelVextalEngine::InputRightBracket},
+      {"=", &IKelVextalEngine::DoEquals},
+      {"Res", &IKelVextalEngine::DoResult},
+      {"MC", &IKelVextalEngine::MemoryClear},
+      {"M+", &IKelVextalEngine::MemoryAdd},
+      {"M-", &IKelVextalEngine::MemorySubtract},
+      {"MR", &IKelVextalEngine::MemoryRecall},
+      {"Back", &IKelVextalEngine::InputBackspace},
+      {"Clr", &IKelVextalEngine::ClearDisplay},
+      {"AllClr", &IKelVextalEngine::AllClear},
+      {"Paper", &IKelVextalEngine::PaperLine},
+  };
+  for (const auto& [name, op] : plain)
+    if (k == name) return (e.*op)();
+  using Shift = void (IKelVextalEngine::*)(int32_t);
+  static const std::vector<std::pair<std::string, Shift>> shifts = {
+      {"SHL", &IKelVextalEngine::DoShl},
+      {"SHR", &IKelVextalEngine::DoShr},
+      {"ROL", &IKelVextalEngine::DoRol},
+      {"ROR", &IKelVextalEngine::DoRor},
+  };
+  for (const auto& [name, op] : shifts)
+    if (StartsWith(k, name) && k.size() > 3) return (e.*op)(std::stoi(k.substr(3)));
+  if (StartsWith(k, "@")) return e.SetBaseDisplay(BaseNamed(k.substr(1)));
+  if (StartsWith(k, "~") && k.size() > 1 && k[1] >= 'A')
+    return e.SetBaseDisplay2(BaseNamed(k.substr(1)));
+  if (StartsWith(k, "~")) return e.SetBitSize2(SizeNamed(k.substr(1)));
+  if (StartsWith(k, "#")) return e.SetBitSize(SizeNamed(k.substr(1)));
+  if (StartsWith(k, "%") && k.size() == 2)
+    return e.SetSpacing(static_cast<TKelProgSpacing>(k[1] - '0'));
+  if (StartsWith(k, "V=")) return e.InputValue(std::stoll(k.substr(2)));
+  if (StartsWith(k, "S=")) return e.InputString(k.substr(2));
+  if (StartsWith(k, "'") && k.size() == 2) return e.InputDigit(static_cast<char16_t>(k[1]));
+  for (char c : k) e.InputDigit(static_cast<char16_t>(c));
+}
+
+// Feeds the keys and returns the display string.
+inline std::string Feed(IKelVextalEngine& e, const std::string& Keys) {
+  std::istringstream in(Keys);
+  for (std::string k; in >> k;) Key(e, k);
+  return e.GetDisplayStr();
+}
+
+// Every history line as the readers give it (value lines regrouped).
+inline std::vector<std::string> History(IKelVextalEngine& e) {
+  std::vector<std::string> lines;
+  for (int32_t i = 0; i < e.GetHistoryLength(); ++i)
+    lines.push_back(e.GetHistoryEntry(static_cast<uint16_t>(i)));
+  return lines;
+}
+
+// Every history line exactly as written.
+inline std::vector<std::string> RawHistory(IKelVextalEngine& e) {
+  std::vector<std::string> lines;
+  for (int32_t i = 0; i < e.GetHistoryLength(); ++i) {
+    e.SetHistoryPosition(i - 1);
+    lines.push_back(e.GetNextHistoryEntry());
+  }
+  return lines;
+}
+
+struct TEngineRun {
+  std::string Display;
+  std::string LastError;
+  std::vector<std::string> History;
+};
+
+// A fresh engine in Setup, fed Keys.
+inline TEngineRun RunKeys(const TEngineSetup& Setup, const std::string& Keys) {
+  auto e = MakeEngine(Setup);
+  TEngineRun r;
+  r.Display = Feed(*e, Keys);
+  r.LastError = e->GetLastError();
+  r.History = History(*e);
+  return r;
+}
+
+}  // namespace kel_test

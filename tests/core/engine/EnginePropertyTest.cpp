@@ -1,0 +1,163 @@
+// Random key sequences with fixed seeds: no exception ever leaves the engine, and the display
+// string is always "Error!" or the base's digits grouped exactly where the spacing says.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/engine/EngineDriver.h"
+#include "core/text/KelKitConvert.h"
+
+using namespace kel_test;
+
+namespace {
+
+int GroupSizeOf(TKelBaseDisplay Base, TKelProgSpacing Spacing) {
+  static const int sizes[4][4] = {
+      {0, 8, 16, 32},  // bdBin
+      {0, 0, 0, 0},    // bdDec
+      {0, 2, 4, 8},    // bdHex
+      {0, 3, 6, 12},   // bdOct
+  };
+  return sizes[Base][Spacing];
+}
+
+bool IsDigitOf(char c, TKelBaseDisplay Base) {
+  switch (Base) {
+    case bdBin:
+      return c == '0' || c == '1';
+    case bdOct:
+      return c >= '0' && c <= '7';
+    case bdHex:
+      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    default:
+      return c >= '0' && c <= '9';
+  }
+}
+
+// Empty when the display is well formed, else what is wrong with it.
+std::string CheckDisplay(const std::string& d, TKelBaseDisplay Base, TKelProgSpacing Spacing) {
+  if (d == "Error!") return {};
+  const std::string digits = DeleteAllOf(d, " ");
+  size_t i = 0;
+  if (Base == bdDec && !digits.empty() && (digits[0] == '-' || digits[0] == '+')) i = 1;
+  for (; i < digits.size(); ++i)
+    if (!IsDigitOf(digits[i], Base)) return "stray character in \"" + d + "\"";
+  const int n = GroupSizeOf(Base, Spacing);
+  const std::string grouped = n > 0 ? GroupFromRight(digits, n, " ") : digits;
+  if (grouped != d) return "blanks out of place in \"" + d + "\"";
+  return {};
+}
+
+class TKeySource {
+ public:
+  TKeySource(uint32_t Seed, bool Modes) : fRandom(Seed), fModes(Modes) {}
+
+  std::string Next() {
+    static const std::vector<std::string> keys = {
+        "0",   "1",   "2",  "3",   "4",    "5",   "6",    "7",   "8",     "9",  "A",
+        "B",   "C",   "D",  "E",   "F",    "a",   "f",    "+",   "-",     "*",  "/",
+        "MOD", "AND", "OR", "XOR", "XNOR", "NOR", "NAND", "NOT", "NEG",   "(",  ")",
+        "=",   "Res", "MC", "M+",  "M-",   "MR",  "Back", "Clr", "Paper", "'-", "'+",
+        "'x",  "0",   "1",  "7",   "F",    "=",   "+",    "-",   "(",     ")"};
+    static const std::vector<std::string> modeKeys = {
+        "@Bin", "@Dec", "@Hex", "@Oct", "~Bin", "~Dec", "~Hex", "~Oct", "#8", "#16",
+        "#32",  "#64",  "~8",   "~16",  "~32",  "~64",  "%0",   "%1",   "%2", "%3"};
+    const uint32_t pick = fRandom() % 100;
+    if (pick < 4) return Shift();
+    if (pick < 7) return "V=" + std::to_string(static_cast<int64_t>(fRandom64()));
+    if (pick == 7) return "AllClr";
+    if (fModes && pick < 18) return modeKeys[fRandom() % modeKeys.size()];
+    return keys[fRandom() % keys.size()];
+  }
+
+  // Applies a key that the driver does not know: the size-change mode and the switches.
+  bool Special(IKelVextalEngine& e) {
+    if (!fModes || fRandom() % 40 != 0) return false;
+    switch (fRandom() % 3) {
+      case 0:
+        e.SetSizeChange(static_cast<TKelProgSizeChange>(fRandom() % 3));
+        break;
+      case 1:
+        e.SetPrecedence(fRandom() % 2 == 0);
+        break;
+      default:
+        e.SetPrefixFunctions(fRandom() % 2 == 0);
+        break;
+    }
+    return true;
+  }
+
+ private:
+  std::string Shift() {
+    static const char* names[] = {"SHL", "SHR", "ROL", "ROR"};
+    return std::string(names[fRandom() % 4]) + std::to_string(static_cast<int>(fRandom() % 75) - 4);
+  }
+
+  std::mt19937 fRandom;
+  std::mt19937_64 fRandom64{fRandom()};
+  bool fModes;
+};
+
+// Feeds Count keys; returns the first fault found, with the keys that led to it.
+std::string Exercise(IKelVextalEngine& e, TKeySource& Keys, int Count) {
+  std::vector<std::string> trail;
+  auto describe = [&](const std::string& What) {
+    std::string s = What + " after:";
+    const size_t from = trail.size() > 30 ? trail.size() - 30 : 0;
+    for (size_t i = from; i < trail.size(); ++i) s += " " + trail[i];
+    return s;
+  };
+  for (int i = 0; i < Count; ++i) {
+    if (Keys.Special(e)) {
+      trail.push_back("<setting>");
+      continue;
+    }
+    const std::string k = Keys.Next();
+    trail.push_back(k);
+    try {
+      Key(e, k);
+      const std::string fault = CheckDisplay(e.GetDisplayStr(), e.GetBaseDisplay(), e.GetSpacing());
+      if (!fault.empty()) return describe(fault);
+      e.GetDisplayValue();
+      e.GetLastHistoryEntry();
+      e.GetMemoryContents();
+    } catch (const std::exception& ex) {
+      return describe(std::string("exception \"") + ex.what() + "\"");
+    }
+  }
+  return {};
+}
+
+TEST(EngineProperty, EveryWordSizeBaseAndGrouping) {
+  uint32_t seed = 1;
+  for (TKelBitSize size : {eb8Bits, eb16Bits, eb32Bits, eb64Bits})
+    for (TKelBaseDisplay base : {bdBin, bdDec, bdHex, bdOct})
+      for (TKelProgSpacing spacing : {psNone, psByte, psWord, psDWord}) {
+        TEngineSetup setup;
+        setup.Base = base;
+        setup.Size = size;
+        setup.Spacing = spacing;
+        setup.Precedence = seed % 2 == 0;
+        setup.Prefix = seed % 3 != 0;
+        auto e = MakeEngine(setup);
+        TKeySource keys(seed++, false);
+        const std::string fault = Exercise(*e, keys, 400);
+        EXPECT_EQ(fault, "") << "size " << size << ", base " << base << ", spacing " << spacing;
+      }
+}
+
+TEST(EngineProperty, WithModeChangesOnTheWay) {
+  for (uint32_t seed = 1000; seed < 1040; ++seed) {
+    TEngineSetup setup;
+    setup.SizeChange = static_cast<TKelProgSizeChange>(seed % 3);
+    auto e = MakeEngine(setup);
+    e->SetMemoryHistory(seed % 2 == 0);
+    TKeySource keys(seed, true);
+    EXPECT_EQ(Exercise(*e, keys, 500), "") << "seed " << seed;
+  }
+}
+
+}  // namespace

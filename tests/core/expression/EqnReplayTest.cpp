@@ -1,0 +1,144 @@
+#include "core/expression/KelEqnReplay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TokenCase {
+  const char* Text;
+  std::string Tokens;
+  const char* Unknown;
+};
+
+const TokenCase kTokenCases[] = {
+    // The recorder's own texts.
+    {"bits64  Hex 1+2=", "yr 1+ 2=", ""},
+    {"bits64  Hex 1 SHL 4 =", "yr 1p\x04=", ""},
+    {"1 SHL 12 =", " 1p\x0c=", ""},
+    {" Bits16  Oct 7 MC   MAdd  MSub  MR ", "wu 7GIJH", ""},
+    {"12 XNOR 3", " 12i 3", ""},
+    {"(1 AND 2)  OR 3 NOT  Neg ", "( 1j 2)z 3kq", ""},
+    // Numbers, and words glued to digits.
+    {"1F3", " 1f3", ""},
+    {"x5", "*5", ""},
+    {"5 x 3 =", " 5* 3=", ""},
+    {"hex1", "r1", ""},
+    {"shl4", "p4", ""},  // the count is the character '4' itself
+    {"foo1", " foo1", ""},
+    {"dec", "s", ""},
+    {"1%2", " 1%2", ""},
+    // Counts of a shift or rotate word.
+    {"rol 7 ror 99 ", "m\x07n\x63", ""},
+    {"shr 4", "o\x04", ""},  // a count at the end of the text
+    {"shl 12", "p\x0c", ""},
+    {"shl x", "p\x01*", ""},  // no digits: a count of one
+    {"shl", "p", ""},
+    {"shl (", "p(", ""},
+    // Words with an "x" in front.
+    {"xmr", "*H", ""},
+    {"xfoo", "", "foo"},
+    // Refused words; the first one is reported.
+    {"foo", "", "foo"},
+    {"1 + foo bar", "", "foo"},
+    {"%", "", "%"},
+    // Case, blanks and control characters.
+    {"\t MOD \r\n", "\\", ""},
+    {"", "", ""},
+    {"  \x01 ", "", ""},
+};
+
+TEST(TokeniseStrTest, TokensAndUnknownWords) {
+  for (const auto& c : kTokenCases) {
+    std::string unknown = "stale";
+    EXPECT_EQ(TokeniseStr(c.Text, unknown), c.Tokens) << "text: " << c.Text;
+    EXPECT_EQ(unknown, c.Unknown) << "text: " << c.Text;
+  }
+}
+
+TEST(TokeniseStrTest, EveryWordAlone) {
+  const std::pair<const char*, char> words[] = {
+      {"x", '*'},      {"mod", '\\'},   {"nand", 'g'},  {"nor", 'h'},   {"nxor", 'i'},
+      {"xnor", 'i'},   {"and", 'j'},    {"not", 'k'},   {"xor", 'l'},   {"rol", 'm'},
+      {"ror", 'n'},    {"shr", 'o'},    {"shl", 'p'},   {"neg", 'q'},   {"hex", 'r'},
+      {"dec", 's'},    {"bin", 't'},    {"oct", 'u'},   {"bits8", 'v'}, {"bits16", 'w'},
+      {"bits32", 'x'}, {"bits64", 'y'}, {"or", 'z'},    {"mc", 'G'},    {"mr", 'H'},
+      {"madd", 'I'},   {"msub", 'J'},   {"clear", 'K'},
+  };
+  for (const auto& [word, code] : words) {
+    std::string unknown;
+    EXPECT_EQ(CheckFunction(word, unknown), code) << word;
+    EXPECT_EQ(unknown, "") << word;
+    EXPECT_EQ(TokeniseStr(word, unknown), std::string(1, code)) << word;
+  }
+}
+
+TEST(TokeniseStrTest, CheckFunctionReportsOnlyUnknownWords) {
+  std::string unknown = "earlier";
+  EXPECT_EQ(CheckFunction("and", unknown), 'j');
+  EXPECT_EQ(unknown, "earlier");
+  EXPECT_EQ(CheckFunction("", unknown), ' ');
+  EXPECT_EQ(unknown, "earlier");
+  EXPECT_EQ(CheckFunction("AND", unknown), ' ');  // the caller lower-cases
+  EXPECT_EQ(unknown, "AND");
+}
+
+TEST(TokeniseStrTest, LongNumberWithoutBlanks) {
+  // Shortening a long unknown word one character at a time must not copy it each time.
+  std::string text(200000, '1');
+  std::string unknown;
+  EXPECT_EQ(TokeniseStr(text, unknown), " " + text);
+  EXPECT_EQ(unknown, "");
+}
+
+struct ReplayCase {
+  const char* Text;
+  int64_t Value;
+  TKelBaseDisplay Base;
+  TKelBitSize Bits;
+};
+
+const ReplayCase kReplayCases[] = {
+    {"", 0, bdHex, eb64Bits},
+    {"bits64  Hex 1+2=", 3, bdHex, eb64Bits},
+    {"bits64  Hex 1 SHL 4 =", 0x10, bdHex, eb64Bits},
+    {"1 shl4", int64_t(1) << 52, bdHex, eb64Bits},
+    {"12 XNOR 3=", ~int64_t(0x12 ^ 3), bdHex, eb64Bits},
+    {"12 nxor 3", ~int64_t(0x12 ^ 3), bdHex, eb64Bits},
+    {"5 x 3 =", 15, bdHex, eb64Bits},
+    {"2 x5", 10, bdHex, eb64Bits},
+    {"1 + 2 * 3", 7, bdHex, eb64Bits},  // precedence on
+    {"ff dec", 255, bdDec, eb64Bits},   // "dec" switches the base, it is no number
+    {"bin 101 + 1", 6, bdBin, eb64Bits},
+    {"foo1", 1, bdHex, eb64Bits},    // f, then shr by 'o' (64), then 1
+    {"mr + 2", 2, bdHex, eb64Bits},  // the replay's own memory is 0
+    {"5 madd clear 1 + mr =", 6, bdHex, eb64Bits},
+    {"bits8 ff", 255, bdHex, eb8Bits},
+    {"ff bits8", 0, bdHex, eb8Bits},  // a size change clears the value
+    {"1/0=", 0, bdHex, eb64Bits},     // the error stays inside the replay
+    {"1/0= 5", 5, bdHex, eb64Bits},
+    {"f rol 4", 0xf0, bdHex, eb64Bits},
+    {"(1+2) * 3", 9, bdHex, eb64Bits},
+};
+
+TEST(ReplayTest, ValueBaseAndBitSize) {
+  for (const auto& c : kReplayCases) {
+    std::string unknown;
+    const std::string tokens = TokeniseStr(c.Text, unknown);
+    ASSERT_EQ(unknown, "") << c.Text;
+    const TKelReplayResult r = ComputeTokens(tokens, false, true);
+    EXPECT_EQ(r.Value, c.Value) << c.Text;
+    EXPECT_EQ(r.BaseDisplay, c.Base) << c.Text;
+    EXPECT_EQ(r.BitSize, c.Bits) << c.Text;
+  }
+}
+
+TEST(ReplayTest, EvaluationOptionsAreTaken) {
+  std::string unknown;
+  const std::string tokens = TokeniseStr("1 + 2 * 3", unknown);
+  EXPECT_EQ(ComputeTokens(tokens, false, false).Value, 9);  // left to right
+  EXPECT_EQ(ComputeTokens(tokens, false, true).Value, 7);
+}
+
+}  // namespace

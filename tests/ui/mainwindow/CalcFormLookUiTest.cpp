@@ -1,0 +1,106 @@
+// The look settings of the main window: colour values through the palette, hints and their
+// delays, and the stay-on-top band.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "ui/mainwindow/KelCalcs.h"
+#include "ui/platform/KelKitColorsQt.h"
+
+TEST(KelColorToQColorTest, ReadsRgbBytesAndSystemColoursFromThePalette) {
+  QPalette p;
+  p.setColor(QPalette::Button, QColor(10, 20, 30));
+  p.setColor(QPalette::Light, QColor(30, 40, 50));
+  p.setColor(QPalette::Highlight, QColor(1, 2, 3));
+  p.setColor(QPalette::ToolTipBase, QColor(4, 5, 6));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(7, 8, 9));
+  const QColor fallback(99, 99, 99);
+  struct {
+    TKelColor colour;
+    QColor expected;
+  } const cases[] = {
+      {KelColors::Rgb(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)},
+      {0x0080FFFF, QColor(255, 255, 128)},
+      {KelColors::clMaroon, QColor(128, 0, 0)},
+      {KelColors::clBtnFace, QColor(10, 20, 30)},
+      {KelColors::cl3DLight, QColor(20, 30, 40)},
+      {KelColors::clHighlight, QColor(1, 2, 3)},
+      {KelColors::clInfoBk, QColor(4, 5, 6)},
+      {KelColors::clGrayText, QColor(7, 8, 9)},
+      {KelColors::clDefault, fallback},
+      {KelColors::System(200), fallback},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KelColorToQColor(c.colour, p, fallback), c.expected) << std::hex << c.colour;
+  EXPECT_EQ(KelColorToQColor(KelColors::clNone, p, fallback).alpha(), 0);
+}
+
+TEST(CalcFormLookTest, HintsFollowStateDelaysAndHidePause) {
+  TKelCalcForm form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QToolButton* add = form.Button("AddBtn");
+  auto ask = [&] {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), add->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(add, &help);
+  };
+
+  form.fPrefs.HintState = 0;
+  form.UpdateHintSettings();
+  ask();
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  form.fPrefs.HintState = 1;
+  form.fPrefs.HintPause = 700;
+  form.fPrefs.HintHidePause = 3000;
+  form.UpdateHintSettings();
+  EXPECT_EQ(add->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, add), 700);
+  EXPECT_EQ(add->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, add), 3000);
+  ask();
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));
+  QToolTip::hideText();
+}
+
+TEST(CalcFormLookTest, NextHintWaitsForTheShortPause) {
+  TKelCalcForm form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.fPrefs.HintShortPause = 300;
+  form.UpdateHintSettings();
+  auto ask = [](QWidget* w) {
+    const QPoint at = w->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(at);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), at);
+    QApplication::sendEvent(w, &help);
+  };
+  QToolTip::hideText();
+  ask(form.Button("AddBtn"));
+  ASSERT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));
+  ask(form.Button("SubtractBtn"));
+  EXPECT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));  // not yet
+  QTRY_COMPARE(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Subtract</b><br>Shortcut: [-]"));
+  QToolTip::hideText();
+}
+
+TEST(CalcFormLookTest, StayOnTopChangesBandWhileShown) {
+  TKelCalcForm form;
+  form.fPrefs.StayOnTop = true;
+  form.UpdateForm();  // hidden: nothing yet
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  form.show();  // applied when shown
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  form.fPrefs.StayOnTop = false;
+  form.UpdateForm();
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(form.isVisible());
+}
