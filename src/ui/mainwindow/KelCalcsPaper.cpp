@@ -237,6 +237,7 @@ bool TKelCalcForm::PrintPaper(QPrinter& printer) {
   layout.FontSize = fPrefs.PrinterFontSize;
   layout.MarginTop = fPrefs.MarginTop;
   layout.MarginBottom = fPrefs.MarginBottom;
+  layout.MarginSide = fPrefs.MarginLeft;
   QString error;
   if (PrintPaperLines(printer, PaperLines(), layout, &error)) return true;
   ShowErrorMessage(QStringLiteral("Unable to print the Paper Trail.\n") + error);

@@ -97,6 +97,7 @@ void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
   p.TopPosition = s.Int("Top Position", d.TopPosition);
   p.MarginTop = s.Int("Margin Top", d.MarginTop);
   p.MarginBottom = s.Int("Margin Bottom", d.MarginBottom);
+  p.MarginLeft = s.Int("Margin Left", d.MarginLeft);
   p.PrefixFunctions = s.Bool("Prefix Functions", d.PrefixFunctions);
   p.Precedence = s.Bool("Precedence", d.Precedence);
   p.HexBitSize = s.Int("Hex BitSize", d.HexBitSize);
@@ -117,6 +118,8 @@ void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
   p.ProxyUser = s.Text("Proxy User", d.ProxyUser);
   p.ProxyPort = s.Int("Proxy Port", d.ProxyPort);
   p.ShiftBits = s.Int("Shift Bits", d.ShiftBits, 1, 64);
+  p.OperatorsSameLine = s.Bool("Operators Same Line", d.OperatorsSameLine);
+  p.BitsVisible = s.Bool("Bits Visible", d.BitsVisible);
 }
 
 void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
@@ -166,6 +169,7 @@ void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
   s.Put("Top Position", p.TopPosition);
   s.Put("Margin Top", p.MarginTop);
   s.Put("Margin Bottom", p.MarginBottom);
+  s.Put("Margin Left", p.MarginLeft);
   s.Put("Prefix Functions", p.PrefixFunctions);
   s.Put("Precedence", p.Precedence);
   s.Put("Show Focus", p.ShowFocus);
@@ -186,4 +190,6 @@ void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
   s.Put("Proxy User", p.ProxyUser);
   s.Put("Proxy Port", p.ProxyPort);
   s.Put("Shift Bits", p.ShiftBits);
+  s.Put("Operators Same Line", p.OperatorsSameLine);
+  s.Put("Bits Visible", p.BitsVisible);
 }

@@ -56,6 +56,7 @@ struct TKelCalcSettings {
   int32_t TopPosition = 0;
   int32_t MarginTop = 50;
   int32_t MarginBottom = 50;
+  int32_t MarginLeft = 50;  // and right: the printed page's side margins
   bool PrefixFunctions = false;
   bool Precedence = true;
   int32_t HexBitSize = 3;
@@ -76,6 +77,10 @@ struct TKelCalcSettings {
   std::string ProxyUser;
   int32_t ProxyPort = 8080;
   int32_t ShiftBits = 1;
+  // Ours, after the keys above: one trail line for an operator and the value after it, and
+  // the bits panel.
+  bool OperatorsSameLine = false;
+  bool BitsVisible = false;
 };
 
 // Every key of the "Properties" section in its start-up order, each falling back to its

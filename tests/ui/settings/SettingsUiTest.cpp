@@ -86,12 +86,13 @@ TEST_F(SettingsTest, FirstExitWritesEveryKeyInOrder) {
             "Hint Font Colour=clInfoText\r\nHint State=1\r\nHint Pause=500\r\n"
             "Hint Hide Pause=5000\r\nHint Short Pause=50\r\nHint Font=Tahoma\r\n"
             "Esc as Exit=1\r\nStay On Top=0\r\nAC Memory=0\r\nUse Last Position=1\r\n"
-            "Left Position=0\r\nTop Position=0\r\nMargin Top=50\r\nMargin Bottom=50\r\n"
+            "Left Position=0\r\nTop Position=0\r\nMargin Top=50\r\nMargin Bottom=50\r\nMargin Left=50\r\n"
             "Prefix Functions=0\r\nPrecedence=1\r\nShow Focus=1\r\nHot Tracking=1\r\n"
             "Memory Paper=0\r\nHex BitSize=3\r\nOct BitSize=3\r\nBin BitSize=3\r\n"
             "BitSize=3\r\nBaseDisplay=2\r\nSpacing=0\r\nSizeChange=0\r\nUpdate Check=0\r\n"
             "Last Update=18991230\r\nBrowser Default=1\r\nUseProxy=0\r\nProxy Name=\r\n"
-            "Proxy User=\r\nProxy Port=8080\r\nShift Bits=1\r\n");
+            "Proxy User=\r\nProxy Port=8080\r\nShift Bits=1\r\nOperators Same Line=0\r\n"
+            "Bits Visible=0\r\n");
 }
 
 TEST_F(SettingsTest, FirstRunOnASmallScreenHidesThePaper) {
