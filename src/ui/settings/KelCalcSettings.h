@@ -75,6 +75,7 @@ struct TKelCalcSettings {
   bool UseProxy = false;
   std::string ProxyName;
   std::string ProxyUser;
+  std::string ProxyPassword;  // plain text, in memory only: never read or written here
   int32_t ProxyPort = 8080;
   int32_t ShiftBits = 1;
   // Ours, after the keys above: one trail line for an operator and the value after it, and
