@@ -7,15 +7,44 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QToolButton>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
 
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/widgets/KelDisplayLabel.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
+}
+
+// A button by its design name ("AddBtn"), so that the tests also check the names.
+inline QToolButton* FindButton(const QWidget& window, const char* name) {
+  return window.findChild<QToolButton*>(QLatin1String(name));
+}
+
+// Changes settings the way the options dialog does: the running window's record, changed,
+// applied.
+inline void ChangePrefs(TKelCalcForm& form, const std::function<void(TKelCalcSettings&)>& change) {
+  TKelCalcSettings prefs = form.CurrentPrefs();
+  change(prefs);
+  form.ApplyPrefs(prefs);
+}
+
+// The last-ten results as texts, and a list put in their place.
+inline QStringList MRUEntries(TKelCalcForm& form) {
+  QStringList entries;
+  for (const std::string& e : form.MRU().Entries()) entries << QString::fromStdString(e);
+  return entries;
+}
+inline void SetMRUEntries(TKelCalcForm& form, const QStringList& entries) {
+  std::vector<std::string> list;
+  for (const QString& e : entries) list.push_back(e.toStdString());
+  form.MRU().SetEntries(std::move(list));
 }
 
 struct TMessage {
@@ -46,6 +75,11 @@ class TKelFormTest : public ::testing::Test {
     });
     form = std::make_unique<TKelCalcForm>();
   }
+  QToolButton* Button(const char* name) const { return FindButton(*form, name); }
+  void ChangePrefs(const std::function<void(TKelCalcSettings&)>& change) {
+    ::ChangePrefs(*form, change);
+  }
+
   void TearDown() override {
     form.reset();
     SetMessageHook({});

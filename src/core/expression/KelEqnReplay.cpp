@@ -1,35 +1,17 @@
 #include "core/expression/KelEqnReplay.h"
 
-#include <array>
 #include <stdexcept>
 #include <utility>
 
+#include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
 
 namespace {
 
-struct TKelWordCode {
-  std::string_view Word;
-  char Code;
-};
-
-constexpr std::array<TKelWordCode, 28> kWordCodes{{
-    {"x", '*'},     {"mod", '\\'},   {"nand", 'g'},   {"nor", 'h'},    {"nxor", 'i'}, {"xnor", 'i'},
-    {"and", 'j'},   {"not", 'k'},    {"xor", 'l'},    {"rol", 'm'},    {"ror", 'n'},  {"shr", 'o'},
-    {"shl", 'p'},   {"neg", 'q'},    {"hex", 'r'},    {"dec", 's'},    {"bin", 't'},  {"oct", 'u'},
-    {"bits8", 'v'}, {"bits16", 'w'}, {"bits32", 'x'}, {"bits64", 'y'}, {"or", 'z'},   {"mc", 'G'},
-    {"mr", 'H'},    {"madd", 'I'},   {"msub", 'J'},   {"clear", 'K'},
-}};
-
 // The lookup without touching `Unknown`, so that trying ever shorter beginnings of a long
-// number costs nothing per try. The empty word counts as found (it reports nothing).
+// number costs nothing per try.
 char Lookup(std::string_view Word, bool& Known) {
-  Known = true;
-  if (Word.empty()) return ' ';
-  for (const auto& wc : kWordCodes)
-    if (wc.Word == Word) return wc.Code;
-  Known = false;
-  return ' ';
+  return EqnWordToken(Word, Known);
 }
 
 inline bool IsBlankOrControl(char c) {
@@ -183,110 +165,7 @@ void ReplayTokens(IKelVextalEngine& Engine, std::string_view R) {
       skip = count != 0;
     }
     try {
-      switch (c) {
-        case '(':
-          Engine.InputLeftBracket();
-          break;
-        case ')':
-          Engine.InputRightBracket();
-          break;
-        case '*':
-          Engine.DoMultiply();
-          break;
-        case '+':
-          Engine.DoAdd();
-          break;
-        case '-':
-          Engine.DoSubtract();
-          break;
-        case '/':
-          Engine.DoDivide();
-          break;
-        case '=':
-          Engine.DoEquals();
-          break;
-        case '\\':
-          Engine.DoMod();
-          break;
-        case 'G':
-          Engine.MemoryClear();
-          break;
-        case 'H':
-          Engine.MemoryRecall();
-          break;
-        case 'I':
-          Engine.MemoryAdd();
-          break;
-        case 'J':
-          Engine.MemorySubtract();
-          break;
-        case 'K':
-          Engine.ClearDisplay();
-          break;
-        case 'g':
-          Engine.DoNand();
-          break;
-        case 'h':
-          Engine.DoNor();
-          break;
-        case 'i':
-          Engine.DoXnor();
-          break;
-        case 'j':
-          Engine.DoAnd();
-          break;
-        case 'k':
-          Engine.DoNot();
-          break;
-        case 'l':
-          Engine.DoXor();
-          break;
-        case 'm':
-          Engine.DoRol(count);
-          break;
-        case 'n':
-          Engine.DoRor(count);
-          break;
-        case 'o':
-          Engine.DoShr(count);
-          break;
-        case 'p':
-          Engine.DoShl(count);
-          break;
-        case 'q':
-          Engine.DoNeg();
-          break;
-        case 'r':
-          Engine.SetBaseDisplay(bdHex);
-          break;
-        case 's':
-          Engine.SetBaseDisplay(bdDec);
-          break;
-        case 't':
-          Engine.SetBaseDisplay(bdBin);
-          break;
-        case 'u':
-          Engine.SetBaseDisplay(bdOct);
-          break;
-        case 'v':
-          Engine.SetBitSize(eb8Bits);
-          break;
-        case 'w':
-          Engine.SetBitSize(eb16Bits);
-          break;
-        case 'x':
-          Engine.SetBitSize(eb32Bits);
-          break;
-        case 'y':
-          Engine.SetBitSize(eb64Bits);
-          break;
-        case 'z':
-          Engine.DoOr();
-          break;
-        default:
-          if (IsHexDigit(c)) Engine.InputDigit(char16_t(c));
-          break;
-      }
+      if (!RunEqnToken(Engine, c, count) && IsHexDigit(c)) Engine.InputDigit(char16_t(c));
     } catch (const std::runtime_error&) {
       // The replay engine has no handlers and nobody to tell; it carries on like the
       // engine does after the errors it handles itself.

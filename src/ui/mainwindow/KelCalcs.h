@@ -1,27 +1,48 @@
-// The main window: displays, keypad, selectors, history list and information menu, with
-// the paper trail panel above the keypad. Its behaviour is split by area over several
-// files (window and keypad, key map, expression recording and replay, paper trail,
-// settings); each area keeps its declarations in its own block below.
+// The main window: displays, keypad, selectors, bit count box, history list and information
+// menu, with the paper trail panel above the keypad. It turns the user's input into engine
+// calls and the engine's notifications into pixels; its methods are spread over the files of
+// this folder by area (keypad and selectors, key map, expression, paper trail, settings).
 #pragma once
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "core/engine/KelKitVextalEngine.h"
+#include "core/expression/KelEqnRecorder.h"
+#include "core/mru/KelMRUList.h"
+#include "ui/mainwindow/KelKeyTable.h"
 #include "ui/settings/KelCalcSettings.h"
 
 class QComboBox;
-class QLabel;
 class QMenu;
 class QPrinter;
 class QSpinBox;
 class QToolButton;
-class TKelPaperList;
+class TKelDisplayLabel;
+class TKelHintFilter;
+class TKelPaperPanel;
+struct TKelPaperPrintLayout;
+
+// The window's controls, by the names of the design.
+struct TKelCalcControls {
+  QWidget* CalcPanel = nullptr;  // the outer panel
+  QWidget* MainPanel = nullptr;  // the keypad's panel, docked at the bottom
+  TKelPaperPanel* PaperPanel = nullptr;
+  TKelDisplayLabel* ValueDisplay = nullptr;
+  TKelDisplayLabel* MemoryDisplay = nullptr;
+  QComboBox* BaseCombo = nullptr;
+  QComboBox* BitsCombo = nullptr;
+  QComboBox* SizeChangeCombo = nullptr;
+  QComboBox* SpacingCombo = nullptr;
+  QSpinBox* BitSpin = nullptr;
+  QMenu* InfoPM = nullptr;
+  QMenu* HistoryPM = nullptr;
+};
 
 class TKelCalcForm : public QWidget {
   Q_OBJECT
@@ -30,49 +51,25 @@ class TKelCalcForm : public QWidget {
   explicit TKelCalcForm(QWidget* parent = nullptr);
   ~TKelCalcForm() override;
 
-  // ---- window and keypad (window/KelCalcs.cpp) ----------------------------------------
-  std::shared_ptr<IKelVextalEngine> fCalcEngine;
-  TKelCalcSettings fPrefs;  // every setting's current value
-  bool InSpin = false;      // the bit count box has the focus
-  bool PaperVisible = true;
-  QStringList MRU;  // history list of the last ten results, newest first
+  // ---- what the window holds -----------------------------------------------------------
+  IKelVextalEngine& Engine() const { return *fCalcEngine; }
+  const TKelCalcControls& Controls() const { return fControls; }
+  QToolButton* Key(TKelKey key) const { return fKeys[static_cast<size_t>(key)]; }
+  const std::string& Eqn() const { return fEqn.Text(); }  // the recorded expression
+  TKelMRUList& MRU() { return fMRU; }                     // the last ten results
+  bool PaperVisible() const { return fPaperVisible; }
+  bool InSpin() const { return fInSpin; }  // the bit count box has the focus
 
-  QWidget* CalcPanel = nullptr;
-  QWidget* MainPanel = nullptr;
-  QWidget* PaperPanel = nullptr;
-  QLabel* ValueDisplay = nullptr;
-  QLabel* MemoryDisplay = nullptr;
-  QComboBox* BaseCombo = nullptr;
-  QComboBox* BitsCombo = nullptr;
-  QComboBox* SizeChangeCombo = nullptr;
-  QComboBox* SpacingCombo = nullptr;
-  QSpinBox* BitSpin = nullptr;
-  QMenu* InfoPM = nullptr;
-  QMenu* HistoryPM = nullptr;
-  // Keypad buttons carry their design names as object names ("AddBtn", "ZeroBtn" ...).
-  QToolButton* Button(const char* name) const;
-  // The sixteen digit keys, "ZeroBtn" to "FBtn", by the value of their digit.
-  static const char* const DigitBtnNames[16];
-  // A keypad-style button: no focus, maroon caption under the mouse, colour group `tag`
-  // (kept as the dynamic property "tag"), a caption or a picture (":/icons/<icon>"), a hint.
-  QToolButton* MakeSpeedButton(QWidget* parent, const char* objectName, int tag,
-                               const QString& caption, const QString& icon, const QString& hint);
-
-  void UpdateKeys();
+  // ---- settings (KelCalcsSettings.cpp) ---------------------------------------------------
+  // Every setting as the running window has it, and applying a record: start-up, exit and
+  // the options dialog go through these two; nothing else sets fonts, colours, hints or the
+  // paper trail's look.
+  TKelCalcSettings CurrentPrefs() const;
+  void ApplyPrefs(const TKelCalcSettings& prefs);
+  void UpdateForm();  // stay on top
   void SetWindowState();
-  void UpdateForm();
-  void MinimizeApp();
-  void RestoreApp();
-  void UpdateCalcFonts();
-  void UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour);
-  void UpdateHintSettings();
-  static QString HintMarkup(const QString& hint);  // what the tool tip shows for a hint
-  void MRUAdd(const QString& entry);
-  void HistoryDropDown();
-  void InfoDropDown();
-  void UpdateDisplayColours();  // value and memory displays, back panel (from fPrefs)
 
-  // Handlers of the keypad, selectors and menus that other parts of the window also call.
+  // ---- keypad and selectors (KelCalcs.cpp) -----------------------------------------------
   void EqualsBtnClick();
   void AllClearBtnClick();
   void ClearBtnClick();
@@ -84,42 +81,29 @@ class TKelCalcForm : public QWidget {
   void BitsComboChange();
   void SpacingComboChange();
   void SizeChangeComboChange();
+  void UpdateKeys();
+  // Clicks a button as the keyboard does: also when it is disabled.
+  void ClickKey(TKelKey key);
+  void MinimizeApp();
+  void RestoreApp();
+
+  // ---- history list and information menu (KelCalcs.cpp) ----------------------------------
+  void HistoryDropDown();
   void MRUClick(int index);  // index into MRU
   void MRUClearList();       // asks first
+  void InfoDropDown();
   void LastError1Click();
   void MenuItem1Click();  // Readme
   void WhatsNew1Click();
   void AboutItemClick();
-  // The four engine notifications the window handles.
-  void EngineDisplayChange();
-  void EngineMemoryChange();
-  void EngineHistoryChange();
-  void EngineBitSizeChange();
-  // Runs a handler; an error that escapes it is shown in the error box.
-  void Guarded(const std::function<void()>& handler);
 
-  // ---- expression recording (window/KelCalcsEqn.cpp) ---------------------------------
-  std::string Eqn;  // the expression text, no length limit
+  // ---- expression (KelCalcsExpr.cpp) -----------------------------------------------------
   void ClearEqn();
-  void AddEqn(const std::string& text);
   void AddEqnValue(int64_t value);
-  void AddEqnBaseWord();  // " Bin " ... " Oct ", by the engine's base
-  void AddEqnBitWord();   // " Bits8 " ... " Bits64 ", by the engine's bit size
-  void TrimEqnByClear();
-  void TrimEqnByBackspace();
-
-  // ---- expression dialog and replay (window/KelCalcsExpr.cpp) ------------------------
   bool EditEqn(std::string& S);
   void ExpressionBtnClick();
 
-  // ---- key map (window/KelCalcsKeys.cpp) ---------------------------------------------
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void InstallKeyMap();                   // called once at the end of the constructor
-  void ClickKey(const char* buttonName);  // clicks a button even when it is disabled
-
-  // ---- paper trail (papertrail/KelCalcsPaper.cpp) ------------------------------------
-  TKelPaperList* LB = nullptr;
-  void CreatePaperPanel();  // builds PaperPanel's list and buttons
+  // ---- paper trail (KelCalcsPaper.cpp) ---------------------------------------------------
   void AddLB(const QString& line);
   QStringList PaperLines() const;
   void UpdatePaper();
@@ -128,27 +112,66 @@ class TKelCalcForm : public QWidget {
   void CopyAllBtnClick();
   void TransferBtnClick();
   void SaveBtnClick();
-  bool SavePaperTo(const QString& path, QString* error);
   void PaperBtnClick();
   void PrintBtnClick();
   bool PrintPaper(QPrinter& printer);
+  TKelPaperPrintLayout PrintLayout() const;
   void StartupPaperLines();
-
-  // ---- settings and comments (settings/KelCalcsSettings.cpp, papertrail/KelCalcsComments.cpp)
-  void FormCreateSettings();   // reads every setting and applies it (start-up)
-  void FormDestroySettings();  // writes every setting (exit)
   void PaperCommentsBtnClick();
 
-  // ---- window and keypad, events (window/KelCalcs.cpp) -------------------------------
+  // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Runs a handler as one step: an error that escapes it is shown in the error box, and the
+  // displays are redrawn once when the outermost step ends.
+  void Guarded(const std::function<void()>& handler);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // creation (KelCalcs.cpp)
   void CreateControls();
-  void ShowEngineModes();           // the four selectors to the engine's modes, running no handler
+  void CreateKeys(TKelKeyPanel place);
+  void ConnectKey(const TKelKeyDef& def);
+  void ShowEngineModes();  // the four selectors to the engine's modes, running no handler
+  // the engine's notifications; the displays are written when the step ends
+  void EngineDisplayChange();
+  void EngineMemoryChange();
+  void EngineHistoryChange();
+  void EngineBitSizeChange();
+  void RefreshDisplays();
+  // key map (KelCalcsKeys.cpp)
+  void InstallKeyMap();
+  bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  bool FormKeyPress(char16_t ch);
+  void SelectBase(TKelBaseDisplay base);
+  // settings (KelCalcsSettings.cpp)
+  void FormCreateSettings();   // reads every setting and applies it (start-up)
+  void FormDestroySettings();  // writes every setting (exit)
+  void UpdateCalcFonts();
+  void UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour);
+  void UpdateHintSettings();
+  void UpdateDisplayColours();
+  void ApplyEngineModes(const TKelCalcSettings& prefs);
+
+  std::shared_ptr<IKelVextalEngine> fCalcEngine;
+  TKelCalcSettings fPrefs;  // the settings the window keeps as values
+  TKelCalcControls fControls;
+  std::array<QToolButton*, kKelKeyCount> fKeys{};
+  TKelEqnRecorder fEqn;
+  TKelMRUList fMRU;
+  bool fInSpin = false;
+  bool fPaperVisible = true;
+
+  // One redraw of each display per step.
+  int fStepDepth = 0;
+  bool fValueDirty = false;
+  bool fMemoryDirty = false;
+
   QObject* fFocusFilter = nullptr;  // moves the focus to CalcPanel on a mouse press
-  QObject* fHintFilter = nullptr;   // shows or suppresses the hints of this window
-  QObject* fDockFilter = nullptr;   // keeps the panels docked when the window changes size
-  QObject* fSpinFilter = nullptr;   // InSpin, and the bit count box's panel follows its size
+  TKelHintFilter* fHintFilter = nullptr;
+  QObject* fDockFilter = nullptr;  // keeps the panels docked when the window changes size
+  QObject* fSpinFilter = nullptr;  // InSpin, and the bit count box's panel follows its size
 };

@@ -1,4 +1,5 @@
-// The expression dialog and the replay of the edited expression.
+// The recorded expression: its start, the values entered into it, the expression dialog and
+// the replay of the edited text.
 #include <QComboBox>
 #include <exception>
 
@@ -7,6 +8,14 @@
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitSystem.h"
+
+void TKelCalcForm::ClearEqn() {
+  fEqn.Clear(fCalcEngine->GetBitSize(), fCalcEngine->GetBaseDisplay());
+}
+
+void TKelCalcForm::AddEqnValue(int64_t value) {
+  fEqn.AddValue(value, fCalcEngine->GetBaseDisplay());
+}
 
 bool TKelCalcForm::EditEqn(std::string& S) {
   // Owned by the main window, so that it stays above the calculator.
@@ -18,9 +27,11 @@ bool TKelCalcForm::EditEqn(std::string& S) {
 }
 
 void TKelCalcForm::ExpressionBtnClick() {
-  if (!EditEqn(Eqn)) return;
+  std::string eqn = fEqn.Text();
+  if (!EditEqn(eqn)) return;
+  fEqn.SetText(eqn);
   std::string unknown;
-  const std::string tokens = TokeniseStr(Eqn, unknown);
+  const std::string tokens = TokeniseStr(eqn, unknown);
   if (!unknown.empty()) {
     ShowErrorMessage("Unable to evaluate Expression!");
     return;
@@ -31,12 +42,12 @@ void TKelCalcForm::ExpressionBtnClick() {
         ComputeTokens(tokens, fCalcEngine->GetPrefixFunctions(), fCalcEngine->GetPrecedence());
     fCalcEngine->SetBitSize2(result.BitSize);
     fCalcEngine->SetBaseDisplay2(result.BaseDisplay);
-    AddLB(QString::fromStdString(Eqn));
+    AddLB(QString::fromStdString(eqn));
     fCalcEngine->InputValue(result.Value);
     // The selectors' handlers find the engine already set and only update the keys and
     // record the new words.
-    BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
-    BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
+    fControls.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
+    fControls.BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
   } catch (const std::exception& e) {
     ShowErrorMessage(QString::fromStdString(e.what()));
   }

@@ -1,13 +1,81 @@
-// Reading every setting at start and writing every setting at exit. The configuration file
-// is read once into the data module's store; at exit it is read again, so that what others
-// wrote meanwhile (keys and sections this program does not know) survives, and written back
-// whole.
+// The window's settings: read at start, written at exit, and applied in one place. The
+// configuration file is read once into the data module's store; at exit it is read again, so
+// that what others wrote meanwhile (keys and sections this program does not know) survives,
+// and written back whole.
+#include <QApplication>
 #include <QComboBox>
-#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolTip>
 
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/papertrail/KelPaperPanel.h"
+#include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/settings/KelCalcData.h"
+#include "ui/widgets/KelDisplayLabel.h"
+#include "ui/widgets/KelHintStyle.h"
+#include "ui/widgets/KelSpeedButton.h"
+
+// ---- the record -----------------------------------------------------------------------------
+
+TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
+  TKelCalcSettings p = fPrefs;
+  // What lives elsewhere while the program runs.
+  p.PaperVisible = fPaperVisible;
+  p.Memory = fCalcEngine->GetMemoryValue();
+  p.LeftPosition = pos().x();
+  p.TopPosition = pos().y();
+  p.PrefixFunctions = fCalcEngine->GetPrefixFunctions();
+  p.Precedence = fCalcEngine->GetPrecedence();
+  p.MemoryPaper = fCalcEngine->GetMemoryHistory();
+  p.BitSize = fCalcEngine->GetBitSize();
+  p.BaseDisplay = fCalcEngine->GetBaseDisplay();
+  p.Spacing = fCalcEngine->GetSpacing();
+  p.SizeChange = fCalcEngine->GetSizeChange();
+  p.ShiftBits = fControls.BitSpin->value();
+  return p;
+}
+
+// In the order the options dialog applies its values, with the start-up's own steps (the
+// memory, the position, the engine's modes and the bit count) where start-up takes them.
+void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
+  fPrefs = prefs;
+  fPaperVisible = prefs.PaperVisible;
+  fCalcEngine->SetMemory(prefs.Memory);
+  UpdateForm();
+  fCalcEngine->SetMemoryHistory(prefs.MemoryPaper);
+  UpdateDisplayColours();
+  UpdateCalcFonts();
+  UpdateButtonColour(1, prefs.Button1Colour, prefs.Button1FontColour);
+  UpdateButtonColour(2, prefs.Button2Colour, prefs.Button2FontColour);
+  UpdateButtonColour(3, prefs.Button3Colour, prefs.Button3FontColour);
+  UpdateHintSettings();
+  UpdatePaper();
+  // Where it was left, never centred.
+  if (pos() != QPoint(prefs.LeftPosition, prefs.TopPosition))
+    move(prefs.LeftPosition, prefs.TopPosition);
+  fCalcEngine->SetPrefixFunctions(prefs.PrefixFunctions);
+  fCalcEngine->SetPrecedence(prefs.Precedence);
+  ApplyEngineModes(prefs);
+  fControls.BitSpin->setValue(prefs.ShiftBits);
+}
+
+// The engine applies the base after the bit size, so Dec brings 64 bits whatever the stored
+// size. Each selector follows the engine; its change handler runs when it moves.
+void TKelCalcForm::ApplyEngineModes(const TKelCalcSettings& prefs) {
+  const TKelCalcControls& c = fControls;
+  fCalcEngine->SetBitSize(TKelBitSize(prefs.BitSize));
+  c.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
+  fCalcEngine->SetBaseDisplay(TKelBaseDisplay(prefs.BaseDisplay));
+  c.BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
+  fCalcEngine->SetSpacing(TKelProgSpacing(prefs.Spacing));
+  c.SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
+  fCalcEngine->SetSizeChange(TKelProgSizeChange(prefs.SizeChange));
+  c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
+  UpdateKeys();
+}
+
+// ---- start and exit -------------------------------------------------------------------------
 
 void TKelCalcForm::FormCreateSettings() {
   TKelCalcDM* dm = KelCalcDM();
@@ -15,71 +83,102 @@ void TKelCalcForm::FormCreateSettings() {
   TKelIniStore& ini = dm ? dm->RegCtrl() : none;
   if (dm) ini.Load();  // a file that cannot be read gives the defaults
 
-  MRU = ini.ReadList(TKelCalcDM::MRUSection, TKelCalcDM::MRUMaxEntries);
-  ReadKelSettings(ini, fPrefs);
+  std::vector<std::string> entries;
+  for (const QString& e : ini.ReadList(TKelCalcDM::MRUSection, TKelCalcDM::MRUMaxEntries))
+    entries.push_back(e.toStdString());
+  fMRU.SetEntries(std::move(entries));
 
-  if (fPrefs.Initial) {
+  TKelCalcSettings prefs;
+  ReadKelSettings(ini, prefs);
+  if (prefs.Initial) {
     // First run: a small screen has no room for the paper trail.
-    fPrefs.Initial = false;
-    PaperVisible = StartScreenHeight(this) >= 500;
-  } else {
-    PaperVisible = fPrefs.PaperVisible;
+    prefs.Initial = false;
+    prefs.PaperVisible = StartScreenHeight(this) >= 500;
   }
-  fPrefs.PaperVisible = PaperVisible;
-  fCalcEngine->SetMemory(fPrefs.Memory);
-
-  UpdateDisplayColours();
-  UpdateCalcFonts();
-  UpdateButtonColour(1, fPrefs.Button1Colour, fPrefs.Button1FontColour);
-  UpdateButtonColour(2, fPrefs.Button2Colour, fPrefs.Button2FontColour);
-  UpdateButtonColour(3, fPrefs.Button3Colour, fPrefs.Button3FontColour);
-
-  // Where it was left, never centred.
-  move(fPrefs.LeftPosition, fPrefs.TopPosition);
-
-  fCalcEngine->SetPrefixFunctions(fPrefs.PrefixFunctions);
-  fCalcEngine->SetPrecedence(fPrefs.Precedence);
-
-  // The engine applies the base after the bit size, so Dec brings 64 bits whatever the
-  // stored size. Each selector follows the engine; its change handler runs when it moves.
-  fCalcEngine->SetBitSize(TKelBitSize(fPrefs.BitSize));
-  BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
-  fCalcEngine->SetBaseDisplay(TKelBaseDisplay(fPrefs.BaseDisplay));
-  BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
-  fCalcEngine->SetSpacing(TKelProgSpacing(fPrefs.Spacing));
-  SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
-  fCalcEngine->SetSizeChange(TKelProgSizeChange(fPrefs.SizeChange));
-  SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
-  UpdateKeys();
-
-  fCalcEngine->SetMemoryHistory(fPrefs.MemoryPaper);
+  ApplyPrefs(prefs);
 }
 
 void TKelCalcForm::FormDestroySettings() {
   TKelCalcDM* dm = KelCalcDM();
   if (!dm) return;
-
-  // What lives elsewhere while the program runs comes back into the record first.
-  fPrefs.PaperVisible = PaperVisible;
-  fPrefs.Memory = fCalcEngine->GetMemoryValue();
-  fPrefs.LeftPosition = pos().x();
-  fPrefs.TopPosition = pos().y();
-  fPrefs.PrefixFunctions = fCalcEngine->GetPrefixFunctions();
-  fPrefs.Precedence = fCalcEngine->GetPrecedence();
-  fPrefs.MemoryPaper = fCalcEngine->GetMemoryHistory();
-  fPrefs.BitSize = fCalcEngine->GetBitSize();
-  fPrefs.BaseDisplay = fCalcEngine->GetBaseDisplay();
-  fPrefs.Spacing = fCalcEngine->GetSpacing();
-  fPrefs.SizeChange = fCalcEngine->GetSizeChange();
-
   TKelIniStore& ini = dm->RegCtrl();
-  QString error;
   if (!ini.Load()) {
     // Writing over a file that could not be read would lose what it holds.
     ShowErrorMessage(QStringLiteral("Unable to write to %1").arg(ini.FileName()));
     return;
   }
-  ini.WriteList(TKelCalcDM::MRUSection, MRU, TKelCalcDM::MRUMaxEntries);
-  WriteKelSettings(ini, fPrefs);
+  QStringList entries;
+  for (const std::string& e : fMRU.Entries()) entries << QString::fromStdString(e);
+  ini.WriteList(TKelCalcDM::MRUSection, entries, TKelCalcDM::MRUMaxEntries);
+  WriteKelSettings(ini, CurrentPrefs());
+  QString error;
   if (!ini.Save(&error)) ShowErrorMessage(error);
+}
+
+// ---- the looks ------------------------------------------------------------------------------
+
+void TKelCalcForm::UpdateCalcFonts() {
+  const QString family = QString::fromStdString(fPrefs.DispFont);
+  for (TKelSpeedButton* sb : SpeedButtons(this)) {
+    if (fControls.MainPanel->isAncestorOf(sb)) {
+      if (sb->font().family() != QLatin1String("Symbol")) {
+        QFont f = sb->font();
+        f.setFamily(family);
+        sb->setFont(f);
+      }
+      sb->Sunken = fPrefs.SunkenFont;
+    }
+    sb->XP = fPrefs.XPButtons;
+    sb->ApplyLook();
+  }
+  for (QLabel* display : {fControls.ValueDisplay, fControls.MemoryDisplay}) {
+    QFont f = display->font();
+    f.setFamily(family);
+    if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
+    display->setFont(f);
+  }
+}
+
+void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour) {
+  for (TKelSpeedButton* sb : SpeedButtons(this)) {
+    if (sb->Tag() != tag) continue;
+    sb->Face = colour;
+    sb->Caption = fontColour;
+    sb->ApplyLook();
+  }
+}
+
+void TKelCalcForm::UpdateDisplayColours() {
+  const QPalette app = QGuiApplication::palette();
+  auto paint = [&](QLabel* display, TKelColor back, TKelColor text) {
+    const QColor bg = KelColorToQColor(back, app.color(QPalette::Base));
+    const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)), bg,
+                                       app.color(QPalette::WindowText));
+    // A sunken frame in shades of the display's own colour.
+    display->setStyleSheet(QStringLiteral("QLabel{background-color:%1;color:%2;border:1px solid;"
+                                          "border-color:%3 %4 %4 %3;padding:0px 4px;}")
+                               .arg(bg.name(QColor::HexArgb), fg.name(), bg.darker(170).name(),
+                                    bg.lighter(125).name()));
+  };
+  paint(fControls.ValueDisplay, fPrefs.ValueDisplayColour, fPrefs.ValueDisplayFontColour);
+  paint(fControls.MemoryDisplay, fPrefs.MemoryDisplayColour, fPrefs.MemoryDisplayFontColour);
+  QPalette pal = fControls.CalcPanel->palette();
+  pal.setColor(QPalette::Window,
+               KelColorToQColor(fPrefs.BackPanelColour, app.color(QPalette::Window)));
+  fControls.CalcPanel->setPalette(pal);
+}
+
+void TKelCalcForm::UpdateHintSettings() {
+  const QPalette app = QGuiApplication::palette();
+  ApplyHintLook(fPrefs.HintPause, fPrefs.HintHidePause,
+                KelColorToQColor(fPrefs.HintColour, app.color(QPalette::ToolTipBase)),
+                KelColorToQColor(fPrefs.HintFontColour, app.color(QPalette::ToolTipText)),
+                QString::fromStdString(fPrefs.HintFont));
+  if (!fHintFilter) {
+    fHintFilter = new TKelHintFilter(this);
+    qApp->installEventFilter(fHintFilter);
+  }
+  fHintFilter->State = fPrefs.HintState;
+  fHintFilter->HidePause = fPrefs.HintHidePause;
+  fHintFilter->ShortPause = fPrefs.HintShortPause;
 }

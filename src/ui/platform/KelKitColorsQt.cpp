@@ -1,6 +1,7 @@
 #include "ui/platform/KelKitColorsQt.h"
 
 #include <QGuiApplication>
+#include <cmath>
 
 namespace {
 
@@ -90,4 +91,15 @@ QColor KelColorToQColor(TKelColor colour, const QPalette& p, const QColor& fallb
     default:
       return fallback;
   }
+}
+
+double KelLuma(const QColor& c) {
+  return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
+}
+
+QColor KelReadableColor(const QColor& wanted, const QColor& face, const QColor& themeText) {
+  if (!wanted.isValid()) return themeText;
+  if (std::abs(KelLuma(wanted) - KelLuma(face)) >= 0.25) return wanted;
+  if (std::abs(KelLuma(themeText) - KelLuma(face)) >= 0.25) return themeText;
+  return KelLuma(face) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
 }

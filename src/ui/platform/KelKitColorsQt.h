@@ -13,3 +13,10 @@
 QColor KelColorToQColor(TKelColor colour, const QColor& fallback = QColor());
 QColor KelColorToQColor(TKelColor colour, const QPalette& palette,
                         const QColor& fallback = QColor());
+
+// Perceived brightness, 0 (black) to 1 (white): enough to tell whether a text is readable on
+// its background.
+double KelLuma(const QColor& colour);
+// `wanted` when it reads on `face`; else the theme's text colour when that reads; else black
+// or white.
+QColor KelReadableColor(const QColor& wanted, const QColor& face, const QColor& themeText);

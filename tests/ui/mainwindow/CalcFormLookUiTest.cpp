@@ -10,8 +10,10 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
+#include "ui/widgets/KelHintStyle.h"
 
 TEST(KelColorToQColorTest, ReadsRgbBytesAndSystemColoursFromThePalette) {
   QPalette p;
@@ -46,27 +48,27 @@ TEST(CalcFormLookTest, HintsFollowStateDelaysAndHidePause) {
   form.show();
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  QToolButton* add = form.Button("AddBtn");
+  QToolButton* add = FindButton(form, "AddBtn");
   auto ask = [&] {
     QToolTip::hideText();
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), add->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(add, &help);
   };
 
-  form.fPrefs.HintState = 0;
-  form.UpdateHintSettings();
+  ChangePrefs(form, [](TKelCalcSettings& p) { p.HintState = 0; });
   ask();
   EXPECT_FALSE(QToolTip::isVisible());
 
-  form.fPrefs.HintState = 1;
-  form.fPrefs.HintPause = 700;
-  form.fPrefs.HintHidePause = 3000;
-  form.UpdateHintSettings();
+  ChangePrefs(form, [](TKelCalcSettings& p) {
+    p.HintState = 1;
+    p.HintPause = 700;
+    p.HintHidePause = 3000;
+  });
   EXPECT_EQ(add->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, add), 700);
   EXPECT_EQ(add->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, add), 3000);
   ask();
   EXPECT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));
+  EXPECT_EQ(QToolTip::text(), HintMarkup("<b>Add</b><br>Shortcut: [+]"));
   QToolTip::hideText();
 }
 
@@ -75,8 +77,7 @@ TEST(CalcFormLookTest, NextHintWaitsForTheShortPause) {
   form.show();
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.fPrefs.HintShortPause = 300;
-  form.UpdateHintSettings();
+  ChangePrefs(form, [](TKelCalcSettings& p) { p.HintShortPause = 300; });
   auto ask = [](QWidget* w) {
     const QPoint at = w->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(at);
@@ -84,23 +85,21 @@ TEST(CalcFormLookTest, NextHintWaitsForTheShortPause) {
     QApplication::sendEvent(w, &help);
   };
   QToolTip::hideText();
-  ask(form.Button("AddBtn"));
-  ASSERT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));
-  ask(form.Button("SubtractBtn"));
-  EXPECT_EQ(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Add</b><br>Shortcut: [+]"));  // not yet
-  QTRY_COMPARE(QToolTip::text(), TKelCalcForm::HintMarkup("<b>Subtract</b><br>Shortcut: [-]"));
+  ask(FindButton(form, "AddBtn"));
+  ASSERT_EQ(QToolTip::text(), HintMarkup("<b>Add</b><br>Shortcut: [+]"));
+  ask(FindButton(form, "SubtractBtn"));
+  EXPECT_EQ(QToolTip::text(), HintMarkup("<b>Add</b><br>Shortcut: [+]"));  // not yet
+  QTRY_COMPARE(QToolTip::text(), HintMarkup("<b>Subtract</b><br>Shortcut: [-]"));
   QToolTip::hideText();
 }
 
 TEST(CalcFormLookTest, StayOnTopChangesBandWhileShown) {
   TKelCalcForm form;
-  form.fPrefs.StayOnTop = true;
-  form.UpdateForm();  // hidden: nothing yet
+  ChangePrefs(form, [](TKelCalcSettings& p) { p.StayOnTop = true; });  // hidden: nothing yet
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   form.show();  // applied when shown
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  form.fPrefs.StayOnTop = false;
-  form.UpdateForm();
+  ChangePrefs(form, [](TKelCalcSettings& p) { p.StayOnTop = false; });
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(form.isVisible());
 }

@@ -30,11 +30,11 @@ class CalcFormTest : public TKelFormTest {
  protected:
   void SetUp() override {
     TKelFormTest::SetUp();
-    form->MRU.clear();
+    form->MRU().Clear();
   }
 
   void Click(const char* name) {
-    QToolButton* b = form->Button(name);
+    QToolButton* b = Button(name);
     ASSERT_NE(b, nullptr) << name;
     QTest::mouseClick(b, Qt::LeftButton);
   }
@@ -90,9 +90,9 @@ class CalcFormTest : public TKelFormTest {
       Click(names.value(key));
     }
   }
-  QString Display() const { return form->ValueDisplay->text(); }
-  std::string Eqn() const { return form->Eqn; }
-  bool Enabled(const char* name) const { return form->Button(name)->isEnabled(); }
+  QString Display() const { return form->Controls().ValueDisplay->text(); }
+  std::string Eqn() const { return form->Eqn(); }
+  bool Enabled(const char* name) const { return Button(name)->isEnabled(); }
 
   // Answers the next modal question box with `answer`.
   static void AnswerNextQuestion(QMessageBox::StandardButton answer) {
@@ -113,8 +113,8 @@ const char* const kHighKeys[] = {"TwoBtn",   "ThreeBtn", "FourBtn", "FiveBtn", "
 
 TEST_F(CalcFormTest, StartsInHexAt64BitsWithTheProductCaption) {
   EXPECT_EQ(form->windowTitle(), "KelVextal Pro v2.2.0");
-  EXPECT_EQ(form->BaseCombo->currentText(), "Hex");
-  EXPECT_EQ(form->BitsCombo->currentText(), "64 bits");
+  EXPECT_EQ(form->Controls().BaseCombo->currentText(), "Hex");
+  EXPECT_EQ(form->Controls().BitsCombo->currentText(), "64 bits");
   EXPECT_EQ(Display(), "0000000000000000");
   EXPECT_EQ(Eqn(), "bits64  Hex ");
   EXPECT_EQ(form->width(), 587);
@@ -134,7 +134,7 @@ TEST_F(CalcFormTest, ControlsSitAtTheirPlacesInTheMainPanel) {
       {"MemoryDisplay", {3, 200, 540, 28}},    {"CopyMemoryBtn", {545, 201, 30, 28}},
   };
   for (const auto& c : cases) {
-    auto* w = form->MainPanel->findChild<QWidget*>(c.name);
+    auto* w = form->Controls().MainPanel->findChild<QWidget*>(c.name);
     ASSERT_NE(w, nullptr) << c.name;
     EXPECT_EQ(w->geometry(), c.place) << c.name;
   }
@@ -147,19 +147,19 @@ TEST_F(CalcFormTest, BaseSelectorEnablesTheKeysOfItsBase) {
     bool selectors;
   } const cases[] = {{bdBin, 0, true}, {bdOct, 6, true}, {bdDec, 8, false}, {bdHex, 14, true}};
   for (const auto& c : cases) {
-    form->BaseCombo->setCurrentIndex(c.base);
-    EXPECT_EQ(form->fCalcEngine->GetBaseDisplay(), c.base);
+    form->Controls().BaseCombo->setCurrentIndex(c.base);
+    EXPECT_EQ(form->Engine().GetBaseDisplay(), c.base);
     for (int i = 0; i < 14; ++i) EXPECT_EQ(Enabled(kHighKeys[i]), i < c.enabledHighKeys) << i;
     EXPECT_TRUE(Enabled("ZeroBtn"));
     EXPECT_TRUE(Enabled("OneBtn"));
-    EXPECT_EQ(form->BitsCombo->isEnabled(), c.selectors);
-    EXPECT_EQ(form->SizeChangeCombo->isEnabled(), c.selectors);
-    EXPECT_EQ(form->SpacingCombo->isEnabled(), c.selectors);
+    EXPECT_EQ(form->Controls().BitsCombo->isEnabled(), c.selectors);
+    EXPECT_EQ(form->Controls().SizeChangeCombo->isEnabled(), c.selectors);
+    EXPECT_EQ(form->Controls().SpacingCombo->isEnabled(), c.selectors);
   }
 }
 
 TEST_F(CalcFormTest, DisabledKeyCannotBeClicked) {
-  form->BaseCombo->setCurrentIndex(bdBin);
+  form->Controls().BaseCombo->setCurrentIndex(bdBin);
   Press("1");
   const std::string before = Eqn();
   Press("2 9 F");
@@ -168,20 +168,20 @@ TEST_F(CalcFormTest, DisabledKeyCannotBeClicked) {
 }
 
 TEST_F(CalcFormTest, DecimalRecordsTheForcedBitSizeFirst) {
-  form->BitsCombo->setCurrentIndex(eb32Bits);
+  form->Controls().BitsCombo->setCurrentIndex(eb32Bits);
   ASSERT_EQ(Eqn(), "bits64  Hex  Bits32 ");
-  form->BaseCombo->setCurrentIndex(bdDec);
-  EXPECT_EQ(form->BitsCombo->currentText(), "64 bits");
+  form->Controls().BaseCombo->setCurrentIndex(bdDec);
+  EXPECT_EQ(form->Controls().BitsCombo->currentText(), "64 bits");
   EXPECT_EQ(Eqn(), "bits64  Hex  Bits32  Bits64  Dec ");
 
   // Already at 64 bits only the base is recorded.
-  form->BaseCombo->setCurrentIndex(bdHex);
-  form->BaseCombo->setCurrentIndex(bdDec);
+  form->Controls().BaseCombo->setCurrentIndex(bdHex);
+  form->Controls().BaseCombo->setCurrentIndex(bdDec);
   EXPECT_EQ(Eqn(), "bits64  Hex  Bits32  Bits64  Dec  Hex  Dec ");
 
   // The index it already has runs no handler.
-  form->BaseCombo->setCurrentIndex(bdDec);
-  form->BitsCombo->setCurrentIndex(eb64Bits);
+  form->Controls().BaseCombo->setCurrentIndex(bdDec);
+  form->Controls().BitsCombo->setCurrentIndex(eb64Bits);
   EXPECT_EQ(Eqn(), "bits64  Hex  Bits32  Bits64  Dec  Hex  Dec ");
 }
 
@@ -189,24 +189,24 @@ TEST_F(CalcFormTest, EqualResultMovesToTheTopAndTheEleventhPushesTheOldestOut) {
   Press("5 =");
   Press("7 =");
   Press("5 =");
-  ASSERT_EQ(form->MRU, QStringList({"H: 0000000000000005", "H: 0000000000000007"}));
+  ASSERT_EQ(MRUEntries(*form), QStringList({"H: 0000000000000005", "H: 0000000000000007"}));
 
   for (const char* k : {"1", "2", "3", "4", "6", "8", "9", "A", "B"}) Press(QString(k) + " =");
-  ASSERT_EQ(form->MRU.size(), 10);
-  EXPECT_EQ(form->MRU.first(), "H: 000000000000000B");
-  EXPECT_TRUE(form->MRU.contains("H: 0000000000000005"));
-  EXPECT_FALSE(form->MRU.contains("H: 0000000000000007"));  // the oldest
+  ASSERT_EQ(MRUEntries(*form).size(), 10);
+  EXPECT_EQ(MRUEntries(*form).first(), "H: 000000000000000B");
+  EXPECT_TRUE(MRUEntries(*form).contains("H: 0000000000000005"));
+  EXPECT_FALSE(MRUEntries(*form).contains("H: 0000000000000007"));  // the oldest
 
   // Dec has its own prefix; the display's grouping is kept in the entry.
-  form->BaseCombo->setCurrentIndex(bdDec);
+  form->Controls().BaseCombo->setCurrentIndex(bdDec);
   Press("AC 1 2 =");
-  EXPECT_EQ(form->MRU.first(), "D: 12");
+  EXPECT_EQ(MRUEntries(*form).first(), "D: 12");
 }
 
 TEST_F(CalcFormTest, HistoryMenuListsEntriesNumberedAndClearsOnlyOnYes) {
-  form->MRU = {"H: 00000000000000FF", "D: 12"};
+  SetMRUEntries(*form, {"H: 00000000000000FF", "D: 12"});
   form->HistoryDropDown();
-  QList<QAction*> actions = form->HistoryPM->actions();
+  QList<QAction*> actions = form->Controls().HistoryPM->actions();
   ASSERT_EQ(actions.size(), 4);  // two entries, a separator, Clear List...
   EXPECT_EQ(actions[0]->text(), "&1 H: 00000000000000FF");
   EXPECT_EQ(actions[1]->text(), "&2 D: 12");
@@ -215,39 +215,39 @@ TEST_F(CalcFormTest, HistoryMenuListsEntriesNumberedAndClearsOnlyOnYes) {
 
   AnswerNextQuestion(QMessageBox::No);
   actions[3]->trigger();
-  EXPECT_EQ(form->MRU.size(), 2);
+  EXPECT_EQ(form->MRU().Count(), 2);
   AnswerNextQuestion(QMessageBox::Yes);
   actions[3]->trigger();
-  EXPECT_TRUE(form->MRU.isEmpty());
-  form->HistoryPM->hide();
+  EXPECT_EQ(form->MRU().Count(), 0);
+  form->Controls().HistoryPM->hide();
 }
 
 TEST_F(CalcFormTest, ChoosingAHistoryEntryEntersItsValue) {
-  form->MRU = {"D: 12", "B: 0000 1010", "O: 17", "X: 99", "H:"};
+  SetMRUEntries(*form, {"D: 12", "B: 0000 1010", "O: 17", "X: 99", "H:"});
   form->HistoryDropDown();
-  form->HistoryPM->actions()[1]->trigger();  // B: 0000 1010, read in binary
-  form->HistoryPM->hide();
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 10);
+  form->Controls().HistoryPM->actions()[1]->trigger();  // B: 0000 1010, read in binary
+  form->Controls().HistoryPM->hide();
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 10);
   EXPECT_TRUE(Eqn().ends_with("bits64  Hex A")) << Eqn();
-  EXPECT_EQ(form->MRU.first(), "B: 0000 1010");
+  EXPECT_EQ(MRUEntries(*form).first(), "B: 0000 1010");
 
   form->MRUClick(1);  // D: 12, now second
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 12);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 12);
   form->MRUClick(2);  // O: 17
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 15);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 15);
 
   // An unknown base letter or an entry of three characters or less does nothing.
   const std::string before = Eqn();
-  form->MRUClick(form->MRU.indexOf("X: 99"));
-  form->MRUClick(form->MRU.indexOf("H:"));
+  form->MRUClick(MRUEntries(*form).indexOf("X: 99"));
+  form->MRUClick(MRUEntries(*form).indexOf("H:"));
   EXPECT_EQ(Eqn(), before);
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 15);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 15);
 }
 
 TEST_F(CalcFormTest, CopyPutsTheGroupedDisplayOnTheClipboard) {
-  form->BitsCombo->setCurrentIndex(eb16Bits);
-  form->BaseCombo->setCurrentIndex(bdBin);
-  form->SpacingCombo->setCurrentIndex(psByte);
+  form->Controls().BitsCombo->setCurrentIndex(eb16Bits);
+  form->Controls().BaseCombo->setCurrentIndex(bdBin);
+  form->Controls().SpacingCombo->setCurrentIndex(psByte);
   Press("1 0 1 =");
   ASSERT_EQ(Display(), "00000000 00000101");
   const std::string before = Eqn();
@@ -259,8 +259,26 @@ TEST_F(CalcFormTest, CopyPutsTheGroupedDisplayOnTheClipboard) {
   Press("1 M+");
   Click("CopyMemoryBtn");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "00000000 00000001");
-  EXPECT_EQ(form->MemoryDisplay->text(), "00000000 00000001");
+  EXPECT_EQ(form->Controls().MemoryDisplay->text(), "00000000 00000001");
   EXPECT_EQ(Eqn(), before + "1 MAdd ");  // copying records nothing
+}
+
+// A step may change the display several times inside the engine (a value line, an operator
+// line, the new value); the window writes each display once, when the step ends.
+TEST_F(CalcFormTest, EachKeyWritesEachDisplayOnce) {
+  const TKelCalcControls& c = form->Controls();
+  for (const char* keys : {"1", "+", "2", "=", "M+", "(", "3", "shl", ")", "*", "MR", "=", "AC"}) {
+    const int value = c.ValueDisplay->Writes();
+    const int memory = c.MemoryDisplay->Writes();
+    Press(keys);
+    EXPECT_LE(c.ValueDisplay->Writes() - value, 1) << keys;
+    EXPECT_LE(c.MemoryDisplay->Writes() - memory, 1) << keys;
+    EXPECT_EQ(Display().toStdString(), form->Engine().GetDisplayStr()) << keys;
+    EXPECT_EQ(c.MemoryDisplay->text().toStdString(), form->Engine().GetMemoryContents()) << keys;
+  }
+  const int value = c.ValueDisplay->Writes();
+  c.BaseCombo->setCurrentIndex(bdDec);  // with the bit size change it causes
+  EXPECT_LE(c.ValueDisplay->Writes() - value, 1);
 }
 
 TEST_F(CalcFormTest, PasteWithoutTextChangesNothing) {
@@ -296,11 +314,11 @@ TEST_F(CalcFormTest, PasteReadsTheTextInTheCurrentBase) {
       {bdDec, "-5", -5, "-5"},
   };
   for (const auto& c : cases) {
-    form->BaseCombo->setCurrentIndex(c.base);
+    form->Controls().BaseCombo->setCurrentIndex(c.base);
     const std::string before = Eqn();
     QGuiApplication::clipboard()->setText(c.text);
     Click("PasteBtn");
-    EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), c.value) << c.text.toStdString();
+    EXPECT_EQ(form->Engine().GetDisplayValue(), c.value) << c.text.toStdString();
     EXPECT_EQ(Eqn(), before + c.recorded) << c.text.toStdString();
     const QStringList paper = form->PaperLines();
     ASSERT_GE(paper.size(), 2);
@@ -310,7 +328,7 @@ TEST_F(CalcFormTest, PasteReadsTheTextInTheCurrentBase) {
 }
 
 TEST_F(CalcFormTest, PasteOfInvalidBinaryShowsTheErrorAndEntersNothing) {
-  form->BaseCombo->setCurrentIndex(bdBin);
+  form->Controls().BaseCombo->setCurrentIndex(bdBin);
   Press("1");
   const QStringList paper = form->PaperLines();
   const std::string eqn = Eqn();
@@ -327,7 +345,7 @@ TEST_F(CalcFormTest, PasteOfInvalidBinaryShowsTheErrorAndEntersNothing) {
 }
 
 TEST_F(CalcFormTest, LastErrorTellsWhetherThereWasOne) {
-  QAction* lastError = form->InfoPM->findChild<QAction*>("LastError1");
+  QAction* lastError = form->Controls().InfoPM->findChild<QAction*>("LastError1");
   ASSERT_NE(lastError, nullptr);
   EXPECT_EQ(lastError->text(), "Last &Error");
   lastError->trigger();
@@ -364,11 +382,11 @@ TEST_F(CalcFormTest, RecordsTheTextOfEveryKey) {
 }
 
 TEST_F(CalcFormTest, ShiftsRecordTheBitCount) {
-  form->BitSpin->setValue(4);
-  EXPECT_EQ(form->fPrefs.ShiftBits, 4);
+  form->Controls().BitSpin->setValue(4);
+  EXPECT_EQ(form->CurrentPrefs().ShiftBits, 4);
   Press("1 shl =");
   EXPECT_EQ(Display(), "0000000000000010");
-  form->BitSpin->setValue(12);
+  form->Controls().BitSpin->setValue(12);
   Press("shr rol ror");
   EXPECT_EQ(Eqn(), "bits64  Hex 1 SHL 4 = SHR 12  ROL 12  ROR 12 ");
 }
@@ -377,13 +395,13 @@ TEST_F(CalcFormTest, APressElsewhereTakesTheFocusFromTheBitCountBox) {
   form->show();
   QApplication::setActiveWindow(form.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->BitSpin->setFocus();
-  EXPECT_TRUE(form->InSpin);
+  form->Controls().BitSpin->setFocus();
+  EXPECT_TRUE(form->InSpin());
   Click("BackSpaceBtn");  // keeps the focus
-  EXPECT_TRUE(form->InSpin);
+  EXPECT_TRUE(form->InSpin());
   Click("AddBtn");
-  EXPECT_FALSE(form->InSpin);
-  EXPECT_EQ(QApplication::focusWidget(), form->CalcPanel);
+  EXPECT_FALSE(form->InSpin());
+  EXPECT_EQ(QApplication::focusWidget(), form->Controls().CalcPanel);
 }
 
 TEST(AboutFormTest, ShowsReleaseAndConfigurationAndClosesOnEnterOrEsc) {

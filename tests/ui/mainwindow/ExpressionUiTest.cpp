@@ -46,12 +46,12 @@ class ExpressionTest : public TKelFormTest {
     TEqnEditForm::RunHook = nullptr;
     return shown;
   }
-  std::string Display() const { return form->ValueDisplay->text().toStdString(); }
+  std::string Display() const { return form->Controls().ValueDisplay->text().toStdString(); }
 };
 
 TEST_F(ExpressionTest, RecordedSumComputesAndGoesToThePaperTrailAsOneLine) {
   QTest::keyClicks(form.get(), "1+2=");
-  ASSERT_EQ(form->Eqn, "bits64  Hex 1+2=");
+  ASSERT_EQ(form->Eqn(), "bits64  Hex 1+2=");
   const std::string shown = Compute("bits64  Hex 1+2=");
   EXPECT_EQ(shown, "bits64  Hex 1+2=");
   EXPECT_EQ(Display(), "0000000000000003");
@@ -63,61 +63,61 @@ TEST_F(ExpressionTest, RecordedSumComputesAndGoesToThePaperTrailAsOneLine) {
 }
 
 TEST_F(ExpressionTest, RecordedShiftUsesTheBitCount) {
-  form->BitSpin->setValue(4);
+  form->Controls().BitSpin->setValue(4);
   QTest::keyClicks(form.get(), "1<=");
-  EXPECT_EQ(form->Eqn, "bits64  Hex 1 SHL 4 =");
-  Compute(form->Eqn);
+  EXPECT_EQ(form->Eqn(), "bits64  Hex 1 SHL 4 =");
+  Compute(form->Eqn());
   EXPECT_EQ(Display(), "0000000000000010");
 }
 
 TEST_F(ExpressionTest, ResultBringsItsBaseAndBitSize) {
   Compute("bin 101 + 1 bits16");  // the size word clears: 0 at 16 bits
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdBin);
-  EXPECT_EQ(form->BitsCombo->currentIndex(), eb16Bits);
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdBin);
+  EXPECT_EQ(form->Controls().BitsCombo->currentIndex(), eb16Bits);
   EXPECT_EQ(Display(), "0000000000000000");
   // The selectors' handlers record their words after the edited text.
-  EXPECT_EQ(form->Eqn, "bin 101 + 1 bits16 Bits16  Bin ");
+  EXPECT_EQ(form->Eqn(), "bin 101 + 1 bits16 Bits16  Bin ");
 
   Compute("bin 101 + 1");
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 6);
-  EXPECT_EQ(form->BitsCombo->currentIndex(), eb64Bits);
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdBin);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 6);
+  EXPECT_EQ(form->Controls().BitsCombo->currentIndex(), eb64Bits);
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdBin);
 
-  form->BaseCombo->setCurrentIndex(bdOct);
-  form->BitsCombo->setCurrentIndex(eb8Bits);
+  form->Controls().BaseCombo->setCurrentIndex(bdOct);
+  form->Controls().BitsCombo->setCurrentIndex(eb8Bits);
   Compute("");  // nothing: 0 in the replay's own defaults
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdHex);
-  EXPECT_EQ(form->BitsCombo->currentIndex(), eb64Bits);
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 0);
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdHex);
+  EXPECT_EQ(form->Controls().BitsCombo->currentIndex(), eb64Bits);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 0);
 }
 
 TEST_F(ExpressionTest, ReplayKeepsToItsOwnMemoryAndSizeChangeMode) {
-  form->SizeChangeCombo->setCurrentIndex(pscTruncate);
+  form->Controls().SizeChangeCombo->setCurrentIndex(pscTruncate);
   QTest::keyClicks(form.get(), "5");
   QTest::keyClick(form.get(), Qt::Key_F7);  // M+
-  ASSERT_EQ(form->fCalcEngine->GetMemoryValue(), 5);
+  ASSERT_EQ(form->Engine().GetMemoryValue(), 5);
   Compute("mr + 1 =");
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 1);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 1);
   Compute("7 madd 2 msub mr");
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 5);
-  EXPECT_EQ(form->fCalcEngine->GetMemoryValue(), 5);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 5);
+  EXPECT_EQ(form->Engine().GetMemoryValue(), 5);
   Compute("ff bits8");  // cleared whatever the calculator's own mode
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 0);
-  EXPECT_EQ(form->fCalcEngine->GetSizeChange(), pscTruncate);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 0);
+  EXPECT_EQ(form->Engine().GetSizeChange(), pscTruncate);
 }
 
 TEST_F(ExpressionTest, UnknownWordIsRefusedAndChangesNothingElse) {
   QTest::keyClicks(form.get(), "12+");
   const std::string display = Display();
   const QStringList lines = form->PaperLines();
-  const std::string before = form->Eqn;
+  const std::string before = form->Eqn();
   const std::string shown = Compute("12 + foo");
   EXPECT_EQ(shown, before);
   EXPECT_EQ(MessageTexts(), QStringList{"Unable to evaluate Expression!"});
   EXPECT_EQ(Display(), display);
   EXPECT_EQ(form->PaperLines(), lines);
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdHex);
-  EXPECT_EQ(form->Eqn, "12 + foo");
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdHex);
+  EXPECT_EQ(form->Eqn(), "12 + foo");
   // The next time the dialog shows the edited text; the pending sum is still there.
   EXPECT_EQ(Compute("12 + foo", false), "12 + foo");
   QTest::keyClicks(form.get(), "3=");
@@ -126,9 +126,9 @@ TEST_F(ExpressionTest, UnknownWordIsRefusedAndChangesNothingElse) {
 
 TEST_F(ExpressionTest, CancelChangesNothing) {
   QTest::keyClicks(form.get(), "7");
-  const std::string before = form->Eqn;
+  const std::string before = form->Eqn();
   Compute("1+1", false);
-  EXPECT_EQ(form->Eqn, before);
+  EXPECT_EQ(form->Eqn(), before);
   EXPECT_EQ(Display(), "7");
 }
 

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/mainwindow/KelKeyTable.h"
 
 namespace {
 
@@ -37,9 +39,9 @@ class KeyMapTest : public ::testing::Test {
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(form.get(), key, mods);
   }
-  std::string Display() const { return form->ValueDisplay->text().toStdString(); }
+  std::string Display() const { return form->Controls().ValueDisplay->text().toStdString(); }
   // What the recorder added since start ("bits64 " and " Hex ").
-  std::string Recorded() const { return form->Eqn.substr(std::string("bits64  Hex ").size()); }
+  std::string Recorded() const { return form->Eqn().substr(std::string("bits64  Hex ").size()); }
 
   std::unique_ptr<TKelCalcForm> form;
 };
@@ -55,8 +57,8 @@ TEST_F(KeyMapTest, KeysClickTheirButtons) {
                      [&clicked, b] { clicked.push_back(b->objectName().toStdString()); });
   }
   // Disabled keys are clicked too (Bin leaves only 0 and 1 enabled).
-  form->BaseCombo->setCurrentIndex(bdBin);
-  ASSERT_FALSE(form->Button("FBtn")->isEnabled());
+  form->Controls().BaseCombo->setCurrentIndex(bdBin);
+  ASSERT_FALSE(FindButton(*form, "FBtn")->isEnabled());
 
   struct Row {
     const char* Text;  // typed as characters, or
@@ -147,7 +149,49 @@ TEST_F(KeyMapTest, KeysClickTheirButtons) {
     EXPECT_EQ(clicked, expected) << (r.Text ? r.Text : QTest::toString(r.Key)) << " mods "
                                  << int(r.Mods);
   }
-  EXPECT_FALSE(form->Button("FBtn")->isEnabled()) << "a key click leaves the key as it was";
+  EXPECT_FALSE(FindButton(*form, "FBtn")->isEnabled()) << "a key click leaves the key as it was";
+}
+
+// The same from the table's side: every row has its button, with its name, place, look and
+// hint, and each of its characters and keys clicks it (so a row added later is covered too).
+TEST_F(KeyMapTest, EveryRowOfTheKeyTableHasItsButtonAndEveryKeyReachesIt) {
+  std::vector<std::string> clicked;
+  for (QToolButton* b : form->findChildren<QToolButton*>()) {
+    QObject::disconnect(b, &QToolButton::clicked, nullptr, nullptr);
+    QObject::connect(b, &QToolButton::clicked,
+                     [&clicked, b] { clicked.push_back(b->objectName().toStdString()); });
+  }
+  const TKelCalcControls& c = form->Controls();
+  for (const TKelKeyDef& def : KelKeyTable()) {
+    SCOPED_TRACE(def.Name);
+    QToolButton* b = form->Key(def.Key);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b, FindButton(*form, def.Name));
+    EXPECT_EQ(b->parentWidget(),
+              def.Panel == TKelKeyPanel::Main ? c.MainPanel : static_cast<QWidget*>(c.PaperPanel));
+    EXPECT_EQ(b->geometry(), QRect(def.X, def.Y, def.W, def.H));
+    EXPECT_EQ(b->property("tag").toInt(), def.Tag);
+    EXPECT_EQ(b->toolTip(), QString::fromUtf8(def.Hint));
+    for (char16_t ch : def.Chars) {
+      if (ch == 0) continue;
+      clicked.clear();
+      if (ch == 5)
+        Key(Qt::Key_E, kCtrl);
+      else if (ch == 8)
+        Key(Qt::Key_Backspace);
+      else if (ch == 13)
+        Key(Qt::Key_Return);
+      else
+        QTest::keyClicks(form.get(), QString(QChar(ch)).toLower());
+      EXPECT_EQ(clicked, std::vector<std::string>{def.Name}) << "character " << int(ch);
+    }
+    for (const TKelStroke& s : def.Strokes) {
+      if (s.Key == 0) continue;
+      clicked.clear();
+      Key(Qt::Key(s.Key), s.Mods);
+      EXPECT_EQ(clicked, std::vector<std::string>{def.Name}) << QTest::toString(Qt::Key(s.Key));
+    }
+  }
 }
 
 // A key that the map leaves alone goes on to the focused control.
@@ -157,7 +201,7 @@ TEST_F(KeyMapTest, UnmappedKeysAreNotConsumed) {
     Qt::KeyboardModifiers Mods;
     const char* Text;
   };
-  form->fPrefs.EscAsExit = false;
+  ChangePrefs(*form, [](TKelCalcSettings& p) { p.EscAsExit = false; });
   const Row rows[] = {
       {Qt::Key_F1, kNone, ""},         {Qt::Key_F4, kAlt, ""},
       {Qt::Key_F2, kShift, ""},        {Qt::Key_C, kCtrl | kShift, "\x03"},
@@ -167,14 +211,14 @@ TEST_F(KeyMapTest, UnmappedKeysAreNotConsumed) {
   };
   for (const Row& r : rows) {
     QKeyEvent ev(QEvent::KeyPress, r.Key, r.Mods, QString::fromLatin1(r.Text));
-    EXPECT_FALSE(form->eventFilter(form->BaseCombo, &ev)) << QTest::toString(r.Key);
+    EXPECT_FALSE(form->eventFilter(form->Controls().BaseCombo, &ev)) << QTest::toString(r.Key);
   }
   // Keys of other windows, such as a dialog over this one, are none of the map's business.
   QWidget other;
   auto* edit = new QLineEdit(&other);
   QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, kNone, "+");
   EXPECT_FALSE(form->eventFilter(edit, &plus));
-  EXPECT_EQ(form->Eqn, "bits64  Hex ");
+  EXPECT_EQ(form->Eqn(), "bits64  Hex ");
 }
 
 TEST_F(KeyMapTest, DigitsOfOtherBasesAreRecordedButIgnored) {
@@ -184,12 +228,12 @@ TEST_F(KeyMapTest, DigitsOfOtherBasesAreRecordedButIgnored) {
 
   Key(Qt::Key_Delete);
   Key(Qt::Key_D, kCtrl);
-  ASSERT_EQ(form->BaseCombo->currentIndex(), bdDec);
-  ASSERT_FALSE(form->Button("FBtn")->isEnabled());
+  ASSERT_EQ(form->Controls().BaseCombo->currentIndex(), bdDec);
+  ASSERT_FALSE(FindButton(*form, "FBtn")->isEnabled());
   Type("ff");
   EXPECT_EQ(Display(), "0");
   EXPECT_EQ(Recorded(), "FF Dec FF");
-  EXPECT_FALSE(form->Button("FBtn")->isEnabled());
+  EXPECT_FALSE(FindButton(*form, "FBtn")->isEnabled());
 }
 
 TEST_F(KeyMapTest, ControlCharacters) {
@@ -218,43 +262,43 @@ TEST_F(KeyMapTest, DeleteClearsTheDisplayOnlyAltCAlsoTrims) {
 }
 
 TEST_F(KeyMapTest, BaseKeysRecordOnlyRealChanges) {
-  form->BitsCombo->setCurrentIndex(eb8Bits);
+  form->Controls().BitsCombo->setCurrentIndex(eb8Bits);
   ASSERT_EQ(Recorded(), " Bits8 ");
   Key(Qt::Key_D, kCtrl);
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdDec);
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdDec);
   EXPECT_EQ(Recorded(), " Bits8  Bits64  Dec ");
   Key(Qt::Key_D, kCtrl);  // already Dec: nothing
   EXPECT_EQ(Recorded(), " Bits8  Bits64  Dec ");
   Key(Qt::Key_B, kCtrl);
   Key(Qt::Key_O, kCtrl);
   Key(Qt::Key_H, kCtrl | kAlt);
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdHex);
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdHex);
   EXPECT_EQ(Recorded(), " Bits8  Bits64  Dec  Bin  Oct  Hex ");
 }
 
 TEST_F(KeyMapTest, BitCountBoxKeepsItsDigitsOnly) {
   Type("5");
-  form->BitSpin->setFocus();
-  ASSERT_TRUE(form->InSpin);
-  form->BitSpin->findChild<QLineEdit*>()->selectAll();
-  QTest::keyClicks(form->BitSpin, "12");
-  EXPECT_EQ(form->BitSpin->value(), 12);
+  form->Controls().BitSpin->setFocus();
+  ASSERT_TRUE(form->InSpin());
+  form->Controls().BitSpin->findChild<QLineEdit*>()->selectAll();
+  QTest::keyClicks(form->Controls().BitSpin, "12");
+  EXPECT_EQ(form->Controls().BitSpin->value(), 12);
   EXPECT_EQ(Display(), "5");
-  QTest::keyClick(form->BitSpin, Qt::Key_Backspace);  // the calculator's, not the box's
-  EXPECT_EQ(form->BitSpin->value(), 12);
+  QTest::keyClick(form->Controls().BitSpin, Qt::Key_Backspace);  // the calculator's, not the box's
+  EXPECT_EQ(form->Controls().BitSpin->value(), 12);
   EXPECT_EQ(Display(), "0000000000000000");
-  form->BitSpin->findChild<QLineEdit*>()->selectAll();
-  QTest::keyClicks(form->BitSpin, "7<");
+  form->Controls().BitSpin->findChild<QLineEdit*>()->selectAll();
+  QTest::keyClicks(form->Controls().BitSpin, "7<");
   EXPECT_EQ(Recorded(), " SHL 7 ");
 }
 
 TEST_F(KeyMapTest, SelectorKeepsArrowsButNotLetters) {
-  form->BaseCombo->setFocus();
-  QTest::keyClicks(form->BaseCombo, "b");
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdHex);
+  form->Controls().BaseCombo->setFocus();
+  QTest::keyClicks(form->Controls().BaseCombo, "b");
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdHex);
   EXPECT_EQ(Display(), "B");
-  QTest::keyClick(form->BaseCombo, Qt::Key_Down);
-  EXPECT_EQ(form->BaseCombo->currentIndex(), bdOct);
+  QTest::keyClick(form->Controls().BaseCombo, Qt::Key_Down);
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), bdOct);
   EXPECT_EQ(Recorded(), "B Oct ");
 }
 
@@ -269,10 +313,10 @@ TEST_F(KeyMapTest, FunctionKeysAcceptOnlyTheirModifierSets) {
 }
 
 TEST_F(KeyMapTest, EscClosesOnlyWhenSoSet) {
-  form->fPrefs.EscAsExit = false;
+  ChangePrefs(*form, [](TKelCalcSettings& p) { p.EscAsExit = false; });
   Key(Qt::Key_Escape);
   EXPECT_TRUE(form->isVisible());
-  form->fPrefs.EscAsExit = true;
+  ChangePrefs(*form, [](TKelCalcSettings& p) { p.EscAsExit = true; });
   Key(Qt::Key_BracketLeft, kCtrl);  // Ctrl+[ is Esc
   EXPECT_FALSE(form->isVisible());
   form->show();
@@ -281,15 +325,15 @@ TEST_F(KeyMapTest, EscClosesOnlyWhenSoSet) {
 }
 
 TEST_F(KeyMapTest, AltKeysOpenTheListsAndToggleThePaperTrail) {
-  const bool paper = form->PaperVisible;
+  const bool paper = form->PaperVisible();
   Key(Qt::Key_P, kAlt);
-  EXPECT_NE(form->PaperVisible, paper);
+  EXPECT_NE(form->PaperVisible(), paper);
   Key(Qt::Key_H, kAlt);
-  EXPECT_TRUE(form->HistoryPM->isVisible());
-  form->HistoryPM->close();
+  EXPECT_TRUE(form->Controls().HistoryPM->isVisible());
+  form->Controls().HistoryPM->close();
   Key(Qt::Key_I, kAlt);
-  EXPECT_TRUE(form->InfoPM->isVisible());
-  form->InfoPM->close();
+  EXPECT_TRUE(form->Controls().InfoPM->isVisible());
+  form->Controls().InfoPM->close();
 }
 
 }  // namespace

@@ -72,21 +72,17 @@ class PaperPrintTest : public TKelFormTest {
 }  // namespace
 
 TEST_F(PaperPrintTest, PrintsAHiddenThreePageTrailWithItsFooters) {
-  form->PaperVisible = true;
+  ChangePrefs([](TKelCalcSettings& p) { p.PaperVisible = true; });
   form->PaperBtnClick();  // hidden: it still prints
-  ASSERT_FALSE(form->PaperVisible);
+  ASSERT_FALSE(form->PaperVisible());
 
   const QString pdf = dir.filePath("trail.pdf");
   auto printer = PdfPrinter(pdf);
-  TKelPaperPrintLayout layout;
-  layout.FontName = QString::fromStdString(form->fPrefs.PrinterFont);
-  layout.FontSize = form->fPrefs.PrinterFontSize;
-  layout.MarginTop = form->fPrefs.MarginTop;
-  layout.MarginBottom = form->fPrefs.MarginBottom;
+  const TKelPaperPrintLayout layout = form->PrintLayout();
   const int perPage = PaperLinesPerPage(*printer, layout);
   ASSERT_GT(perPage, 10);
 
-  form->fPrefs.PaperLines = 0;
+  ChangePrefs([](TKelCalcSettings& p) { p.PaperLines = 0; });
   form->ClearPaperBtnClick();
   const int total = 2 * perPage + 3;
   for (int i = 1; i <= total; ++i) form->AddLB(QStringLiteral("L%1").arg(i, 4, 10, QChar('0')));

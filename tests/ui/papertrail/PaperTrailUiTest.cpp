@@ -22,9 +22,9 @@ namespace {
 
 class PaperTrailTest : public TKelFormTest {
  protected:
-  TKelPaperList* LB() const { return form->LB; }
+  TKelPaperList* LB() const { return form->Controls().PaperPanel->List(); }
   void ClearWith(int paperLines) {
-    form->fPrefs.PaperLines = paperLines;
+    ChangePrefs([=](TKelCalcSettings& p) { p.PaperLines = paperLines; });
     form->ClearPaperBtnClick();
   }
   int Fillers() const {
@@ -32,7 +32,7 @@ class PaperTrailTest : public TKelFormTest {
     while (n < LB()->Count() && LB()->Line(n).isEmpty()) ++n;
     return n;
   }
-  void SetBase(TKelBaseDisplay base) { form->BaseCombo->setCurrentIndex(base); }
+  void SetBase(TKelBaseDisplay base) { form->Controls().BaseCombo->setCurrentIndex(base); }
 };
 
 }  // namespace
@@ -82,24 +82,24 @@ TEST_F(PaperTrailTest, StartsWithTheChosenStateLinesAndTheSeparator) {
   EXPECT_EQ(lines.at(11), "- - - - - - - - - - -");
 
   ClearWith(12);
-  form->fPrefs.StartDisplay = 4 | 8;
-  form->fCalcEngine->SetPrecedence(false);
+  ChangePrefs([](TKelCalcSettings& p) { p.StartDisplay = 4 | 8; });
+  form->Engine().SetPrecedence(false);
   form->StartupPaperLines();
   EXPECT_EQ(LB()->Lines().mid(9),
             (QStringList{"Base: Hex", "Bit Size: 64 bits", "- - - - - - - - - - -"}));
 }
 
 TEST_F(PaperTrailTest, ClearingAlsoClearsTheCalculatorAndWithAcMemoryTheMemory) {
-  form->fCalcEngine->InputValue(7);
-  form->fCalcEngine->SetMemory(5);
+  form->Engine().InputValue(7);
+  form->Engine().SetMemory(5);
   ClearWith(4);
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 0);
-  EXPECT_EQ(form->fCalcEngine->GetMemoryValue(), 5);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 0);
+  EXPECT_EQ(form->Engine().GetMemoryValue(), 5);
   EXPECT_EQ(LB()->Lines(), QStringList(4, QString()));  // the engine's lines went with it
 
-  form->fPrefs.ACMemory = true;
+  ChangePrefs([](TKelCalcSettings& p) { p.ACMemory = true; });
   ClearWith(4);
-  EXPECT_EQ(form->fCalcEngine->GetMemoryValue(), 0);
+  EXPECT_EQ(form->Engine().GetMemoryValue(), 0);
 }
 
 TEST_F(PaperTrailTest, CopiesToTheClipboard) {
@@ -136,7 +136,7 @@ TEST_F(PaperTrailTest, SavesEveryLineWithCrLfAsUtf8WithoutBom) {
   form->AddLB("1F");
   form->AddLB(QString::fromUtf8("Grüße"));
   QString error;
-  ASSERT_TRUE(form->SavePaperTo(path, &error)) << error.toStdString();
+  ASSERT_TRUE(form->Controls().PaperPanel->SaveTo(path, &error)) << error.toStdString();
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("\r\n1F\r\nGr\xC3\xBC\xC3\x9F"
@@ -159,7 +159,7 @@ TEST_F(PaperTrailTest, AFailedSaveNamesTheFileAndLeavesNothingBehind) {
     SCOPED_TRACE(target.toStdString());
     messages.clear();
     QString error;
-    EXPECT_FALSE(form->SavePaperTo(target, &error));
+    EXPECT_FALSE(form->Controls().PaperPanel->SaveTo(target, &error));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Title, "Error");
     EXPECT_TRUE(messages[0].Text.contains(target)) << messages[0].Text.toStdString();
@@ -187,17 +187,17 @@ TEST_F(PaperTrailTest, TransferReadsTheSelectedLineInTheCurrentBase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Line);
     SetBase(c.Base);
-    form->fCalcEngine->InputValue(99);
+    form->Engine().InputValue(99);
     form->ClearEqn();
-    const std::string eqn = form->Eqn;
+    const std::string eqn = form->Eqn();
     form->AddLB(c.Line);
     const int source = LB()->ItemIndex();
     form->TransferBtnClick();
-    EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), c.Value);
+    EXPECT_EQ(form->Engine().GetDisplayValue(), c.Value);
     // The transfer line comes before the line the engine writes for the entered value.
     EXPECT_EQ(LB()->Line(source + 1), "Transfer from Paper Trail");
     EXPECT_EQ(LB()->Count(), source + 3);
-    EXPECT_GT(form->Eqn.size(), eqn.size());
+    EXPECT_GT(form->Eqn().size(), eqn.size());
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -205,9 +205,9 @@ TEST_F(PaperTrailTest, TransferReadsTheSelectedLineInTheCurrentBase) {
 TEST_F(PaperTrailTest, AFailedTransferShowsTheErrorAndChangesNothing) {
   for (TKelBaseDisplay base : {bdBin, bdOct}) {
     SetBase(base);
-    form->fCalcEngine->InputValue(1);
+    form->Engine().InputValue(1);
     form->ClearEqn();
-    const std::string eqn = form->Eqn;
+    const std::string eqn = form->Eqn();
     form->AddLB(base == bdBin ? "10a1" : "178");
     messages.clear();
     const QStringList before = LB()->Lines();
@@ -216,8 +216,8 @@ TEST_F(PaperTrailTest, AFailedTransferShowsTheErrorAndChangesNothing) {
     EXPECT_EQ(messages[0].Title, "Error");
     EXPECT_EQ(messages[0].Text, "Invalid character found during Base Conversion");
     EXPECT_EQ(LB()->Lines(), before);
-    EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 1);
-    EXPECT_EQ(form->Eqn, eqn);
+    EXPECT_EQ(form->Engine().GetDisplayValue(), 1);
+    EXPECT_EQ(form->Eqn(), eqn);
   }
   // No selection: nothing at all.
   LB()->SetItemIndex(-1);
@@ -229,7 +229,7 @@ TEST_F(PaperTrailTest, AFailedTransferShowsTheErrorAndChangesNothing) {
 TEST_F(PaperTrailTest, DoubleClickOnALineTransfersIt) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  ClearWith(0);
+  ClearWith(2);  // two lines high, both used below
   form->AddLB("1F");
   form->AddLB("2A");
   QApplication::processEvents();
@@ -238,7 +238,7 @@ TEST_F(PaperTrailTest, DoubleClickOnALineTransfersIt) {
   QTest::mouseClick(LB()->viewport(), Qt::LeftButton, {}, at);
   EXPECT_EQ(LB()->ItemIndex(), row);
   QTest::mouseDClick(LB()->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(form->fCalcEngine->GetDisplayValue(), 0x1F);
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 0x1F);
   EXPECT_EQ(LB()->Line(row + 2), "Transfer from Paper Trail");
 }
 
@@ -262,26 +262,26 @@ TEST_F(PaperTrailTest, TheNewestLineStaysInViewAndTheKeysScroll) {
 }
 
 TEST_F(PaperTrailTest, SizesTheWindowFromTheFontAndHidesAndShowsTheTrail) {
-  form->PaperVisible = true;
-  form->UpdatePaper();
+  ChangePrefs([](TKelCalcSettings& p) { p.PaperVisible = true; });
   EXPECT_EQ(LB()->ItemHeight(), 16);
   EXPECT_EQ(LB()->height(), 200);
-  EXPECT_EQ(form->PaperPanel->height(), 201);
+  EXPECT_EQ(form->Controls().PaperPanel->height(), 201);
   EXPECT_EQ(form->size(), QSize(587, 443));
 
   form->PaperBtnClick();
-  EXPECT_FALSE(form->PaperVisible);
+  EXPECT_FALSE(form->PaperVisible());
   EXPECT_EQ(form->size(), QSize(587, 242));
   form->AddLB("while hidden");
   form->PaperBtnClick();
   EXPECT_EQ(form->size(), QSize(587, 443));
-  EXPECT_FALSE(form->PaperPanel->isHidden());
+  EXPECT_FALSE(form->Controls().PaperPanel->isHidden());
   EXPECT_EQ(LB()->Line(LB()->Count() - 1), "while hidden");
 
   // 10 points: h = 13, item 19, list 19 * 5 + 9.
-  form->fPrefs.PaperFontSize = 10;
-  form->fPrefs.PaperLines = 5;
-  form->UpdatePaper();
+  ChangePrefs([](TKelCalcSettings& p) {
+    p.PaperFontSize = 10;
+    p.PaperLines = 5;
+  });
   EXPECT_EQ(LB()->height(), 104);
   EXPECT_EQ(form->height(), 104 + 1 + 242);
 }
@@ -291,9 +291,9 @@ TEST_F(PaperTrailTest, TheSixButtonsStandInAColumnAndAct) {
                                                  {"CopyAllBtn", 57},   {"TransferBtn", 85},
                                                  {"SaveBtn", 113},     {"PaperCommentsBtn", 141}};
   for (const auto& [name, y] : buttons) {
-    QToolButton* b = form->Button(name);
+    QToolButton* b = FindButton(*form, name);
     ASSERT_NE(b, nullptr) << name;
-    EXPECT_EQ(b->parentWidget(), form->PaperPanel) << name;
+    EXPECT_EQ(b->parentWidget(), form->Controls().PaperPanel) << name;
     EXPECT_EQ(b->geometry(), QRect(545, y, 30, 28)) << name;
     EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
     EXPECT_EQ(b->property("tag").toInt(), 3) << name;
@@ -301,8 +301,8 @@ TEST_F(PaperTrailTest, TheSixButtonsStandInAColumnAndAct) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   form->AddLB("x");
-  QTest::mouseClick(form->Button("CopyAllBtn"), Qt::LeftButton);
+  QTest::mouseClick(FindButton(*form, "CopyAllBtn"), Qt::LeftButton);
   EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith("x\r\n"));
-  QTest::mouseClick(form->Button("ClearPaperBtn"), Qt::LeftButton);
+  QTest::mouseClick(FindButton(*form, "ClearPaperBtn"), Qt::LeftButton);
   EXPECT_EQ(LB()->Lines(), QStringList(12, QString()));
 }

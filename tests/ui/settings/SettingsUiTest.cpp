@@ -71,40 +71,41 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, FirstExitWritesEveryKeyInOrder) {
   Start().reset();
   EXPECT_TRUE(errors.isEmpty());
-  EXPECT_EQ(ReadAll(File()),
-            "[Properties]\r\nInitial=0\r\nUse Memory=1\r\nPaper Visible=1\r\nMemory=0\r\n"
-            "XP Buttons=1\r\nSunken Font=1\r\nValueDisplayColour=cl3DLight\r\n"
-            "ValueDisplayFontColour=clWindowText\r\nMemoryDisplayColour=cl3DLight\r\n"
-            "MemoryDisplayFontColour=clHighlight\r\nBackPanelColour=clGrayText\r\n"
-            "FocusColour=$0080FFFF\r\nHotColour=clAqua\r\nButton1Colour=clBtnFace\r\n"
-            "Button1FontColour=clBlack\r\nButton2Colour=clInfoBk\r\n"
-            "Button2FontColour=clWindowText\r\nButton3Colour=cl3DLight\r\n"
-            "Button3FontColour=clWindowText\r\nDispFont=Arial\r\nDispFontSize=10\r\n"
-            "Printer Font=Courier New\r\nPrinter FontSize=10\r\nPaperColour=clInfoBk\r\n"
-            "PaperFontColour=clInfoText\r\nPaperFont=Arial\r\nPaperFontSize=8\r\n"
-            "PaperLines=12\r\nStart Display=15\r\nHint Colour=clInfoBk\r\n"
-            "Hint Font Colour=clInfoText\r\nHint State=1\r\nHint Pause=500\r\n"
-            "Hint Hide Pause=5000\r\nHint Short Pause=50\r\nHint Font=Tahoma\r\n"
-            "Esc as Exit=1\r\nStay On Top=0\r\nAC Memory=0\r\nUse Last Position=1\r\n"
-            "Left Position=0\r\nTop Position=0\r\nMargin Top=50\r\nMargin Bottom=50\r\nMargin Left=50\r\n"
-            "Prefix Functions=0\r\nPrecedence=1\r\nShow Focus=1\r\nHot Tracking=1\r\n"
-            "Memory Paper=0\r\nHex BitSize=3\r\nOct BitSize=3\r\nBin BitSize=3\r\n"
-            "BitSize=3\r\nBaseDisplay=2\r\nSpacing=0\r\nSizeChange=0\r\nUpdate Check=0\r\n"
-            "Last Update=18991230\r\nBrowser Default=1\r\nUseProxy=0\r\nProxy Name=\r\n"
-            "Proxy User=\r\nProxy Port=8080\r\nShift Bits=1\r\nOperators Same Line=0\r\n"
-            "Bits Visible=0\r\n");
+  EXPECT_EQ(
+      ReadAll(File()),
+      "[Properties]\r\nInitial=0\r\nUse Memory=1\r\nPaper Visible=1\r\nMemory=0\r\n"
+      "XP Buttons=1\r\nSunken Font=1\r\nValueDisplayColour=cl3DLight\r\n"
+      "ValueDisplayFontColour=clWindowText\r\nMemoryDisplayColour=cl3DLight\r\n"
+      "MemoryDisplayFontColour=clHighlight\r\nBackPanelColour=clGrayText\r\n"
+      "FocusColour=$0080FFFF\r\nHotColour=clAqua\r\nButton1Colour=clBtnFace\r\n"
+      "Button1FontColour=clBlack\r\nButton2Colour=clInfoBk\r\n"
+      "Button2FontColour=clWindowText\r\nButton3Colour=cl3DLight\r\n"
+      "Button3FontColour=clWindowText\r\nDispFont=Arial\r\nDispFontSize=10\r\n"
+      "Printer Font=Courier New\r\nPrinter FontSize=10\r\nPaperColour=clInfoBk\r\n"
+      "PaperFontColour=clInfoText\r\nPaperFont=Arial\r\nPaperFontSize=8\r\n"
+      "PaperLines=12\r\nStart Display=15\r\nHint Colour=clInfoBk\r\n"
+      "Hint Font Colour=clInfoText\r\nHint State=1\r\nHint Pause=500\r\n"
+      "Hint Hide Pause=5000\r\nHint Short Pause=50\r\nHint Font=Tahoma\r\n"
+      "Esc as Exit=1\r\nStay On Top=0\r\nAC Memory=0\r\nUse Last Position=1\r\n"
+      "Left Position=0\r\nTop Position=0\r\nMargin Top=50\r\nMargin Bottom=50\r\nMargin Left=50\r\n"
+      "Prefix Functions=0\r\nPrecedence=1\r\nShow Focus=1\r\nHot Tracking=1\r\n"
+      "Memory Paper=0\r\nHex BitSize=3\r\nOct BitSize=3\r\nBin BitSize=3\r\n"
+      "BitSize=3\r\nBaseDisplay=2\r\nSpacing=0\r\nSizeChange=0\r\nUpdate Check=0\r\n"
+      "Last Update=18991230\r\nBrowser Default=1\r\nUseProxy=0\r\nProxy Name=\r\n"
+      "Proxy User=\r\nProxy Port=8080\r\nShift Bits=1\r\nOperators Same Line=0\r\n"
+      "Bits Visible=0\r\n");
 }
 
 TEST_F(SettingsTest, FirstRunOnASmallScreenHidesThePaper) {
   screenHeight = 480;
   auto form = Start();
-  EXPECT_FALSE(form->PaperVisible);
+  EXPECT_FALSE(form->PaperVisible());
   form.reset();
   EXPECT_EQ(Key("Initial"), "0");
   EXPECT_EQ(Key("Paper Visible"), "0");
   // From now on the file decides, whatever the screen.
   screenHeight = 1200;
-  EXPECT_FALSE(Start()->PaperVisible);
+  EXPECT_FALSE(Start()->PaperVisible());
 }
 
 TEST_F(SettingsTest, Memory) {
@@ -122,17 +123,17 @@ TEST_F(SettingsTest, Memory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.toStdString());
     auto form = StartWith("Initial=0\r\n" + c.lines);
-    EXPECT_EQ(form->fCalcEngine->GetMemoryValue(), c.memory);
+    EXPECT_EQ(form->Engine().GetMemoryValue(), c.memory);
   }
   // The memory is written whether or not it is loaded, and survives a restart.
   for (int64_t value : {int64_t(4294967296), int64_t(-1)}) {
     auto form = StartWith("Use Memory=0\r\n");
-    form->fCalcEngine->SetMemory(value);
+    form->Engine().SetMemory(value);
     form.reset();
     EXPECT_EQ(Key("Memory"), QString::number(value));
     ASSERT_TRUE(QFile::remove(File()));
     WriteAll(File(), "[Properties]\r\nMemory=" + QByteArray::number(qlonglong(value)));
-    EXPECT_EQ(Start()->fCalcEngine->GetMemoryValue(), value);
+    EXPECT_EQ(Start()->Engine().GetMemoryValue(), value);
   }
 }
 
@@ -142,20 +143,20 @@ TEST_F(SettingsTest, ValuesThatDependOnOthersOrAreOutOfRange) {
       "PaperLines=0x1F\r\nStay On Top=yes\r\nEsc as Exit=0\r\nAC Memory=2\r\n"
       "Spacing=9\r\nSizeChange=-1\r\nShift Bits=0\r\nButton1Colour=greenish\r\n"
       "Last Update=20240305xyz\r\nHint Pause=0x\r\n");
-  const TKelCalcSettings& p = form->fPrefs;
+  const TKelCalcSettings p = form->CurrentPrefs();
   EXPECT_EQ(p.PaperFont, "Verdana");
   EXPECT_EQ(p.PaperFontSize, 10);
   // Dec brings 64 bits whatever the stored size.
-  EXPECT_EQ(form->fCalcEngine->GetBaseDisplay(), bdDec);
-  EXPECT_EQ(form->fCalcEngine->GetBitSize(), eb64Bits);
-  EXPECT_EQ(form->BaseCombo->currentIndex(), int(bdDec));
-  EXPECT_EQ(form->BitsCombo->currentIndex(), int(eb64Bits));
+  EXPECT_EQ(form->Engine().GetBaseDisplay(), bdDec);
+  EXPECT_EQ(form->Engine().GetBitSize(), eb64Bits);
+  EXPECT_EQ(form->Controls().BaseCombo->currentIndex(), int(bdDec));
+  EXPECT_EQ(form->Controls().BitsCombo->currentIndex(), int(eb64Bits));
   EXPECT_EQ(p.PaperLines, 31);
   EXPECT_FALSE(p.StayOnTop);
   EXPECT_FALSE(p.EscAsExit);
   EXPECT_TRUE(p.ACMemory);
-  EXPECT_EQ(form->fCalcEngine->GetSpacing(), psNone);
-  EXPECT_EQ(form->fCalcEngine->GetSizeChange(), pscClear);
+  EXPECT_EQ(form->Engine().GetSpacing(), psNone);
+  EXPECT_EQ(form->Engine().GetSizeChange(), pscClear);
   EXPECT_EQ(p.ShiftBits, 1);
   EXPECT_EQ(p.Button1Colour, KelColors::clBtnFace);
   EXPECT_EQ(p.LastUpdate, "20240305");
@@ -167,7 +168,7 @@ TEST_F(SettingsTest, HistoryListStopsAtTheGap) {
   WriteAll(File(),
            "[KelCalcForm.MRUList]\r\nH0=H: 00FF\r\nH1=D: 12\r\nH3=B: 1\r\n[Properties]\r\n");
   auto form = Start();
-  EXPECT_EQ(form->MRU, QStringList({"H: 00FF", "D: 12"}));
+  EXPECT_EQ(MRUEntries(*form), QStringList({"H: 00FF", "D: 12"}));
   form.reset();
   EXPECT_TRUE(
       ReadAll(File()).startsWith("[KelCalcForm.MRUList]\r\nH0=H: 00FF\r\nH1=D: 12\r\n"
@@ -179,7 +180,7 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
            "; hand-made\r\n[Other]\r\nX=1\r\n[Properties]\r\nA Future Key=kept\r\n"
            "Proxy Password=kept too\r\n");
   auto form = Start();
-  TKelCalcSettings& p = form->fPrefs;
+  TKelCalcSettings p = form->CurrentPrefs();
   p.UseMemory = false;
   p.SunkenFont = false;
   p.HotColour = KelColors::Rgb(1, 2, 3);
@@ -190,41 +191,34 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
   p.LastUpdate = "20240305";
   p.ProxyName = "proxy.example";
   p.ProxyPort = 3128;
-  form->BitSpin->setValue(17);
-  form->PaperVisible = false;
-  form->move(123, 45);
-  form->fCalcEngine->SetMemory(-42);
-  form->fCalcEngine->SetPrecedence(false);
-  form->fCalcEngine->SetMemoryHistory(true);
-  form->fCalcEngine->SetBaseDisplay(bdOct);
-  form->fCalcEngine->SetBitSize(eb16Bits);
-  form->fCalcEngine->SetSpacing(psWord);
-  form->MRU = QStringList({"O: 17", "H: 2A"});
+  p.ShiftBits = 17;
+  p.PaperVisible = false;
+  p.LeftPosition = 123;
+  p.TopPosition = 45;
+  p.Memory = -42;
+  p.Precedence = false;
+  p.MemoryPaper = true;
+  p.BaseDisplay = bdOct;
+  p.BitSize = eb16Bits;
+  p.Spacing = psWord;
+  form->ApplyPrefs(p);
+  SetMRUEntries(*form, {"O: 17", "H: 2A"});
   TKelCalcSettings expected = p;
   form.reset();
   const QByteArray firstExit = ReadAll(File());
 
   form = Start();
-  expected.PaperVisible = false;
-  expected.ShiftBits = 17;
-  expected.LeftPosition = 123;
-  expected.TopPosition = 45;
   expected.Memory = 0;  // not loaded: "Use Memory" is off
-  expected.Precedence = false;
-  expected.MemoryPaper = true;
-  expected.BaseDisplay = bdOct;
-  expected.BitSize = eb16Bits;
-  expected.Spacing = psWord;
-  EXPECT_EQ(Serialized(form->fPrefs), Serialized(expected));
-  EXPECT_FALSE(form->PaperVisible);
+  EXPECT_EQ(Serialized(form->CurrentPrefs()), Serialized(expected));
+  EXPECT_FALSE(form->PaperVisible());
   EXPECT_EQ(form->pos(), QPoint(123, 45));
-  EXPECT_EQ(form->BitSpin->value(), 17);
-  EXPECT_EQ(form->fCalcEngine->GetBaseDisplay(), bdOct);
-  EXPECT_EQ(form->fCalcEngine->GetBitSize(), eb16Bits);
-  EXPECT_EQ(form->SpacingCombo->currentIndex(), int(psWord));
-  EXPECT_FALSE(form->fCalcEngine->GetPrecedence());
-  EXPECT_EQ(form->MRU, QStringList({"O: 17", "H: 2A"}));
-  form->fCalcEngine->SetMemory(-42);  // as it was at the first exit
+  EXPECT_EQ(form->Controls().BitSpin->value(), 17);
+  EXPECT_EQ(form->Engine().GetBaseDisplay(), bdOct);
+  EXPECT_EQ(form->Engine().GetBitSize(), eb16Bits);
+  EXPECT_EQ(form->Controls().SpacingCombo->currentIndex(), int(psWord));
+  EXPECT_FALSE(form->Engine().GetPrecedence());
+  EXPECT_EQ(MRUEntries(*form), QStringList({"O: 17", "H: 2A"}));
+  form->Engine().SetMemory(-42);  // as it was at the first exit
   form.reset();
   EXPECT_EQ(ReadAll(File()), firstExit);
   EXPECT_TRUE(
@@ -233,10 +227,92 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
   EXPECT_TRUE(errors.isEmpty());
 }
 
+// Start-up, exit and the options dialog all go through the same pair: applying a record and
+// reading the running window's settings back gives the record again.
+TEST_F(SettingsTest, ApplyingARecordAndReadingItBackGivesTheSameRecord) {
+  TKelCalcSettings changed = StartDefaults();
+  {
+    TKelCalcSettings& p = changed;
+    p.PaperVisible = false;
+    p.UseMemory = false;
+    p.Memory = -42;
+    p.XPButtons = false;
+    p.SunkenFont = false;
+    p.ValueDisplayColour = KelColors::clRed;
+    p.ValueDisplayFontColour = KelColors::clWhite;
+    p.MemoryDisplayColour = KelColors::clNavy;
+    p.MemoryDisplayFontColour = KelColors::clYellow;
+    p.BackPanelColour = KelColors::clTeal;
+    p.FocusColour = KelColors::clWindow;
+    p.HotColour = KelColors::Rgb(1, 2, 3);
+    p.DispFont = "DejaVu Sans";
+    p.DispFontSize = 12;
+    p.PrinterFont = "DejaVu Sans Mono";
+    p.PrinterFontSize = 9;
+    p.Button1Colour = KelColors::clSilver;
+    p.Button1FontColour = KelColors::clMaroon;
+    p.Button2Colour = KelColors::clLime;
+    p.Button2FontColour = KelColors::clPurple;
+    p.Button3Colour = KelColors::clCream;
+    p.Button3FontColour = KelColors::clMenuBar;
+    p.PaperColour = KelColors::clSkyBlue;
+    p.PaperFontColour = KelColors::clGreen;
+    p.PaperFont = "Liberation Serif";
+    p.PaperFontSize = 9;
+    p.PaperLines = 7;
+    p.StartDisplay = 5;
+    p.HintColour = KelColors::clMoneyGreen;
+    p.HintFontColour = KelColors::clOlive;
+    p.HintState = 0;
+    p.HintPause = 100;
+    p.HintHidePause = 2000;
+    p.HintShortPause = 10;
+    p.HintFont = "DejaVu Serif";
+    p.EscAsExit = false;
+    p.StayOnTop = true;
+    p.ACMemory = true;
+    p.LeftPosition = 11;
+    p.TopPosition = 22;
+    p.MarginTop = 10;
+    p.MarginBottom = 20;
+    p.MarginLeft = 30;
+    p.PrefixFunctions = true;
+    p.Precedence = false;
+    p.HexBitSize = 1;
+    p.OctBitSize = 2;
+    p.BinBitSize = 0;
+    p.BitSize = eb16Bits;
+    p.BaseDisplay = bdOct;
+    p.Spacing = psByte;
+    p.SizeChange = pscExtend;
+    p.ShowFocus = false;
+    p.HotTracking = false;
+    p.MemoryPaper = true;
+    p.UpdateCheck = true;
+    p.LastUpdate = "20240305";
+    p.BrowserDefault = false;
+    p.UseProxy = true;
+    p.ProxyName = "proxy.example";
+    p.ProxyUser = "me";
+    p.ProxyPassword = "secret";
+    p.ProxyPort = 3128;
+    p.ShiftBits = 7;
+    p.OperatorsSameLine = true;
+    p.BitsVisible = true;
+  }
+  for (const TKelCalcSettings& record : {StartDefaults(), changed}) {
+    auto form = Start();
+    form->ApplyPrefs(record);
+    const TKelCalcSettings back = form->CurrentPrefs();
+    EXPECT_EQ(Serialized(back), Serialized(record));
+    EXPECT_EQ(back.ProxyPassword, record.ProxyPassword);
+  }
+}
+
 TEST_F(SettingsTest, AFailedExitLeavesTheOldFileWhole) {
   WriteAll(File(), "[Properties]\r\nDispFont=Verdana\r\n");
   auto form = Start();
-  form->fPrefs.DispFont = "Courier";
+  ChangePrefs(*form, [](TKelCalcSettings& p) { p.DispFont = "Courier"; });
   QFile::setPermissions(File(), QFile::ReadOwner | QFile::ReadUser);
   form.reset();
   EXPECT_EQ(errors, QStringList({"Unable to write to " + File()}));
@@ -275,7 +351,7 @@ TEST_F(SettingsTest, DamagedFilesStartWithTheDefaults) {
     expected.DispFont = expected.PaperFont =
         c.dispFont ? c.dispFont : std::string(TKelIniStore::MaxValueLength, 'A');
     if (QByteArray(c.name).endsWith("ends")) expected.PaperLines = 3;
-    EXPECT_EQ(Serialized(form->fPrefs), Serialized(expected));
+    EXPECT_EQ(Serialized(form->CurrentPrefs()), Serialized(expected));
     form.reset();
     EXPECT_EQ(Key("Initial"), "0");
   }

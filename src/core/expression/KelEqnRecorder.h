@@ -1,0 +1,36 @@
+// The expression text as the keypad writes it: it begins with a bit size word and a base word
+// and grows by the words of each operation (KelEqnWords), digits, shift counts and entered
+// values; C and backspace trim the digits they take away. No length limit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/engine/KelKitGlobals.h"
+#include "core/expression/KelEqnWords.h"
+
+class TKelEqnRecorder {
+ public:
+  const std::string& Text() const { return fText; }
+  // The edited text, as the expression dialog gives it back.
+  void SetText(std::string Text) { fText = std::move(Text); }
+
+  // A new text: "bits64 " then " Hex ", by the engine's size and base.
+  void Clear(TKelBitSize Size, TKelBaseDisplay Base);
+  void AddOp(TKelEqnOp Op, int32_t Bits = 0);  // a shift also records its count and " "
+  void AddDigit(char Digit);
+  // The value in the base, without blanks: hex or octal digits of the 64-bit pattern, binary
+  // four digits per hex digit, signed decimal.
+  void AddValue(int64_t Value, TKelBaseDisplay Base);
+  void AddBaseWord(TKelBaseDisplay Base);
+  void AddBitsWord(TKelBitSize Size);
+  // C: the decimal digits and number separators at the end go; the letters A to F stay, as
+  // they may end a word.
+  void TrimByClear(std::string_view Thousands, std::string_view Decimal);
+  // Backspace: one decimal digit at the end goes.
+  void TrimByBackspace();
+
+ private:
+  std::string fText;
+};

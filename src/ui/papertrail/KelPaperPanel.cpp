@@ -1,0 +1,168 @@
+#include "ui/papertrail/KelPaperPanel.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+#include "core/text/KelKitConvert.h"
+#include "ui/papertrail/PaperTrail.h"
+#include "ui/platform/KelKitMsgs.h"
+#include "ui/platform/KelKitSystem.h"
+
+namespace {
+
+constexpr int kLogicalDpi = 96;  // the layout's figures are pixels at this density
+constexpr int kListWidth = 540;
+
+// Every line followed by CR LF, the leading filler lines included.
+QString JoinedLines(const QStringList& lines) {
+  QString text;
+  qsizetype size = 0;
+  for (const QString& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  for (const QString& line : lines) {
+    text += line;
+    text += QLatin1String("\r\n");
+  }
+  return text;
+}
+
+}  // namespace
+
+TKelPaperPanel::TKelPaperPanel(QWidget* parent) : QWidget(parent), fList(new TKelPaperList(this)) {
+  setObjectName(QStringLiteral("PaperPanel"));
+  setProperty("helpContext", 100100);
+  fList->setObjectName(QStringLiteral("LB"));
+  fList->setToolTip(QStringLiteral("Paper Trail"));
+  fList->setGeometry(3, 3, kListWidth, 200);
+  connect(fList, &QAbstractItemView::doubleClicked, this, [this] { Transfer(); });
+}
+
+QStringList TKelPaperPanel::Lines() const {
+  return fList->Lines();
+}
+
+void TKelPaperPanel::AddLine(const QString& line) {
+  fList->AddLine(line);
+}
+
+void TKelPaperPanel::Clear(int fillers) {
+  fList->Clear();
+  fList->AddFillers(std::max(0, fillers));
+}
+
+void TKelPaperPanel::SetLook(const QString& font, int pointSize, const QColor& background,
+                             const QColor& text, int lines) {
+  // Character height in pixels at the layout's density, so the figures hold on any screen.
+  const int h = std::max(1, int(std::lround(pointSize * double(kLogicalDpi) / 72.0)));
+  QFont f(font);
+  f.setPixelSize(h);
+  fList->setFont(f);
+  fList->SetPaperColours(background, text);
+  const int itemHeight = h + h / 2;
+  fList->SetItemHeight(itemHeight);
+  fList->setGeometry(3, 3, kListWidth, itemHeight * std::max(0, lines) + itemHeight / 2);
+}
+
+int TKelPaperPanel::ShownHeight() const {
+  return fList->height() + 1;
+}
+
+void TKelPaperPanel::CopySelected() const {
+  const int index = fList->ItemIndex();
+  if (index < 0) return;
+  QGuiApplication::clipboard()->setText(fList->Line(index));
+}
+
+void TKelPaperPanel::CopyAll() const {
+  QGuiApplication::clipboard()->setText(JoinedLines(Lines()));
+}
+
+void TKelPaperPanel::Transfer() {
+  const int index = fList->ItemIndex();
+  if (index < 0) return;
+  int64_t value = 0;
+  try {
+    value = TextToValue(fList->Line(index).toStdString(), Base ? Base() : bdHex);
+  } catch (const EKelConvertError& e) {
+    ShowErrorMessage(QString::fromUtf8(e.what()));
+    return;
+  }
+  AddLine(QStringLiteral("Transfer from Paper Trail"));
+  emit ValueTransferred(value);
+}
+
+void TKelPaperPanel::Save() {
+  // The starting folder is settled once, at the first save of the session. A documents
+  // folder that was never made counts as none; the dialog would open anywhere then.
+  static const QString startFolder = [] {
+    const QString documents = DocumentsFolderPath();
+    return FolderExists(documents) ? documents : ProgramFolderPath();
+  }();
+  QFileDialog dialog(this);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("Text File (*.txt)"));
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  dialog.setDirectory(startFolder);
+  dialog.selectFile(QStringLiteral("kelcalc-papertrail.txt"));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog.setSizeGripEnabled(true);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+  SaveTo(chosen.first());
+}
+
+bool TKelPaperPanel::SaveTo(const QString& path, QString* error) const {
+  QSaveFile file(path);
+  bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
+  if (ok) {
+    QByteArray chunk;
+    const QStringList lines = Lines();
+    for (const QString& line : lines) {
+      chunk += line.toUtf8();
+      chunk += "\r\n";
+      if (chunk.size() >= (1 << 16)) {
+        ok = file.write(chunk) == chunk.size();
+        chunk.clear();
+        if (!ok) break;
+      }
+    }
+    if (ok && !chunk.isEmpty()) ok = file.write(chunk) == chunk.size();
+    if (ok)
+      ok = file.commit();
+    else
+      file.cancelWriting();
+  }
+  if (ok) return true;
+
+  QString reason = path.isEmpty() ? QStringLiteral("No file name was given.") : file.errorString();
+  if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
+  const QString message = QStringLiteral("Unable to save the Paper Trail to \"%1\".\n%2")
+                              .arg(QDir::toNativeSeparators(path), reason);
+  if (error) *error = message;
+  ShowErrorMessage(message);
+  return false;
+}
+
+bool TKelPaperPanel::Print(QPrinter& printer, const TKelPaperPrintLayout& layout) const {
+  QString error;
+  if (PrintPaperLines(printer, Lines(), layout, &error)) return true;
+  ShowErrorMessage(QStringLiteral("Unable to print the Paper Trail.\n") + error);
+  return false;
+}
+
+void TKelPaperPanel::PrintWithDialog(const TKelPaperPrintLayout& layout) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Paper Trail"));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Print(printer, layout);
+}

@@ -1,0 +1,61 @@
+// The paper trail panel above the keypad: the list of trail lines and, to its right, the
+// column of its six buttons (built by the window from its key table). It copies, saves,
+// prints and transfers the trail's lines; what a transfer enters goes out as a signal.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "core/engine/KelKitGlobals.h"
+#include "ui/papertrail/PaperPrint.h"
+
+class QPrinter;
+class TKelPaperList;
+
+class TKelPaperPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TKelPaperPanel(QWidget* parent = nullptr);
+
+  TKelPaperList* List() const { return fList; }  // the design's LB
+  QStringList Lines() const;
+
+  // Drops the first line when it is an empty filler, appends, selects the new last line.
+  void AddLine(const QString& line);
+  // Every line goes; `fillers` empty lines take their place (no selection).
+  void Clear(int fillers);
+
+  // Font, colours and height in lines. The list is 1.5 character heights per line plus half a
+  // line; ShownHeight() is the panel's height while it is shown.
+  void SetLook(const QString& font, int pointSize, const QColor& background, const QColor& text,
+               int lines);
+  int ShownHeight() const;
+
+  // The base a transferred line is read in.
+  std::function<TKelBaseDisplay()> Base;
+
+  void CopySelected() const;  // nothing when no line is selected
+  void CopyAll() const;       // every line followed by CR LF, the fillers included
+  // Reads the selected line in Base() as paste does; on success adds "Transfer from Paper
+  // Trail" and emits ValueTransferred. A line the base rejects shows the error and adds nothing.
+  void Transfer();
+  // Asks for a file, then SaveTo it.
+  void Save();
+  // Writes beside the target and renames over it only when everything was written, so a
+  // failure never leaves a half-written trail (or a damaged older file). On failure the error
+  // box names the file and the reason, which also goes to `error`.
+  bool SaveTo(const QString& path, QString* error = nullptr) const;
+  // The whole trail, hidden or not; the error box explains a failure.
+  bool Print(QPrinter& printer, const TKelPaperPrintLayout& layout) const;
+  void PrintWithDialog(const TKelPaperPrintLayout& layout);
+
+ signals:
+  void ValueTransferred(int64_t value);
+
+ private:
+  TKelPaperList* fList;
+};

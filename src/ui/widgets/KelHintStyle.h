@@ -1,0 +1,45 @@
+// Hints (tool tips) with the hint settings: the delays are style hints of the application's
+// style, and one filter shows or suppresses the hints of one window.
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QWidget;
+
+// What the tool tip shows for a hint: it breaks only at the hint's own "<br>", as the toolkit
+// would otherwise wrap long lines.
+QString HintMarkup(const QString& hint);
+
+// The application's hint delay and stay, and the tool tip's colours and font.
+void ApplyHintLook(int pause, int hidePause, const QColor& back, const QColor& text,
+                   const QString& font);
+
+// The hints of `window`: none when switched off, else shown for the hide pause. Right after a
+// hint was shown the toolkit asks for the next one within a few milliseconds; that one then
+// waits for the short pause.
+class TKelHintFilter : public QObject {
+ public:
+  explicit TKelHintFilter(QWidget* window);
+
+  int State = 1;  // 0: no hints
+  int HidePause = 5000;
+  int ShortPause = 50;
+
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  static constexpr int kToolkitShortPause = 20;  // what the toolkit itself waits then
+  void Show(QWidget* w, const QPoint& pos);
+
+  QWidget* fWindow;
+  QTimer fTimer;
+  QPointer<QWidget> fTarget;
+  QPoint fPos;
+  QElapsedTimer fShown;
+};

@@ -1,0 +1,133 @@
+// The words a button records against the words the replay understands: recording an
+// operation and replaying the text must do what the operation does on an engine directly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/engine/KelKitVextalEngine.h"
+#include "core/expression/KelEqnRecorder.h"
+#include "core/expression/KelEqnReplay.h"
+
+namespace {
+
+constexpr TKelEqnOp kOps[] = {
+    TKelEqnOp::Add,
+    TKelEqnOp::Subtract,
+    TKelEqnOp::Multiply,
+    TKelEqnOp::Divide,
+    TKelEqnOp::Equals,
+    TKelEqnOp::LeftBracket,
+    TKelEqnOp::RightBracket,
+    TKelEqnOp::Mod,
+    TKelEqnOp::And,
+    TKelEqnOp::Or,
+    TKelEqnOp::Xor,
+    TKelEqnOp::Xnor,
+    TKelEqnOp::Nand,
+    TKelEqnOp::Nor,
+    TKelEqnOp::Not,
+    TKelEqnOp::Neg,
+    TKelEqnOp::Shl,
+    TKelEqnOp::Shr,
+    TKelEqnOp::Rol,
+    TKelEqnOp::Ror,
+    TKelEqnOp::MemoryClear,
+    TKelEqnOp::MemoryAdd,
+    TKelEqnOp::MemorySubtract,
+    TKelEqnOp::MemoryRecall,
+};
+
+TKelReplayResult Replay(const std::string& text) {
+  std::string unknown;
+  const std::string tokens = TokeniseStr(text, unknown);
+  EXPECT_EQ(unknown, "") << text;
+  return ComputeTokens(tokens, false, true);
+}
+
+}  // namespace
+
+TEST(EqnWordsTest, EveryRecordedOperationReplaysAsTheSameEngineCall) {
+  for (TKelEqnOp op : kOps) {
+    for (const char* operands : {"53", "C7", "0A"}) {
+      TKelEqnRecorder recorder;
+      recorder.Clear(eb64Bits, bdHex);
+      auto direct = CreateKelVextalEngine();
+      direct->AllClear();
+      direct->SetPrefixFunctions(false);
+      direct->InputDigit(char16_t(operands[0]));
+      recorder.AddDigit(operands[0]);
+      RunEqnOp(*direct, op, 3);
+      recorder.AddOp(op, 3);
+      direct->InputDigit(char16_t(operands[1]));
+      recorder.AddDigit(operands[1]);
+      direct->DoEquals();
+      recorder.AddOp(TKelEqnOp::Equals);
+      const TKelReplayResult replayed = Replay(recorder.Text());
+      EXPECT_EQ(replayed.Value, direct->GetDisplayValue())
+          << recorder.Text() << " (" << EqnText(op) << ")";
+    }
+  }
+}
+
+TEST(EqnWordsTest, BaseAndSizeWordsReplayAsModeChanges) {
+  for (TKelBaseDisplay base : {bdBin, bdDec, bdHex, bdOct}) {
+    for (TKelBitSize size : {eb8Bits, eb16Bits, eb32Bits, eb64Bits}) {
+      TKelEqnRecorder recorder;
+      recorder.Clear(eb64Bits, bdHex);
+      recorder.AddBitsWord(size);
+      recorder.AddBaseWord(base);
+      const TKelReplayResult r = Replay(recorder.Text());
+      EXPECT_EQ(r.BaseDisplay, base) << recorder.Text();
+      EXPECT_EQ(r.BitSize, base == bdDec ? eb64Bits : size) << recorder.Text();
+    }
+  }
+}
+
+TEST(EqnRecorderTest, WritesTheTextsOfTheKeypad) {
+  TKelEqnRecorder r;
+  r.Clear(eb64Bits, bdHex);
+  EXPECT_EQ(r.Text(), "bits64  Hex ");
+  r.Clear(eb8Bits, bdBin);
+  EXPECT_EQ(r.Text(), "bits8  Bin ");
+  r.AddDigit('1');
+  r.AddOp(TKelEqnOp::Shl, 12);
+  r.AddOp(TKelEqnOp::MemoryClear);
+  r.AddOp(TKelEqnOp::LeftBracket);
+  r.AddOp(TKelEqnOp::RightBracket);
+  r.AddBitsWord(eb32Bits);
+  EXPECT_EQ(r.Text(), "bits8  Bin 1 SHL 12  MC   ()  Bits32 ");
+
+  struct {
+    TKelBaseDisplay base;
+    int64_t value;
+    const char* text;
+  } const values[] = {{bdHex, 255, "FF"},  {bdBin, 255, "11111111"},
+                      {bdOct, 255, "377"}, {bdDec, 255, "255"},
+                      {bdDec, -5, "-5"},   {bdHex, -1, "FFFFFFFFFFFFFFFF"}};
+  for (const auto& v : values) {
+    r.SetText("");
+    r.AddValue(v.value, v.base);
+    EXPECT_EQ(r.Text(), v.text);
+  }
+}
+
+TEST(EqnRecorderTest, ClearAndBackspaceTrimOnlyWhatTheyTakeAway) {
+  struct {
+    const char* text;
+    const char* afterClear;
+    const char* afterBackspace;
+  } const cases[] = {
+      {"x 1F", "x 1F", "x 1F"},  // a hexadecimal letter may end a word
+      {"x F12", "x F", "x F1"}, {"x 1,234.5", "x ", "x 1,234."},
+      {"x A", "x A", "x A"},    {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    TKelEqnRecorder r;
+    r.SetText(c.text);
+    r.TrimByClear(",", ".");
+    EXPECT_EQ(r.Text(), c.afterClear) << c.text;
+    r.SetText(c.text);
+    r.TrimByBackspace();
+    EXPECT_EQ(r.Text(), c.afterBackspace) << c.text;
+  }
+}
