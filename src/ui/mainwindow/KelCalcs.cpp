@@ -128,9 +128,8 @@ void TKelCalcForm::CreateControls() {
 
   fFocusFilter = new TKelEventFilter(
       [this](QObject*, QEvent* e) {
-        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
-            fControls.CalcPanel)
-          fControls.CalcPanel->setFocus(Qt::MouseFocusReason);
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+          FocusCalcPanel();
         return false;
       },
       this);
@@ -614,6 +613,23 @@ void TKelCalcForm::changeEvent(QEvent* event) {
     for (TKelSpeedButton* sb : SpeedButtons(this)) sb->ApplyLook();
     UpdateHintSettings();
   }
+}
+
+void TKelCalcForm::FocusCalcPanel() {
+  if (fControls.CalcPanel) fControls.CalcPanel->setFocus(Qt::MouseFocusReason);
+}
+
+// The toolkit moves the focus along the chain when the focused control is disabled or hidden,
+// which from the selectors leads to the bit count box, where the digits typed next would go.
+// The focus goes where a press on the window puts it instead, so the key map stays in charge.
+bool TKelCalcForm::focusNextPrevChild(bool next) {
+  const QWidget* focused = focusWidget();
+  if (focused && focused != fControls.CalcPanel &&
+      (!focused->isEnabled() || !focused->isVisible())) {
+    FocusCalcPanel();
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
 }
 
 // ---- steps ----------------------------------------------------------------------------------

@@ -129,6 +129,7 @@ class TKelCalcForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // creation (KelCalcs.cpp)
@@ -142,6 +143,7 @@ class TKelCalcForm : public QWidget {
   void EngineHistoryChange();
   void EngineBitSizeChange();
   void RefreshDisplays();
+  void FocusCalcPanel();  // where a mouse press on the window puts the focus
   // key map (KelCalcsKeys.cpp)
   void InstallKeyMap();
   bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
