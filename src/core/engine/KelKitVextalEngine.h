@@ -66,7 +66,7 @@ class IKelVextalEngine {
   virtual void DoSubtract() = 0;
   // B * A.
   virtual void DoMultiply() = 0;
-  // B / A, truncated toward zero; "Division by Zero" when A is 0.
+  // B / A, truncated toward zero; "Division by Zero" when A's word is 0.
   virtual void DoDivide() = 0;
   // MOD: the remainder of B / A, with the sign of B.
   virtual void DoMod() = 0;
@@ -88,11 +88,11 @@ class IKelVextalEngine {
   virtual void DoNot() = 0;
   // Shifts the current number left by Bits, taken between 1 and 64.
   virtual void DoShl(int32_t Bits) = 0;
-  // Shifts it right (at 8 and 16 bits the word's top bit fills in).
+  // Shifts it right by Bits, 1 to 64 (at 8 and 16 bits the word's top bit fills in).
   virtual void DoShr(int32_t Bits) = 0;
-  // Rotates it left by Bits modulo the word size.
+  // Rotates it left by Bits, 1 to 64, modulo the word size.
   virtual void DoRol(int32_t Bits) = 0;
-  // Rotates it right by Bits modulo the word size.
+  // Rotates it right by Bits, 1 to 64, modulo the word size.
   virtual void DoRor(int32_t Bits) = 0;
 
   // Changes the base, converting the number shown (Dec sets 64 bits); notifies, writes a line.
