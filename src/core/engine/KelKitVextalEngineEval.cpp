@@ -1,0 +1,329 @@
+// The operand and operator stacks, the binary operators with precedence and brackets, the
+// evaluation, and the unary, shift and rotate operations. What an operation gives at a word
+// size is KelKitWordMath's; this file decides when it is applied and to what.
+#include "core/engine/KelKitVextalEngine.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/engine/KelKitEngineTexts.h"
+#include "core/engine/KelKitWordMath.h"
+#include "core/text/KelKitConvert.h"
+
+using namespace KelEngineTexts;
+
+namespace {
+
+bool IsBinaryCode(char16_t Code) {
+  return Code != u'(' && Code != u'~' && IsOperatorEntered(Code);
+}
+
+}  // namespace
+
+// ---- Stacks and evaluation ----------------------------------------------------------------------
+
+void TKelVextalEngine::PushOperand(int64_t V) {
+  if (fOperandN >= static_cast<int32_t>(fOperandStack.size()) - 1)
+    fOperandStack.resize(static_cast<size_t>(fOperandN) + 5);
+  fOperandStack[++fOperandN] = V;
+}
+
+void TKelVextalEngine::PushOperator(char16_t Code) {
+  if (fOperatorN >= static_cast<int32_t>(fOperatorStack.size()) - 1)
+    fOperatorStack.resize(static_cast<size_t>(fOperatorN) + 5, u' ');
+  fOperatorStack[++fOperatorN] = Code;
+}
+
+void TKelVextalEngine::CommitValue() {
+  if (fValue.empty()) return;
+  ParseValue();
+  PushOperand(fValue64);
+  AddHistoryValue(fValue64);
+  fValue.clear();
+}
+
+void TKelVextalEngine::LoadOperands() {
+  A8 = B8 = 0;
+  A16 = B16 = 0;
+  A32 = B32 = 0;
+  A64 = B64 = 0;
+  if (fOperandN < 0) return;
+  const int64_t a = fOperandStack[fOperandN];
+  const int64_t b = fOperandN >= 1 ? fOperandStack[fOperandN - 1] : 0;
+  switch (fBitSize) {
+    case eb8Bits:
+      A8 = static_cast<int8_t>(a);
+      B8 = static_cast<int8_t>(b);
+      break;
+    case eb16Bits:
+      A16 = static_cast<int16_t>(a);
+      B16 = static_cast<int16_t>(b);
+      break;
+    case eb32Bits:
+      A32 = static_cast<int32_t>(a);
+      B32 = static_cast<int32_t>(b);
+      break;
+    default:
+      A64 = a;
+      B64 = b;
+      break;
+  }
+}
+
+void TKelVextalEngine::LoadOperand(int64_t V) {
+  A8 = 0;
+  A16 = 0;
+  A32 = 0;
+  A64 = 0;
+  switch (fBitSize) {
+    case eb8Bits:
+      A8 = static_cast<int8_t>(V);
+      break;
+    case eb16Bits:
+      A16 = static_cast<int16_t>(V);
+      break;
+    case eb32Bits:
+      A32 = static_cast<int32_t>(V);
+      break;
+    default:
+      A64 = V;
+      break;
+  }
+}
+
+// The scratch operands of the current word size, as 64-bit numbers.
+int64_t TKelVextalEngine::ScratchA() const {
+  switch (fBitSize) {
+    case eb8Bits:
+      return A8;
+    case eb16Bits:
+      return A16;
+    case eb32Bits:
+      return A32;
+    default:
+      return A64;
+  }
+}
+
+int64_t TKelVextalEngine::ScratchB() const {
+  switch (fBitSize) {
+    case eb8Bits:
+      return B8;
+    case eb16Bits:
+      return B16;
+    case eb32Bits:
+      return B32;
+    default:
+      return B64;
+  }
+}
+
+bool TKelVextalEngine::HigherPrecedence(char16_t New, char16_t Top) const {
+  if (Top == u'(') return true;
+  if (!fPrecedence) return false;
+  if ((New == u'*' || New == u'/') && (Top == u'+' || Top == u'-')) return true;
+  if ((New == u'%' || New == u'^') && (Top == u'*' || Top == u'+' || Top == u'-' || Top == u'/'))
+    return true;
+  return false;
+}
+
+void TKelVextalEngine::ReduceTop() {
+  LoadOperands();
+  Guarded([&] {
+    if (fOperatorN < 0 || fOperandN < 0) return;
+    const char16_t code = fOperatorStack[fOperatorN];
+    if (IsBinaryCode(code)) {
+      // With a single operand B is 0, so a zero right operand of / and % still raises.
+      const int64_t r = WordOperate(fBitSize, code, ScratchB(), ScratchA());
+      if (fOperandN == 0) {
+        // Without a left operand the result is dropped along with the single operand.
+        fOperandN = -1;
+        return;
+      }
+      fOperandStack[fOperandN - 1] = r;
+      --fOperandN;
+    } else if (code == u'~') {
+      fOperandStack[fOperandN] = WordNot(fBitSize, ScratchA());
+    }
+  });
+  // After an error the stacks are already empty.
+  if (fOperatorN >= 0) --fOperatorN;
+}
+
+void TKelVextalEngine::DoOperator(char16_t Code) {
+  if (fBaseDisplay == bdDec && (Code == u'+' || Code == u'-') &&
+      ((fValue.empty() && fOperandN < 0) || IsOperatorEntered(fLastCh))) {
+    InputChar(Code);
+    return;
+  }
+  Guarded([&] {
+    CommitValue();
+    while (fOperatorN >= 0 && !HigherPrecedence(Code, fOperatorStack[fOperatorN])) ReduceTop();
+    PushOperator(Code);
+    ShowTop();
+  });
+  AddHistory(OperatorText(Code));
+  fLastCh = Code;
+}
+
+void TKelVextalEngine::DoAdd() {
+  DoOperator(u'+');
+}
+void TKelVextalEngine::DoSubtract() {
+  DoOperator(u'-');
+}
+void TKelVextalEngine::DoMultiply() {
+  DoOperator(u'*');
+}
+void TKelVextalEngine::DoDivide() {
+  DoOperator(u'/');
+}
+void TKelVextalEngine::DoMod() {
+  DoOperator(u'%');
+}
+void TKelVextalEngine::DoAnd() {
+  DoOperator(u'&');
+}
+void TKelVextalEngine::DoOr() {
+  DoOperator(u'|');
+}
+void TKelVextalEngine::DoXor() {
+  DoOperator(u'^');
+}
+void TKelVextalEngine::DoXnor() {
+  DoOperator(u'!');
+}
+void TKelVextalEngine::DoNor() {
+  DoOperator(u'?');
+}
+void TKelVextalEngine::DoNand() {
+  DoOperator(u'#');
+}
+
+void TKelVextalEngine::InputLeftBracket() {
+  // A minus sign typed just before a bracket negates the bracket.
+  if (fValue == "-") {
+    InputDigit(u'1');
+    DoMultiply();
+  }
+  fValue.clear();
+  PushOperator(u'(');
+  ShowTop();
+  AddHistory("(");
+  fLastCh = u'(';
+}
+
+void TKelVextalEngine::InputRightBracket() {
+  CommitValue();
+  while (fOperatorN >= 0 && fOperatorStack[fOperatorN] != u'(') ReduceTop();
+  if (fOperatorN >= 0) --fOperatorN;
+  ShowTop();
+  AddHistory(")");
+  fLastCh = u')';
+}
+
+void TKelVextalEngine::DoResult() {
+  Guarded([&] {
+    CommitValue();
+    while (fOperatorN >= 0) ReduceTop();
+    if (fOperandN > 0) {
+      fOperandStack[0] = fOperandStack[fOperandN];
+      fOperandN = 0;
+    }
+    if (fOperandN >= 0)
+      SetCurrentValue(fOperandStack[0]);
+    else if (fDisplayValue.find(kErrorDisplay) == std::string::npos)
+      DisplayZero();
+  });
+}
+
+void TKelVextalEngine::DoEquals() {
+  DoResult();
+  AddHistory("=");
+  AddHistory(fDisplayValue);
+  fLastCh = u'=';
+}
+
+// ---- Unary operations ---------------------------------------------------------------------------
+
+bool TKelVextalEngine::TakeSource(int64_t& Source) {
+  if (!fValue.empty()) {
+    ParseValue();
+    AddHistoryValue(fValue64);
+    Source = fValue64;
+    return true;
+  }
+  if (fOperandN >= 0) {
+    Source = fOperandStack[fOperandN];
+    return true;
+  }
+  return false;
+}
+
+void TKelVextalEngine::FinishUnary(int64_t R) {
+  SetCurrentValue(R);
+  fValue.clear();
+  PushOperand(R);
+}
+
+void TKelVextalEngine::DoNeg() {
+  int64_t source = 0;
+  const int64_t r =
+      TakeSource(source) ? static_cast<int64_t>(0 - static_cast<uint64_t>(source)) : 0;
+  FinishUnary(r);
+  AddHistory("NEG");
+  fLastCh = u' ';
+}
+
+void TKelVextalEngine::DoNot() {
+  if (fPrefixFunctions) {
+    fValue.clear();
+    PushOperator(u'~');
+    AddHistory("NOT");
+    ShowTop();
+    fLastCh = u' ';
+    return;
+  }
+  int64_t source = 0;
+  int64_t r = 0;
+  if (TakeSource(source)) {
+    LoadOperand(source);
+    r = WordNot(fBitSize, ScratchA());
+  }
+  FinishUnary(r);
+  AddHistory("NOT");
+  fLastCh = u' ';
+}
+
+void TKelVextalEngine::DoShift(const char* Name, int64_t (*Shift)(TKelBitSize, int64_t, int),
+                               int32_t Bits) {
+  const int n = std::clamp(Bits, 1, 64);
+  Guarded([&] {
+    int64_t source = 0;
+    int64_t r = 0;
+    if (TakeSource(source)) {
+      LoadOperand(source);
+      r = Shift(fBitSize, ScratchA(), n);
+    }
+    FinishUnary(r);
+  });
+  std::string line = Name;
+  line += ' ';
+  line += Int32ToDecText(n);
+  AddHistory(std::move(line));
+  fLastCh = u' ';
+}
+
+void TKelVextalEngine::DoShl(int32_t Bits) {
+  DoShift("SHL", WordShl, Bits);
+}
+void TKelVextalEngine::DoShr(int32_t Bits) {
+  DoShift("SHR", WordShr, Bits);
+}
+void TKelVextalEngine::DoRol(int32_t Bits) {
+  DoShift("ROL", WordRol, Bits);
+}
+void TKelVextalEngine::DoRor(int32_t Bits) {
+  DoShift("ROR", WordRor, Bits);
+}

@@ -1,0 +1,112 @@
+// Typing: digits and signs, backspace, whole values, and the two clears.
+#include "core/engine/KelKitVextalEngine.h"
+
+#include <utility>
+
+#include "core/text/KelKitConvert.h"
+
+namespace {
+
+constexpr int kDecTypedLimit = 20;
+
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+
+bool ValidInBase(char16_t Ch, TKelBaseDisplay Base) {
+  switch (Base) {
+    case bdBin:
+      return Ch == u'0' || Ch == u'1';
+    case bdOct:
+      return Ch >= u'0' && Ch <= u'7';
+    case bdHex:
+      return (Ch >= u'0' && Ch <= u'9') || (Ch >= u'A' && Ch <= u'F');
+    default:
+      return (Ch >= u'0' && Ch <= u'9') || Ch == u'+' || Ch == u'-';
+  }
+}
+
+}  // namespace
+
+// ---- Input --------------------------------------------------------------------------------------
+
+void TKelVextalEngine::InputChar(char16_t Ch) {
+  if (Ch >= u'a' && Ch <= u'z') Ch = static_cast<char16_t>(Ch - u'a' + u'A');
+  if (!ValidInBase(Ch, fBaseDisplay)) return;
+  const char c = static_cast<char>(Ch);
+  // Only zeros at the very start go: after a sign they stay ("-0" then "5" shows "-05"),
+  // which reads as the same number.
+  std::string t = TrimLeadingChar(fValue, '0');
+  if (IsSign(c)) {
+    t.insert(t.begin(), c);
+  } else {
+    const TKelDigitCounts n = GetDigitCounts();
+    const int limit = fBaseDisplay == bdBin   ? n.Bin
+                      : fBaseDisplay == bdOct ? n.Oct
+                      : fBaseDisplay == bdHex ? n.Hex
+                                              : kDecTypedLimit;
+    if (static_cast<int>(t.size()) < limit) t += c;
+  }
+  // Two signs in a row cancel: "--" and "-+" leave none, "+-" leaves "-", and "++" leaves "+"
+  // (otherwise the text would read as zero whatever digits follow): a leading "+" goes alone,
+  // a leading "-" takes the next sign with it.
+  if (t.size() >= 2 && IsSign(t[0]) && IsSign(t[1])) t.erase(0, t[0] == '+' ? 1 : 2);
+  fValue = std::move(t);
+  SetDisplay(fValue);
+  fLastCh = Ch;
+}
+
+void TKelVextalEngine::InputDigit(char16_t Digit) {
+  InputChar(Digit);
+  if (GetDisplayValue() == 0) fValue = (!fValue.empty() && fValue[0] == '-') ? "-0" : "0";
+}
+
+void TKelVextalEngine::InputBackspace() {
+  if (fValue.empty()) return;
+  fValue.pop_back();
+  SetDisplay(fValue);
+}
+
+void TKelVextalEngine::InputString(const std::string& Value) {
+  Guarded([&] {
+    fValue = Value;
+    ParseValue();
+    // A stray character in a Hex text is found by the conversion to the other forms.
+    ValueOct();
+    ValueBin();
+    fValue.clear();
+    PushOperand(fValue64);
+    fLastCh = u' ';
+  });
+}
+
+void TKelVextalEngine::InputValue(int64_t Value) {
+  Guarded([&] {
+    SetCurrentValue(Value);
+    fValue.clear();
+    PushOperand(Value);
+    fLastCh = u' ';
+    AddHistory(fDisplayValue);
+  });
+}
+
+void TKelVextalEngine::ClearDisplay() {
+  fLastCh = u' ';
+  fValue.clear();
+  fValue64 = 0;
+  SetWordForms(0, fBitSize);
+  DisplayZero();
+}
+
+void TKelVextalEngine::AllClear() {
+  fOperandN = -1;
+  fOperatorN = -1;
+  fValue.clear();
+  fValue64 = 0;
+  // The forms follow the value, so a later "show the forms as they stand" shows zero.
+  SetWordForms(0, fBitSize);
+  DisplayZero();
+  fLastError.clear();
+  fLastCh = u' ';
+  ClearHistory();
+}

@@ -1,0 +1,205 @@
+// The modes: base, word size with its size-change mode, digit grouping, and their texts.
+#include "core/engine/KelKitVextalEngine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/engine/KelKitEngineTexts.h"
+#include "core/engine/KelKitWordMath.h"
+#include "core/text/KelKitConvert.h"
+
+using namespace KelEngineTexts;
+
+namespace {
+
+// A hand-edited configuration file may hold any ordinal; the nearest member is taken.
+template <class TEnum>
+TEnum ClampMode(TEnum Mode, int Last) {
+  return static_cast<TEnum>(std::clamp(static_cast<int>(Mode), 0, Last));
+}
+
+}  // namespace
+
+// ---- Base ---------------------------------------------------------------------------------------
+
+void TKelVextalEngine::ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To) {
+  std::string hex = TypedHexText(From);
+  fBaseDisplay = To;
+  switch (To) {
+    case bdHex:
+      fValue = std::move(hex);
+      break;
+    case bdOct:
+      fValue = HexToOctText(hex);
+      break;
+    case bdBin:
+      fValue = HexToBinText(hex);
+      break;
+    default:
+      fValue = ValueToText(HexTextToInt64(hex));
+      break;
+  }
+}
+
+void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
+  Mode = ClampMode(Mode, bdOct);
+  if (Mode == fBaseDisplay) return;
+  const TKelBaseDisplay old = fBaseDisplay;
+  const bool pending = IsOperatorEntered(fLastCh);
+  if (!pending) DoResult();
+  fValue = fDisplayValue;
+  if (pending) {
+    fValue.clear();
+    fDisplayValue.clear();
+  } else if (fValue.find(kErrorDisplay) != std::string::npos) {
+    // The error display is no number: the new base starts from zero.
+    fValue.clear();
+  } else {
+    ConvertValueText(old, Mode);
+  }
+  fBaseDisplay = Mode;
+  Notify(fOnBaseDisplayChange);
+  ParseValue();
+  if (Mode == bdDec) {
+    fBitSize = eb64Bits;
+    Notify(fOnBitSizeChange);
+  }
+  if (!pending) ShowCurrentForm();
+  AddHistory(kBaseTexts[Mode]);
+  Notify(fOnMemoryChange);
+}
+
+void TKelVextalEngine::SetBaseDisplay2(TKelBaseDisplay Mode) {
+  Mode = ClampMode(Mode, bdOct);
+  if (Mode == fBaseDisplay) return;
+  const TKelBaseDisplay old = fBaseDisplay;
+  DoResult();
+  fValue = fDisplayValue;
+  if (fValue.find(kErrorDisplay) != std::string::npos)
+    fValue.clear();
+  else
+    ConvertValueText(old, Mode);
+  fBaseDisplay = Mode;
+  ParseValue();
+  ShowCurrentForm();
+}
+
+TKelBaseDisplay TKelVextalEngine::GetBaseDisplay() {
+  return fBaseDisplay;
+}
+
+std::string TKelVextalEngine::GetBaseDisplayStr() {
+  return kBaseTexts[fBaseDisplay];
+}
+
+// ---- Word size ----------------------------------------------------------------------------------
+
+// A negative number keeps its sign bit: it moves to the top of the new word, the bits below the
+// smaller size's top bit stay, and anything in between is 0.
+void TKelVextalEngine::ExtendCurrent(TKelBitSize OldSize) {
+  const bool typed = !fValue.empty();
+  int64_t v;
+  if (typed) {
+    ParseValueAt(OldSize);
+    v = fValue64;
+  } else if (fOperandN >= 0) {
+    v = fOperandStack[fOperandN];
+  } else {
+    return;
+  }
+  // A number whose top bit is clear is left as with pscTruncate.
+  if (WordValue(v, OldSize) >= 0) return;
+  const int64_t r = WordExtend(v, OldSize, fBitSize);
+  SetWordForms(r, fBitSize);
+  fValue64 = HexTextToInt64(fValueHex);
+  if (typed)
+    fValue = fBaseDisplay == bdDec ? Int64ToDecText(r) : CurrentForm();
+  else
+    fOperandStack[fOperandN] = r;
+}
+
+void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
+  Mode = ClampMode(Mode, eb64Bits);
+  if (Mode == fBitSize) return;
+  const TKelBitSize old = fBitSize;
+  fBitSize = Mode;
+  Notify(fOnBitSizeChange);
+  switch (fSizeChange) {
+    case pscClear:
+      AllClear();
+      break;
+    case pscExtend:
+      ExtendCurrent(old);
+      break;
+    default:
+      break;
+  }
+  AddHistory(kBitSizeTexts[Mode]);
+  ShowCurrentForm();
+  Notify(fOnMemoryChange);
+  DoResult();
+}
+
+void TKelVextalEngine::SetBitSize2(TKelBitSize Mode) {
+  Mode = ClampMode(Mode, eb64Bits);
+  if (Mode == fBitSize) return;
+  fBitSize = Mode;
+  ShowCurrentForm();
+  DoResult();
+}
+
+TKelBitSize TKelVextalEngine::GetBitSize() {
+  return fBitSize;
+}
+
+std::string TKelVextalEngine::GetBitSizeStr() {
+  return kBitSizeTexts[fBitSize];
+}
+
+// ---- Spacing and size-change mode ---------------------------------------------------------------
+
+void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
+  Mode = ClampMode(Mode, psDWord);
+  if (Mode == fSpacing) return;
+  fSpacing = Mode;
+  Notify(fOnSpacingChange);
+  switch (fBaseDisplay) {
+    case bdBin:
+      SetDisplay(GetDisplayValueBin());
+      break;
+    case bdHex:
+      SetDisplay(GetDisplayValueHex());
+      break;
+    case bdOct:
+      SetDisplay(GetDisplayValueOct());
+      break;
+    default:
+      SetDisplay(ValueToText(fValue64));
+      break;
+  }
+  Notify(fOnMemoryChange);
+  DoResult();
+}
+
+TKelProgSpacing TKelVextalEngine::GetSpacing() {
+  return fSpacing;
+}
+
+std::string TKelVextalEngine::GetSpacingStr() {
+  return kSpacingTexts[fSpacing];
+}
+
+void TKelVextalEngine::SetSizeChange(TKelProgSizeChange Mode) {
+  Mode = ClampMode(Mode, pscExtend);
+  if (Mode == fSizeChange) return;
+  fSizeChange = Mode;
+  Notify(fOnSizeChangeChange);
+}
+
+TKelProgSizeChange TKelVextalEngine::GetSizeChange() {
+  return fSizeChange;
+}
+
+std::string TKelVextalEngine::GetSizeChangeStr() {
+  return kSizeChangeTexts[fSizeChange];
+}
