@@ -25,7 +25,9 @@
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/help/KelHelpViewer.h"
+#include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
+#include "ui/papertrail/PaperTrail.h"
 
 namespace {
 
@@ -261,11 +263,10 @@ TEST_F(HelpWindowTest, EveryTopicOfTheWindowAndItsDialogsResolves) {
 }
 
 TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
+  const TKelCalcControls& c = form->Controls();
   form->show();
-  EXPECT_EQ(PageFile(PageAfterF1(form->BitSpin)), "main.html");
-  QWidget* trail = form->PaperPanel->findChildren<QWidget*>().value(0);
-  ASSERT_NE(trail, nullptr);
-  EXPECT_EQ(PageFile(PageAfterF1(trail)), "papertrail.html");
+  EXPECT_EQ(PageFile(PageAfterF1(c.BitSpin)), "main.html");
+  EXPECT_EQ(PageFile(PageAfterF1(c.PaperPanel->List())), "papertrail.html");
 
   TPaperCommentsForm comments(form.get());
   comments.show();
@@ -275,20 +276,50 @@ TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
   EXPECT_EQ(PageFile(PageAfterF1(eqn.Eqn)), "expression.html");
 
   // An open menu: the highlighted item's topic, else the menu's; the menu closes.
-  form->InfoPM->popup(QPoint(0, 0));
-  for (QAction* a : form->InfoPM->actions())
-    if (a->objectName() == QLatin1String("AboutItem")) form->InfoPM->setActiveAction(a);
-  EXPECT_EQ(PageFile(PageAfterF1(form->InfoPM)), "about.html");
-  EXPECT_FALSE(form->InfoPM->isVisible());
-  form->InfoPM->popup(QPoint(0, 0));
-  form->InfoPM->setActiveAction(nullptr);
-  EXPECT_EQ(PageFile(PageAfterF1(form->InfoPM)), "info.html");
-  form->InfoPM->close();
+  c.InfoPM->popup(QPoint(0, 0));
+  for (QAction* a : c.InfoPM->actions())
+    if (a->objectName() == QLatin1String("AboutItem")) c.InfoPM->setActiveAction(a);
+  EXPECT_EQ(PageFile(PageAfterF1(c.InfoPM)), "about.html");
+  EXPECT_FALSE(c.InfoPM->isVisible());
+  c.InfoPM->popup(QPoint(0, 0));
+  c.InfoPM->setActiveAction(nullptr);
+  EXPECT_EQ(PageFile(PageAfterF1(c.InfoPM)), "info.html");
+  c.InfoPM->close();
 
-  // Only F1 alone: Shift+F1 belongs to the key map.
+  // Only F1 alone: Ctrl+F1 opens nothing in the calculator.
   HelpViewer()->ShowHome();
-  QTest::keyClick(eqn.Eqn, Qt::Key_F1, Qt::ControlModifier);
+  QTest::keyClick(c.BitSpin, Qt::Key_F1, Qt::ControlModifier);
   EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "index.html");
+}
+
+TEST_F(HelpWindowTest, HelpButtonsShiftF1AndTheKeyboardItem) {
+  const TKelCalcControls& c = form->Controls();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // A click on the help button moves the focus to the window first: the window's topic.
+  c.PaperPanel->List()->setFocus(Qt::MouseFocusReason);
+  QTest::mouseClick(form->Key(TKelKey::Help), Qt::LeftButton);
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "main.html");
+  // Shift+F1 clicks it from the keyboard, where the focused control's topic counts.
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  c.PaperPanel->List()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c.PaperPanel->List(), Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "papertrail.html");
+
+  for (QAction* a : c.InfoPM->actions())
+    if (a->objectName() == QLatin1String("KeyboardShortcuts1")) a->trigger();
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "keyboard.html");
+
+  TEqnEditForm eqn(form.get());
+  eqn.show();
+  eqn.HelpBtn->click();
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "expression.html");
+  TPaperCommentsForm comments(form.get());
+  comments.show();
+  comments.HelpBtn->click();
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "comments.html");
 }
 
 TEST_F(HelpWindowTest, UsableBesideAModalDialogAndBackAfterIt) {
