@@ -41,14 +41,36 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n1 "$tmp/display")
 export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-"$usr/bin/kelvextalpro" >"$tmp/program.log" 2>&1 &
+unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP DESKTOP_SESSION
+mkdir -p "$tmp/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$tmp" >"$tmp/bin/xdg-open"
+chmod +x "$tmp/bin/xdg-open"
+PATH=$tmp/bin:$PATH "$usr/bin/kelvextalpro" >"$tmp/program.log" 2>&1 &
 pids+=($!)
 
 wid=$(timeout 20 xdotool search --sync --classname "^$id\$" | head -n1) ||
   fail "no window with the class $id"
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 xdotool key F1
-timeout 20 xdotool search --sync --name "^KelVextal Pro Help\$" >/dev/null ||
+help=$(timeout 20 xdotool search --sync --name "^KelVextal Pro Help\$" | head -n1) ||
   fail "F1 opened no help window"
-echo "installed tree complete; the installed program opens its help"
+xdotool windowunmap --sync "$help"
+
+# The information menu's Readme and What's New, by their accelerators.
+opened() {
+  for _ in $(seq 200); do
+    [ -f "$tmp/opened" ] && grep -q "$1" "$tmp/opened" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+for item in r:Readme.txt w:whatsnew.txt; do
+  xdotool windowfocus "$wid" 2>/dev/null || true
+  xdotool key alt+i
+  sleep 0.3
+  xdotool key "${item%%:*}"
+  opened "${item#*:}" || fail "${item#*:} was not opened (asked: $(cat "$tmp/opened" 2>/dev/null))"
+done
+grep -qx "file://$usr/share/kelvextalpro/Readme.txt\|$usr/share/kelvextalpro/Readme.txt" \
+  "$tmp/opened" || fail "Readme.txt opened from elsewhere: $(cat "$tmp/opened")"
+echo "installed tree complete; the installed program opens its help and its text files"
