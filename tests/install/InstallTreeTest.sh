@@ -58,18 +58,24 @@ xdotool windowunmap --sync "$help"
 
 # The information menu's Readme and What's New, by their accelerators.
 opened() {
-  for _ in $(seq 200); do
+  for _ in $(seq 60); do
     [ -f "$tmp/opened" ] && grep -q "$1" "$tmp/opened" && return 0
     sleep 0.05
   done
   return 1
 }
+# Without a window manager the focus may need a second try after the help window went.
 for item in r:Readme.txt w:whatsnew.txt; do
-  xdotool windowfocus "$wid" 2>/dev/null || true
-  xdotool key alt+i
-  sleep 0.3
-  xdotool key "${item%%:*}"
-  opened "${item#*:}" || fail "${item#*:} was not opened (asked: $(cat "$tmp/opened" 2>/dev/null))"
+  done_=no
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    sleep 0.2
+    xdotool key alt+i
+    sleep 0.4
+    xdotool key "${item%%:*}"
+    if opened "${item#*:}"; then done_=yes; break; fi
+  done
+  [ $done_ = yes ] || fail "${item#*:} was not opened (asked: $(cat "$tmp/opened" 2>/dev/null))"
 done
 grep -qx "file://$usr/share/kelvextalpro/Readme.txt\|$usr/share/kelvextalpro/Readme.txt" \
   "$tmp/opened" || fail "Readme.txt opened from elsewhere: $(cat "$tmp/opened")"
