@@ -134,7 +134,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Tabs);
   layout->addWidget(buttons);
-  setMinimumWidth(420);
+  setMinimumSize(560, 360);  // room for the credits table
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event) {
