@@ -13,6 +13,7 @@
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpViewer.h"
 #include "ui/papertrail/PaperComments.h"
+#include "ui/settings/KelCalcData.h"
 
 namespace {
 
@@ -71,12 +72,14 @@ class DarkThemeTest : public TKelFormTest {
   void SetUp() override {
     fBefore = QApplication::palette();
     QApplication::setPalette(DarkPalette());
+    SetScreenHeightHook([] { return 1000; });  // the trail shown, whatever the scale
     TKelFormTest::SetUp();
     InstallHelpKey();
   }
   void TearDown() override {
     CloseHelpViewer();
     TKelFormTest::TearDown();
+    SetScreenHeightHook({});
     QApplication::setPalette(fBefore);
   }
   // The widget as shown, checked dark with light text, and kept when asked for.
