@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean sanitize sanitize-ui fuzz
+.PHONY: deps configure build run test bench clean sanitize sanitize-ui fuzz install
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +18,12 @@ build: configure
 
 run: build
 	./$(BUILD)/src/kelvextalpro
+
+# The program with its desktop entry, icon, metadata and text files under PREFIX, staged
+# under DESTDIR when that is set (for packaging).
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core fontconfig
+  desktop-file-utils appstream
 )
 
 missing=()

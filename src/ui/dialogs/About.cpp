@@ -5,12 +5,72 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/platform/KelKitShellIO.h"
 #include "ui/settings/KelCalcData.h"
 
 namespace {
 const char kProduct[] = "KelVextal Pro";
+
+struct TKelCredit {
+  const char* Name;
+  const char* Use;
+  const char* Licence;
+  const char* Address;
+};
+
+// What the program is built with and on, and what its own suite is tested and measured with.
+const TKelCredit kCredits[] = {
+    {"Qt 6", "the windows, the network, printing, SVG pictures", "GNU LGPL 3 (or GPL 2 or 3)",
+     "https://www.qt.io/"},
+    {"QtKeychain", "keeping the proxy password in the desktop's secret store", "BSD 3-Clause",
+     "https://github.com/frankosterfeld/qtkeychain"},
+    {"GoogleTest", "the test suite", "BSD 3-Clause", "https://github.com/google/googletest"},
+    {"Google Benchmark", "the speed measurements", "Apache 2.0",
+     "https://github.com/google/benchmark"},
+    {"Clang and libFuzzer", "the fuzz tests and the sanitizer builds",
+     "Apache 2.0 with LLVM Exceptions", "https://llvm.org/"},
+    {"GCC and its C++ library", "compiling; the standard library linked into the program",
+     "GPL 3 with the GCC Runtime Library Exception", "https://gcc.gnu.org/"},
+    {"CMake and Ninja", "building", "BSD 3-Clause; Apache 2.0", "https://cmake.org/"},
+    {"AppStream and desktop-file-utils", "checking the desktop entry and the software metadata",
+     "LGPL 2.1 or later; GPL 2 or later", "https://www.freedesktop.org/"},
+};
+}  // namespace
+
+QString TAboutForm::FeedbackAddress() {
+  return QStringLiteral("feedback@kelvextal.org");
+}
+
+QString TAboutForm::CreditsHtml() {
+  QString rows;
+  for (const TKelCredit& c : kCredits)
+    rows += QStringLiteral("<tr><td><a href=\"%4\">%1</a></td><td>%2</td><td>%3</td></tr>")
+                .arg(QString::fromUtf8(c.Name).toHtmlEscaped(),
+                     QString::fromUtf8(c.Use).toHtmlEscaped(),
+                     QString::fromUtf8(c.Licence).toHtmlEscaped(), QLatin1String(c.Address));
+  return QStringLiteral(
+             "<p>%1 is written in C++20 and made with these libraries and tools. Thanks to "
+             "their authors.</p>"
+             "<table cellspacing=\"0\" cellpadding=\"3\">"
+             "<tr><th align=\"left\">Made with</th><th align=\"left\">For</th>"
+             "<th align=\"left\">Licence</th></tr>%2</table>"
+             "<p>Thanks also to everyone who reported a fault or asked for a feature. Write to "
+             "<a href=\"mailto:%3\">%3</a>.</p>")
+      .arg(QLatin1String(kProduct), rows, FeedbackAddress());
+}
+
+void TAboutForm::OpenLink(const QUrl& url) {
+  // Only the web and mail addresses of the credits leave the dialog, to the desktop's
+  // browser and mail program.
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("mailto"))
+    OpenMailAddress(url.path());
+  else if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+    ShellOpen(url.toString());
 }
 
 QString TAboutForm::ReleaseDateText() {
@@ -58,14 +118,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
 
   auto* credits = new QWidget;
   auto* c = new QVBoxLayout(credits);
-  auto* text = new QLabel(
-      QStringLiteral("<p>Written in C++20 on the Qt&nbsp;6 toolkit (LGPL).</p>"
-                     "<p>Built with GCC, CMake and Ninja; tested with GoogleTest and measured with "
-                     "Google Benchmark.</p>"
-                     "<p>Thanks to everyone who reported a fault or asked for a feature.</p>"));
-  text->setWordWrap(true);
-  c->addWidget(text);
-  c->addStretch();
+  CreditsText = new QTextBrowser;
+  CreditsText->setObjectName(QStringLiteral("CreditsText"));
+  CreditsText->setOpenLinks(false);
+  CreditsText->setFrameShape(QFrame::NoFrame);
+  CreditsText->setHtml(CreditsHtml());
+  connect(CreditsText, &QTextBrowser::anchorClicked, this, &TAboutForm::OpenLink);
+  c->addWidget(CreditsText);
   Tabs->addTab(credits, QStringLiteral("Credits"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -75,7 +134,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Tabs);
   layout->addWidget(buttons);
-  setMinimumWidth(420);
+  setMinimumSize(560, 360);  // room for the credits table
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event) {

@@ -1,11 +1,13 @@
 // The About dialog: product, release, copyright and where the configuration lives, with a
-// second page crediting what the program is made with.
+// second page crediting what the program is made with and under which licences.
 #pragma once
 
 #include <QDialog>
 
 class QLabel;
 class QTabWidget;
+class QTextBrowser;
+class QUrl;
 
 class TAboutForm : public QDialog {
   Q_OBJECT
@@ -15,12 +17,17 @@ class TAboutForm : public QDialog {
 
   static QString ReleaseDateText();
   static QString ConfigurationFolder();  // the data module's, else where it would decide
+  static QString CreditsHtml();          // the libraries and tools, with their licences
+  static QString FeedbackAddress();
+  // A link of the credits: web addresses to the desktop's browser, mail to its mail program.
+  void OpenLink(const QUrl& url);
 
   QTabWidget* Tabs = nullptr;
   QLabel* ProductLabel = nullptr;
   QLabel* ReleaseLabel = nullptr;
   QLabel* CopyrightLabel = nullptr;
   QLabel* ConfigFolderLabel = nullptr;
+  QTextBrowser* CreditsText = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

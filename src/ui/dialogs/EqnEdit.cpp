@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <climits>
 
+#include "ui/help/KelHelp.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitToolButtons.h"
 
@@ -86,8 +87,10 @@ void TEqnEditForm::ClearBtnClick() {
   Eqn->setFocus();
 }
 
-// The help viewer is not part of this dialog yet; the button and F1 do nothing meanwhile.
-void TEqnEditForm::HelpBtnClick() {}
+// As F1: the focused control's topic, else the dialog's.
+void TEqnEditForm::HelpBtnClick() {
+  ShowContextHelp(this);
+}
 
 bool TEqnEditForm::HandleKey(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {

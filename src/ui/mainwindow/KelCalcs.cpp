@@ -14,14 +14,17 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QWindow>
 #include <exception>
 
 #include "core/text/KelKitConvert.h"
 #include "ui/dialogs/About.h"
+#include "ui/help/KelHelp.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/platform/KelKitProgramFiles.h"
 #include "ui/platform/KelKitShellIO.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/widgets/KelDisplayLabel.h"
@@ -56,10 +59,16 @@ QString MRUCaption(int index, const QString& entry) {
   return number + QLatin1Char(' ') + EscapeAmpersands(entry);
 }
 
-// A missing or unopenable file is not reported.
-void OpenBesideProgram(const QString& name) {
-  const QString path = ProgramFolderPath() + name;
-  if (QFileInfo(path).isFile()) ShellOpen(path);
+// Beside the program in a build, in the data folder when installed. A missing or unopenable
+// file is not reported.
+void OpenProgramFile(const QString& name) {
+  const QString path = ProgramDataFile(name);
+  if (!path.isEmpty()) ShellOpen(path);
+}
+
+// What a screen reader says for a hint: its text without the markup.
+QString PlainHint(const QString& hint) {
+  return QTextDocumentFragment::fromHtml(hint).toPlainText().trimmed();
 }
 
 }  // namespace
@@ -108,6 +117,8 @@ TKelCalcForm::~TKelCalcForm() {
   fDockFilter = nullptr;
   delete fSpinFilter;
   fSpinFilter = nullptr;
+  delete fWheelFilter;
+  fWheelFilter = nullptr;
   const TKelCalcControls& c = fControls;
   for (QComboBox* combo : {c.BaseCombo, c.BitsCombo, c.SpacingCombo, c.SizeChangeCombo})
     if (combo) combo->disconnect(this);
@@ -153,6 +164,8 @@ void TKelCalcForm::CreateControls() {
     label->setGeometry(3, y, 540, kKeyHeight);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setToolTip(hint);
+    // Its text is what a screen reader reads as its name; the hint says what it is.
+    label->setAccessibleDescription(hint);
     label->installEventFilter(fFocusFilter);
     return label;
   };
@@ -162,25 +175,43 @@ void TKelCalcForm::CreateControls() {
   CreateKeys(TKelKeyPanel::Main);
 
   // Selectors, in the order of the engine's enumerations.
-  auto makeCombo = [this](const char* name, int y, const QStringList& items, const QString& hint) {
+  // A selector or the bit count box follows the wheel only while it has the focus, and the
+  // wheel never gives it the focus: a pointer resting on the bit size selector must not
+  // switch the word size (and, in Clear mode, wipe the calculation).
+  fWheelFilter = new TKelEventFilter(
+      [](QObject* watched, QEvent* e) {
+        if (e->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+        e->ignore();
+        return true;
+      },
+      this);
+  auto wheelOnlyFocused = [this](QWidget* w) {
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(fWheelFilter);
+  };
+  auto makeCombo = [this, wheelOnlyFocused](const char* name, int y, const QStringList& items,
+                                            const char* spoken, const QString& hint) {
     auto* combo = new QComboBox(fControls.MainPanel);
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(false);
     combo->addItems(items);
     combo->setGeometry(320, y, 126, 24);
     combo->setToolTip(hint);
+    combo->setAccessibleName(QLatin1String(spoken));
+    combo->setAccessibleDescription(PlainHint(hint));
+    wheelOnlyFocused(combo);
     return combo;
   };
-  c.BaseCombo = makeCombo("BaseCombo", 32, {"Bin", "Dec", "Hex", "Oct"},
+  c.BaseCombo = makeCombo("BaseCombo", 32, {"Bin", "Dec", "Hex", "Oct"}, "Base",
                           QStringLiteral("<b>Base</b> to use<br>for calculations."));
-  c.BitsCombo = makeCombo("BitsCombo", 60, {"8 bits", "16 bits", "32 bits", "64 bits"},
+  c.BitsCombo = makeCombo("BitsCombo", 60, {"8 bits", "16 bits", "32 bits", "64 bits"}, "Bit size",
                           QStringLiteral("<b>Bit Size</b> to use<br>for calculations."));
   c.SizeChangeCombo = makeCombo(
-      "SizeChangeCombo", 88, {"Clear", "Truncate", "Sign Extend"},
+      "SizeChangeCombo", 88, {"Clear", "Truncate", "Sign Extend"}, "Size change",
       QStringLiteral("What to do with the<br>current value on a<br><b>Bit Size</b> change."));
-  c.SpacingCombo = makeCombo("SpacingCombo", 116,
-                             {"No Spacing", "Byte Spacing", "Word Spacing", "DWord Spacing"},
-                             QStringLiteral("<b>Grouping</b> to use<br>for displaying values."));
+  c.SpacingCombo = makeCombo(
+      "SpacingCombo", 116, {"No Spacing", "Byte Spacing", "Word Spacing", "DWord Spacing"},
+      "Grouping", QStringLiteral("<b>Grouping</b> to use<br>for displaying values."));
 
   // The bit count box; its panel follows its size.
   auto* spinPanel = new QWidget(c.MainPanel);
@@ -193,6 +224,9 @@ void TKelCalcForm::CreateControls() {
   c.BitSpin->setAlignment(Qt::AlignCenter);
   c.BitSpin->setGeometry(0, 0, 45, 24);
   c.BitSpin->setToolTip(QStringLiteral("Number of <b>Bits</b> to<br>Shift or Rotate."));
+  c.BitSpin->setAccessibleName(QStringLiteral("Bits to shift or rotate"));
+  c.BitSpin->setAccessibleDescription(PlainHint(c.BitSpin->toolTip()));
+  wheelOnlyFocused(c.BitSpin);
   fSpinFilter = new TKelEventFilter(
       [this, spinPanel](QObject*, QEvent* e) {
         if (e->type() == QEvent::FocusIn) fInSpin = true;
@@ -244,7 +278,7 @@ void TKelCalcForm::CreateControls() {
   };
   item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastError1Click);
   item("MenuItem1", "&Readme", 1060, &TKelCalcForm::MenuItem1Click);
-  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, nullptr);
+  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcuts1Click);
   item("UpdatesItem", "&Check for Updates", 0, nullptr);
   item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNew1Click);
   item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
@@ -307,7 +341,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
     const QString caption = QString::fromUtf8(def.Caption);
     b->setText(caption);
     if (*def.Icon) {
-      b->setIcon(KeyIcon(QStringLiteral(":/icons/") + QLatin1String(def.Icon)));
+      b->SetPicture(QStringLiteral(":/icons/") + QLatin1String(def.Icon));
       b->setIconSize(QSize(16, 16));
       b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                               : Qt::ToolButtonTextBesideIcon);
@@ -315,6 +349,8 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
       b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     b->setToolTip(QString::fromUtf8(def.Hint));
+    b->setAccessibleName(QLatin1String(KelKeyAccessibleName(def.Key)));
+    b->setAccessibleDescription(PlainHint(b->toolTip()));
     b->setGeometry(def.X, def.Y, def.W, def.H);
     if (def.Digit) b->setAutoRepeat(true);
     // Backspace and options keep the focus where it is, so they can act on the bit count box.
@@ -556,11 +592,20 @@ void TKelCalcForm::LastError1Click() {
 }
 
 void TKelCalcForm::MenuItem1Click() {
-  OpenBesideProgram(QStringLiteral("Readme.txt"));
+  OpenProgramFile(QStringLiteral("Readme.txt"));
 }
 
 void TKelCalcForm::WhatsNew1Click() {
-  OpenBesideProgram(QStringLiteral("whatsnew.txt"));
+  OpenProgramFile(QStringLiteral("whatsnew.txt"));
+}
+
+void TKelCalcForm::KeyboardShortcuts1Click() {
+  ShowHelpTopic(100235);
+}
+
+// As F1: the topic of the focused control; after a click on the button that is the window's.
+void TKelCalcForm::HelpBtnClick() {
+  ShowContextHelp(this);
 }
 
 void TKelCalcForm::AboutItemClick() {

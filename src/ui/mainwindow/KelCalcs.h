@@ -96,6 +96,8 @@ class TKelCalcForm : public QWidget {
   void MenuItem1Click();  // Readme
   void WhatsNew1Click();
   void AboutItemClick();
+  void KeyboardShortcuts1Click();
+  void HelpBtnClick();
 
   // ---- expression (KelCalcsExpr.cpp) -----------------------------------------------------
   void ClearEqn();
@@ -174,6 +176,7 @@ class TKelCalcForm : public QWidget {
 
   QObject* fFocusFilter = nullptr;  // moves the focus to CalcPanel on a mouse press
   TKelHintFilter* fHintFilter = nullptr;
-  QObject* fDockFilter = nullptr;  // keeps the panels docked when the window changes size
-  QObject* fSpinFilter = nullptr;  // InSpin, and the bit count box's panel follows its size
+  QObject* fDockFilter = nullptr;   // keeps the panels docked when the window changes size
+  QObject* fSpinFilter = nullptr;   // InSpin, and the bit count box's panel follows its size
+  QObject* fWheelFilter = nullptr;  // the selectors and the box take the wheel only focused
 };

@@ -134,7 +134,7 @@ const TKelKeyTable kTable{{
        "<b>Info</b> about KelVextal Pro.<br>Shortcut: [Alt-I]", Ch(), St({Qt::Key_I, kAlt}),
        &F::InfoDropDown),
     Do(K::Help, "HelpBtn", M, 3, "", "help.svg", 515, 32, 30, 28, "<b>Help</b><br>Shortcut: [F1]",
-       Ch(), St({Qt::Key_F1, kShift}), nullptr),
+       Ch(), St({Qt::Key_F1, kShift}), &F::HelpBtnClick),
     Do(K::Options, "OptionsBtn", M, 3, "", "options.svg", 545, 116, 30, 28,
        "<b>Options</b><br>Shortcut: [F10]", Ch(), St(Fn(Qt::Key_F10)), nullptr, true),
     Do(K::Print, "PrintBtn", M, 3, "", "print.svg", 545, 88, 30, 28,
@@ -170,4 +170,128 @@ const TKelKeyTable kTable{{
 
 const TKelKeyTable& KelKeyTable() {
   return kTable;
+}
+
+const char* KelKeyAccessibleName(TKelKey key) {
+  switch (key) {
+    case K::Zero:
+      return "Digit 0";
+    case K::One:
+      return "Digit 1";
+    case K::Two:
+      return "Digit 2";
+    case K::Three:
+      return "Digit 3";
+    case K::Four:
+      return "Digit 4";
+    case K::Five:
+      return "Digit 5";
+    case K::Six:
+      return "Digit 6";
+    case K::Seven:
+      return "Digit 7";
+    case K::Eight:
+      return "Digit 8";
+    case K::Nine:
+      return "Digit 9";
+    case K::A:
+      return "Digit A";
+    case K::B:
+      return "Digit B";
+    case K::C:
+      return "Digit C";
+    case K::D:
+      return "Digit D";
+    case K::E:
+      return "Digit E";
+    case K::F:
+      return "Digit F";
+    case K::Add:
+      return "Add";
+    case K::Subtract:
+      return "Subtract";
+    case K::Multiply:
+      return "Multiply";
+    case K::Divide:
+      return "Divide";
+    case K::Mod:
+      return "Modulo";
+    case K::And:
+      return "And";
+    case K::Or:
+      return "Or";
+    case K::Xor:
+      return "Exclusive or";
+    case K::Xnor:
+      return "Exclusive nor";
+    case K::Nand:
+      return "Not and";
+    case K::Nor:
+      return "Not or";
+    case K::Not:
+      return "Not";
+    case K::Neg:
+      return "Negate";
+    case K::Shl:
+      return "Shift left";
+    case K::Shr:
+      return "Shift right";
+    case K::Rol:
+      return "Rotate left";
+    case K::Ror:
+      return "Rotate right";
+    case K::LeftBracket:
+      return "Left bracket";
+    case K::RightBracket:
+      return "Right bracket";
+    case K::Equals:
+      return "Equals";
+    case K::AllClear:
+      return "All clear";
+    case K::Clear:
+      return "Clear";
+    case K::BackSpace:
+      return "Backspace";
+    case K::MemoryClear:
+      return "Clear memory";
+    case K::MemoryAdd:
+      return "Add to memory";
+    case K::MemorySubtract:
+      return "Subtract from memory";
+    case K::MemoryRecall:
+      return "Memory recall";
+    case K::Copy:
+      return "Copy";
+    case K::Paste:
+      return "Paste";
+    case K::CopyMemory:
+      return "Copy memory";
+    case K::History:
+      return "Last ten results";
+    case K::About:
+      return "Information menu";
+    case K::Help:
+      return "Help";
+    case K::Options:
+      return "Options";
+    case K::Print:
+      return "Print paper trail";
+    case K::Expression:
+      return "Edit expression";
+    case K::ClearPaper:
+      return "Clear paper trail";
+    case K::CopySel:
+      return "Copy selected line";
+    case K::CopyAll:
+      return "Copy all lines";
+    case K::Transfer:
+      return "Transfer line to calculator";
+    case K::Save:
+      return "Save paper trail";
+    case K::PaperComments:
+      return "Paper comments";
+    case K::Count:
+      break;
+  }
+  return "";
 }

@@ -118,3 +118,5 @@ const TKelKeyTable& KelKeyTable();
 inline const TKelKeyDef& KelKeyDef(TKelKey key) {
   return KelKeyTable()[static_cast<size_t>(key)];
 }
+// What a screen reader calls the key ("Multiply", "Shift left").
+const char* KelKeyAccessibleName(TKelKey key);

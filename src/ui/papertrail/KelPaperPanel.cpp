@@ -40,6 +40,8 @@ TKelPaperPanel::TKelPaperPanel(QWidget* parent) : QWidget(parent), fList(new TKe
   setProperty("helpContext", 100100);
   fList->setObjectName(QStringLiteral("LB"));
   fList->setToolTip(QStringLiteral("Paper Trail"));
+  // Screen readers read its lines from the list's model.
+  fList->setAccessibleName(QStringLiteral("Paper Trail"));
   fList->setGeometry(3, 3, kListWidth, 200);
   connect(fList, &QAbstractItemView::doubleClicked, this, [this] { Transfer(); });
 }

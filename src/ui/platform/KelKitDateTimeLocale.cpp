@@ -12,11 +12,32 @@ std::function<QDateTime()>& ClockHook() {
 }
 }  // namespace
 
+QString FourDigitYearFormat(const QString& format) {
+  QString out;
+  out.reserve(format.size() + 2);
+  bool quoted = false;
+  for (qsizetype i = 0; i < format.size();) {
+    const QChar c = format[i];
+    if (c == QLatin1Char('\'')) quoted = !quoted;  // '' inside or outside is a quote itself
+    if (!quoted && c == QLatin1Char('y')) {
+      while (i < format.size() && format[i] == QLatin1Char('y')) ++i;
+      out += QStringLiteral("yyyy");
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
 QString DateToShortText(TKelDateTime Value) {
   // While zeros are blanked, day 0 gives no text, as the picture texts do.
   if (BlankZeroSwitch && std::fabs(Value) < 1.0 / 86400000.0) return {};
   const TKelDateParts p = DecodeKelDateTime(Value);
-  return QLocale().toString(QDate(p.Year, p.Month, p.Day), QLocale::ShortFormat);
+  const QLocale locale;
+  // Several locales' short form has a two-digit year ("12/20/26"); a time stamp keeps all four.
+  return locale.toString(QDate(p.Year, p.Month, p.Day),
+                         FourDigitYearFormat(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 QString LocaleTimeSeparator() {

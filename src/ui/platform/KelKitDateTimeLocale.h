@@ -8,8 +8,11 @@
 
 #include "core/text/KelKitDateTime.h"
 
-// The date part in the locale's short date format ("05/03/2024" in a British locale).
+// The date part in the locale's short date format with a four-digit year, in the locale's
+// order ("05/03/2024" in a British locale, "12/20/2026" in a US one).
 QString DateToShortText(TKelDateTime Value);
+// A date format with every year field written with four digits; quoted text is kept.
+QString FourDigitYearFormat(const QString& format);
 // 24-hour hours, the locale's time separator, two-digit minutes ("14:05").
 QString TimeToHMText(TKelDateTime Value);
 // The separator between hours and minutes in the locale's short time format; ":" if none.

@@ -1,14 +1,18 @@
 #include "ui/widgets/KelSpeedButton.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QSvgRenderer>
 
 #include "ui/platform/KelKitColorsQt.h"
+#include "ui/widgets/KelKeyIcon.h"
 
 namespace {
-const QColor kHoverCaption(128, 0, 0);  // maroon
-}
+const QColor kHoverCaption(128, 0, 0);     // maroon
+const QByteArray kPictureInk = "#3c3c3c";  // the grey the key pictures are drawn in
+}  // namespace
 
 TKelSpeedButton::TKelSpeedButton(QWidget* parent) : QToolButton(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -22,6 +26,22 @@ int TKelSpeedButton::Tag() const {
 QColor TKelSpeedButton::FaceColour() const {
   const QColor theme = QGuiApplication::palette().color(QPalette::Button);
   return XP ? theme : KelColorToQColor(Face, theme);
+}
+
+QColor TKelSpeedButton::InkColour() const {
+  const QPalette& pal = palette();
+  if (!isEnabled()) return pal.color(QPalette::Disabled, QPalette::ButtonText);
+  if (underMouse()) return kHoverCaption;
+  return KelReadableColor(KelColorToQColor(Caption), FaceColour(), pal.color(QPalette::ButtonText));
+}
+
+void TKelSpeedButton::SetPicture(const QString& path) {
+  // The icon stays for the size hints and for whoever asks the button for it.
+  setIcon(KeyIcon(path));
+  QFile file(path);
+  fPicture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (!fPicture.contains(kPictureInk)) fPicture.clear();
+  update();
 }
 
 void TKelSpeedButton::ApplyLook() {
@@ -40,7 +60,8 @@ void TKelSpeedButton::ApplyLook() {
 }
 
 void TKelSpeedButton::paintEvent(QPaintEvent* event) {
-  if (text().isEmpty()) {
+  const bool picture = text().isEmpty() && !fPicture.isEmpty();
+  if (text().isEmpty() && !picture) {
     QToolButton::paintEvent(event);
     return;
   }
@@ -48,19 +69,23 @@ void TKelSpeedButton::paintEvent(QPaintEvent* event) {
   QStyleOptionToolButton opt;
   initStyleOption(&opt);
   opt.text.clear();
+  if (picture) opt.icon = QIcon();
   p.drawComplexControl(QStyle::CC_ToolButton, opt);
 
-  const QPalette& pal = palette();
   const QColor face = FaceColour();
-  QColor ink;
-  if (!isEnabled())
-    ink = pal.color(QPalette::Disabled, QPalette::ButtonText);
-  else if (underMouse())
-    ink = kHoverCaption;
-  else
-    ink = KelReadableColor(KelColorToQColor(Caption), face, pal.color(QPalette::ButtonText));
+  const QColor ink = InkColour();
   QRect r = rect();
   if (isDown()) r.translate(1, 1);
+  if (picture) {
+    // Rendered from the SVG at the painter's own resolution, so it stays sharp when scaled.
+    QByteArray svg = fPicture;
+    QSvgRenderer renderer(svg.replace(kPictureInk, ink.name().toLatin1()));
+    QRect at(QPoint(0, 0), iconSize());
+    at.moveCenter(r.center());
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(at));
+    return;
+  }
   p.setFont(font());
   if (Sunken) {
     // An engraved caption: a light copy one pixel down and right, the ink on top.

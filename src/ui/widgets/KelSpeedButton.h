@@ -3,6 +3,7 @@
 // group is kept as the dynamic property "tag".
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QToolButton>
 
@@ -20,12 +21,21 @@ class TKelSpeedButton : public QToolButton {
   int Tag() const;
   // The face the caption is drawn on: the theme's in the desktop look, else our own.
   QColor FaceColour() const;
+  // What the caption, or the picture, is drawn in now: the group's font colour (made
+  // readable on the face), maroon under the mouse, the theme's disabled text when disabled.
+  QColor InkColour() const;
   void ApplyLook();
+  // A picture key: the SVG at `path` (under :/icons). Drawn in the keys' dark grey, it is
+  // drawn in the ink instead, as a caption would be; other colours of the picture stay.
+  void SetPicture(const QString& path);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+
+ private:
+  QByteArray fPicture;  // the SVG of a picture drawn in the ink, else empty
 };
 
 // Every speed button inside `window`, the paper trail's included.

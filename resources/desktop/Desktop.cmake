@@ -1,0 +1,22 @@
+# The program as a desktop application: one application id names its desktop entry, its icon
+# and its software metadata; Readme and What's New go to its data folder.
+# Installs `program` with its desktop files, compiles the icon into `library` (the window
+# shows it) and tells `library` the id and where the data folder lies from the program.
+function(kel_add_desktop_integration program library)
+  include(GNUInstallDirs)
+  set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(id org.kelvextal.KelVextalPro)
+  set(datadir ${CMAKE_INSTALL_DATADIR}/kelvextalpro)
+  # Relative, so that an installed tree still finds its files after `--prefix` or a move.
+  file(RELATIVE_PATH fromprogram ${CMAKE_INSTALL_FULL_BINDIR}
+       ${CMAKE_INSTALL_PREFIX}/${datadir})
+  target_compile_definitions(${library} PRIVATE KEL_APP_ID="${id}"
+                                                KEL_DATA_FROM_PROGRAM="${fromprogram}")
+  qt_add_resources(${library} "kelapp" PREFIX "/app" BASE ${dir} FILES ${dir}/${id}.svg)
+
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${dir}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${dir}/${id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${dir}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${dir}/../Readme.txt ${dir}/../whatsnew.txt DESTINATION ${datadir})
+endfunction()

@@ -1,0 +1,43 @@
+// The help pages: which page answers which topic number, the contents in reading order,
+// an index of keywords and a word search over the pages. The pages are HTML compiled into
+// the program under :/help/.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <span>
+
+struct TKelHelpPage {
+  const char* File;   // under :/help/
+  const char* Title;  // as the contents shows it
+  int Level;          // 0 at the top of the contents, 1 under the page above it
+  int Topic;          // the topic number it answers, 0 for a page only the contents reaches
+};
+
+// Every page, in the order of the contents; the first is the welcome page.
+std::span<const TKelHelpPage> HelpPages();
+// The page that answers `topic`, nullptr when there is none.
+const TKelHelpPage* HelpPageForTopic(int topic);
+// The page behind an address of the viewer (its fragment ignored), nullptr for none.
+const TKelHelpPage* HelpPageForUrl(const QUrl& url);
+QUrl HelpPageUrl(const TKelHelpPage& page);
+QUrl HelpHomeUrl();
+// The page's HTML as compiled in; empty when the resource is missing.
+QString HelpPageHtml(const TKelHelpPage& page);
+
+struct TKelHelpIndexEntry {
+  QString Text;  // the keyword or heading
+  QUrl Url;      // the page, with the heading's anchor
+};
+// Page titles, section headings and each page's keywords, sorted without regard to case.
+const QList<TKelHelpIndexEntry>& HelpIndex();
+
+struct TKelHelpHit {
+  const TKelHelpPage* Page;
+  int Count;  // how often the words occur on the page
+};
+// The pages that hold every word of `query` (any case), most hits first.
+QList<TKelHelpHit> SearchHelp(const QString& query);
+// The words of a query as the search takes them.
+QStringList HelpSearchWords(const QString& query);

@@ -1,0 +1,19 @@
+// The files the program carries beside itself, and the name it has on the desktop.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The reverse-domain id of the desktop entry, the icon and the software metadata.
+QString ApplicationId();
+// The program's icon, the same picture the desktop entry names.
+QIcon ApplicationIcon();
+
+// The folder of "Readme.txt" and "whatsnew.txt", ending in "/": the program's own folder
+// when they are there (a build tree, a portable copy), else the data folder of an installed
+// program (<prefix>/share/kelvextalpro for <prefix>/bin).
+QString ProgramDataFolderPath();
+// The same decision for a program in `programFolder`.
+QString DecideProgramDataFolder(const QString& programFolder);
+// The path of `name` in that folder; empty when there is no such file.
+QString ProgramDataFile(const QString& name);

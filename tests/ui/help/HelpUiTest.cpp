@@ -1,0 +1,467 @@
+// The help: every topic the program carries has a page, every link of the pages leads
+// somewhere, the worked examples are what the calculator does, and F1 opens the page of the
+// control that has the focus. The help window is made only when help is asked for, works
+// beside a modal dialog, and follows a dark palette.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <set>
+
+#include "core/engine/EngineDriver.h"
+#include "core/expression/KelEqnReplay.h"
+#include "support/UiTestSupport.h"
+#include "ui/dialogs/About.h"
+#include "ui/dialogs/EqnEdit.h"
+#include "ui/help/KelHelp.h"
+#include "ui/help/KelHelpTopics.h"
+#include "ui/help/KelHelpViewer.h"
+#include "ui/papertrail/KelPaperPanel.h"
+#include "ui/papertrail/PaperComments.h"
+#include "ui/papertrail/PaperTrail.h"
+
+namespace {
+
+QString PageFile(const TKelHelpPage* page) {
+  return page ? QString::fromUtf8(page->File) : QStringLiteral("(none)");
+}
+
+// Every topic number an object or any of its children carries, widgets and menu items alike.
+std::set<int> TopicsUnder(const QObject* root) {
+  std::set<int> topics;
+  QList<const QObject*> objects{root};
+  for (const QObject* o : root->findChildren<QObject*>()) objects << o;
+  for (const QObject* o : objects) {
+    const QVariant v = o->property("helpContext");
+    if (v.isValid()) topics.insert(v.toInt());
+  }
+  return topics;
+}
+
+// The help window's page after the F1 key reached `target`.
+const TKelHelpPage* PageAfterF1(QWidget* target) {
+  QTest::keyClick(target, Qt::Key_F1);
+  return HelpViewer() ? HelpViewer()->CurrentPage() : nullptr;
+}
+
+}  // namespace
+
+TEST(HelpPages, EveryTopicOfTheProgramHasItsPage) {
+  const std::pair<int, const char*> topics[] = {
+      {100050, "main.html"},
+      {100100, "papertrail.html"},
+      {100130, "options.html"},
+      {100135, "options-display.html"},
+      {100140, "options-colours.html"},
+      {100145, "options-papertrail.html"},
+      {100150, "options-tooltips.html"},
+      {100230, "options-misc.html"},
+      {100225, "expression.html"},
+      {100235, "keyboard.html"},
+      {100240, "comments.html"},
+      {100000, "update.html"},
+      {1040, "info.html"},
+      {1050, "lasterror.html"},
+      {1060, "readme.html"},
+      {1070, "about.html"},
+  };
+  for (const auto& [topic, file] : topics)
+    EXPECT_EQ(PageFile(HelpPageForTopic(topic)), file) << topic;
+  EXPECT_EQ(HelpPageForTopic(0), nullptr);
+  EXPECT_EQ(HelpPageForTopic(4711), nullptr);
+}
+
+TEST(HelpPages, EachPageIsCompiledInAndNoTopicIsAnsweredTwice) {
+  std::set<int> topics;
+  for (const TKelHelpPage& page : HelpPages()) {
+    const QString html = HelpPageHtml(page);
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>"))) << page.File;
+    EXPECT_EQ(HelpPageForUrl(HelpPageUrl(page)), &page) << page.File;
+    if (page.Topic) {
+      EXPECT_TRUE(topics.insert(page.Topic).second) << page.Topic;
+    }
+  }
+}
+
+TEST(HelpPages, LinksLeadToPagesAndTheirAnchors) {
+  static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+  int checked = 0;
+  for (const TKelHelpPage& page : HelpPages()) {
+    const QUrl base = HelpPageUrl(page);
+    for (auto it = href.globalMatch(HelpPageHtml(page)); it.hasNext();) {
+      const QUrl url = base.resolved(QUrl(it.next().captured(1)));
+      const TKelHelpPage* target = HelpPageForUrl(url);
+      ASSERT_NE(target, nullptr) << page.File << " -> " << url.toString().toStdString();
+      if (url.hasFragment()) {
+        EXPECT_TRUE(
+            HelpPageHtml(*target).contains(QStringLiteral("<a name=\"%1\">").arg(url.fragment())))
+            << page.File << " -> " << url.toString().toStdString();
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 40);
+}
+
+// The pages' examples carry the keys and what the calculator shows as comments:
+// <!-- check: <base> [<bits>] [prec-off] [prefix-on|prefix-off] [Clear|Truncate|Extend]
+// [%<spacing>] | <keys> | <display> [| <last error>] --> and
+// <!-- eqn: <expression> | <decimal value or "refused"> -->.
+TEST(HelpPages, WorkedExamplesAreWhatTheCalculatorDoes) {
+  static const QRegularExpression check(QStringLiteral("<!-- check: (.*?) -->"));
+  static const QRegularExpression eqn(QStringLiteral("<!-- eqn: (.*?) -->"));
+  int checks = 0, eqns = 0;
+  for (const TKelHelpPage& page : HelpPages()) {
+    const QString html = HelpPageHtml(page);
+    for (auto it = check.globalMatch(html); it.hasNext();) {
+      const QStringList parts = it.next().captured(1).split(QLatin1Char('|'));
+      ASSERT_GE(parts.size(), 3) << page.File;
+      kel_test::TEngineSetup setup;
+      for (const QString& w : parts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const std::string s = w.toStdString();
+        if (s == "Bin" || s == "Dec" || s == "Hex" || s == "Oct")
+          setup.Base = kel_test::BaseNamed(s);
+        else if (s == "8" || s == "16" || s == "32" || s == "64")
+          setup.Size = kel_test::SizeNamed(s);
+        else if (s == "prec-off")
+          setup.Precedence = false;
+        else if (s == "prefix-on" || s == "prefix-off")
+          setup.Prefix = s == "prefix-on";
+        else if (s == "Clear" || s == "Truncate" || s == "Extend")
+          setup.SizeChange = s == "Clear" ? pscClear : s == "Truncate" ? pscTruncate : pscExtend;
+        else if (s.size() == 2 && s[0] == '%')
+          setup.Spacing = static_cast<TKelProgSpacing>(s[1] - '0');
+        else
+          ADD_FAILURE() << page.File << ": unknown setup word " << s;
+      }
+      const std::string keys = parts[1].trimmed().toStdString();
+      const kel_test::TEngineRun run = kel_test::RunKeys(setup, keys);
+      EXPECT_EQ(run.Display, parts[2].trimmed().toStdString()) << page.File << ": " << keys;
+      if (parts.size() > 3) {
+        EXPECT_EQ(run.LastError, parts[3].trimmed().toStdString()) << page.File << ": " << keys;
+      }
+      ++checks;
+    }
+    for (auto it = eqn.globalMatch(html); it.hasNext();) {
+      const QStringList parts = it.next().captured(1).split(QLatin1Char('|'));
+      ASSERT_EQ(parts.size(), 2) << page.File;
+      // The text as typed into the dialog; the comment's own blank before the bar aside.
+      std::string text = parts[0].toStdString();
+      if (!text.empty() && text.back() == ' ') text.pop_back();
+      std::string unknown;
+      const std::string tokens = TokeniseStr(text, unknown);
+      const std::string want = parts[1].trimmed().toStdString();
+      if (want == "refused") {
+        EXPECT_FALSE(unknown.empty()) << page.File << ": " << text;
+      } else {
+        ASSERT_TRUE(unknown.empty()) << page.File << ": " << text << " refused at " << unknown;
+        EXPECT_EQ(std::to_string(ComputeTokens(tokens, false, true).Value), want)
+            << page.File << ": " << text;
+      }
+      ++eqns;
+    }
+  }
+  EXPECT_GT(checks, 60);
+  EXPECT_GT(eqns, 15);
+}
+
+TEST(HelpIndex, HeadingsAndKeywordsLeadToTheirPlace) {
+  const QList<TKelHelpIndexEntry>& index = HelpIndex();
+  auto find = [&](const QString& text) -> QUrl {
+    for (const TKelHelpIndexEntry& e : index)
+      if (e.Text == text) return e.Url;
+    return {};
+  };
+  EXPECT_EQ(find(QStringLiteral("Sign Extend")).toString(), "qrc:/help/numbers.html#extend");
+  EXPECT_EQ(find(QStringLiteral("Precedence")).toString(), "qrc:/help/operators.html#precedence");
+  EXPECT_EQ(find(QStringLiteral("kelvextalprover.txt")).toString(), "qrc:/help/update.html");
+  EXPECT_EQ(find(QStringLiteral("Keyboard shortcuts")).toString(), "qrc:/help/keyboard.html");
+  for (qsizetype i = 1; i < index.size(); ++i)
+    EXPECT_LE(QString::compare(index[i - 1].Text, index[i].Text, Qt::CaseInsensitive), 0)
+        << index[i].Text.toStdString();
+}
+
+TEST(HelpSearch, PagesWithEveryWordMostHitsFirst) {
+  const QList<TKelHelpHit> extend = SearchHelp(QStringLiteral("  SIGN   extend "));
+  ASSERT_FALSE(extend.isEmpty());
+  EXPECT_EQ(PageFile(extend[0].Page), "numbers.html");
+  for (qsizetype i = 1; i < extend.size(); ++i) EXPECT_GE(extend[i - 1].Count, extend[i].Count);
+  const QList<TKelHelpHit> both = SearchHelp(QStringLiteral("xnor Ctrl+M"));
+  ASSERT_EQ(both.size(), 1);
+  EXPECT_EQ(PageFile(both[0].Page), "keyboard.html");
+  EXPECT_TRUE(SearchHelp(QStringLiteral("precedence zyzzyva")).isEmpty());
+  EXPECT_TRUE(SearchHelp(QStringLiteral("   ")).isEmpty());
+}
+
+TEST(HelpTopicOf, TheNearestAncestorThatHasOne) {
+  QWidget window;
+  window.setProperty("helpContext", 100050);
+  auto* panel = new QWidget(&window);
+  panel->setProperty("helpContext", 100100);
+  auto* list = new QWidget(panel);
+  auto* plain = new QWidget(&window);
+  auto* broken = new QWidget(&window);
+  broken->setProperty("helpContext", QStringLiteral("not a number"));
+  EXPECT_EQ(HelpTopicOf(list), 100100);
+  EXPECT_EQ(HelpTopicOf(panel), 100100);
+  EXPECT_EQ(HelpTopicOf(plain), 100050);
+  EXPECT_EQ(HelpTopicOf(broken), 100050);
+  EXPECT_EQ(HelpTopicOf(nullptr), 0);
+  QWidget orphan;
+  EXPECT_EQ(HelpTopicOf(&orphan), 0);
+}
+
+class HelpWindowTest : public TKelFormTest {
+ protected:
+  void SetUp() override {
+    TKelFormTest::SetUp();
+    InstallHelpKey();
+  }
+  void TearDown() override {
+    CloseHelpViewer();
+    TKelFormTest::TearDown();
+  }
+};
+
+TEST_F(HelpWindowTest, MadeOnlyWhenHelpIsAskedFor) {
+  form->show();
+  EXPECT_EQ(HelpViewer(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<TKelHelpViewer*>(w), nullptr);
+  EXPECT_TRUE(ShowHelpTopic(100235));
+  ASSERT_NE(HelpViewer(), nullptr);
+  EXPECT_TRUE(HelpViewer()->isVisible());
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "keyboard.html");
+  // The same window answers the next request; an unknown topic shows the welcome page.
+  TKelHelpViewer* first = HelpViewer();
+  EXPECT_FALSE(ShowHelpTopic(4711));
+  EXPECT_EQ(HelpViewer(), first);
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "index.html");
+  // Closing the calculator must end the program even while its help is open.
+  EXPECT_FALSE(first->testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(HelpWindowTest, EveryTopicOfTheWindowAndItsDialogsResolves) {
+  std::set<int> topics = TopicsUnder(form.get());
+  TAboutForm about(form.get());
+  TEqnEditForm eqn(form.get());
+  TPaperCommentsForm comments(form.get());
+  for (const QObject* dialog : std::initializer_list<const QObject*>{&about, &eqn, &comments})
+    for (int t : TopicsUnder(dialog)) topics.insert(t);
+  for (int t : {100050, 100100, 1040, 1050, 1060, 1070, 100225, 100240})
+    EXPECT_TRUE(topics.count(t)) << t;
+  for (int t : topics) EXPECT_NE(HelpPageForTopic(t), nullptr) << t;
+}
+
+TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
+  const TKelCalcControls& c = form->Controls();
+  form->show();
+  EXPECT_EQ(PageFile(PageAfterF1(c.BitSpin)), "main.html");
+  EXPECT_EQ(PageFile(PageAfterF1(c.PaperPanel->List())), "papertrail.html");
+
+  TPaperCommentsForm comments(form.get());
+  comments.show();
+  EXPECT_EQ(PageFile(PageAfterF1(comments.Title)), "comments.html");
+  TEqnEditForm eqn(form.get());
+  eqn.show();
+  EXPECT_EQ(PageFile(PageAfterF1(eqn.Eqn)), "expression.html");
+
+  // An open menu: the highlighted item's topic, else the menu's; the menu closes.
+  c.InfoPM->popup(QPoint(0, 0));
+  for (QAction* a : c.InfoPM->actions())
+    if (a->objectName() == QLatin1String("AboutItem")) c.InfoPM->setActiveAction(a);
+  EXPECT_EQ(PageFile(PageAfterF1(c.InfoPM)), "about.html");
+  EXPECT_FALSE(c.InfoPM->isVisible());
+  c.InfoPM->popup(QPoint(0, 0));
+  c.InfoPM->setActiveAction(nullptr);
+  EXPECT_EQ(PageFile(PageAfterF1(c.InfoPM)), "info.html");
+  c.InfoPM->close();
+
+  // Only F1 alone: Ctrl+F1 opens nothing in the calculator.
+  HelpViewer()->ShowHome();
+  QTest::keyClick(c.BitSpin, Qt::Key_F1, Qt::ControlModifier);
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "index.html");
+}
+
+TEST_F(HelpWindowTest, HelpButtonsShiftF1AndTheKeyboardItem) {
+  const TKelCalcControls& c = form->Controls();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // A click on the help button moves the focus to the window first: the window's topic.
+  c.PaperPanel->List()->setFocus(Qt::MouseFocusReason);
+  QTest::mouseClick(form->Key(TKelKey::Help), Qt::LeftButton);
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "main.html");
+  // Shift+F1 clicks it from the keyboard, where the focused control's topic counts.
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  c.PaperPanel->List()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c.PaperPanel->List(), Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "papertrail.html");
+
+  for (QAction* a : c.InfoPM->actions())
+    if (a->objectName() == QLatin1String("KeyboardShortcuts1")) a->trigger();
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "keyboard.html");
+
+  TEqnEditForm eqn(form.get());
+  eqn.show();
+  eqn.HelpBtn->click();
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "expression.html");
+  TPaperCommentsForm comments(form.get());
+  comments.show();
+  comments.HelpBtn->click();
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "comments.html");
+}
+
+TEST_F(HelpWindowTest, UsableBesideAModalDialogAndBackAfterIt) {
+  TAboutForm about(form.get());
+  about.setWindowModality(Qt::ApplicationModal);
+  about.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &about);
+  EXPECT_TRUE(ShowContextHelp(&about));
+  TKelHelpViewer* v = HelpViewer();
+  EXPECT_EQ(PageFile(v->CurrentPage()), "about.html");
+  // A window of the modal dialog is not blocked by it.
+  EXPECT_EQ(v->parentWidget(), &about);
+  EXPECT_TRUE(v->isWindow());
+  about.hide();
+  EXPECT_EQ(HelpViewer(), v);
+  EXPECT_EQ(v->parentWidget(), nullptr);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(PageFile(v->CurrentPage()), "about.html");
+}
+
+TEST_F(HelpWindowTest, BackForwardContentsIndexAndSearch) {
+  ShowHelpTopic(100050);
+  TKelHelpViewer* v = HelpViewer();
+  v->ShowUrl(QUrl(QStringLiteral("qrc:/help/numbers.html#extend")));
+  EXPECT_EQ(PageFile(v->CurrentPage()), "numbers.html");
+  EXPECT_EQ(v->ContentsTree->currentItem()->text(0), "Bases, word sizes and grouping");
+  ASSERT_TRUE(v->BackAction->isEnabled());
+  v->BackAction->trigger();
+  EXPECT_EQ(PageFile(v->CurrentPage()), "main.html");
+  ASSERT_TRUE(v->ForwardAction->isEnabled());
+  v->ForwardAction->trigger();
+  EXPECT_EQ(PageFile(v->CurrentPage()), "numbers.html");
+  v->HomeAction->trigger();
+  EXPECT_EQ(PageFile(v->CurrentPage()), "index.html");
+
+  // A link of a page, followed as a click would.
+  emit v->Browser->anchorClicked(QUrl(QStringLiteral("keyboard.html")));
+  EXPECT_EQ(PageFile(v->CurrentPage()), "keyboard.html");
+
+  v->IndexEdit->setText(QStringLiteral("sign ext"));
+  ASSERT_NE(v->IndexList->currentItem(), nullptr);
+  EXPECT_EQ(v->IndexList->currentItem()->text(), "Sign Extend");
+  emit v->IndexEdit->returnPressed();
+  EXPECT_EQ(v->Browser->source().toString(), "qrc:/help/numbers.html#extend");
+
+  v->Search(QStringLiteral("paper comments"));
+  ASSERT_GT(v->SearchList->count(), 0);
+  v->SearchList->setCurrentRow(0);
+  emit v->SearchList->itemActivated(v->SearchList->currentItem());
+  EXPECT_NE(v->CurrentPage(), nullptr);
+  EXPECT_GT(v->MarkedCount(), 1);  // both words, marked on the page
+  v->Search(QStringLiteral("zyzzyva"));
+  ASSERT_EQ(v->SearchList->count(), 1);
+  EXPECT_FALSE(v->SearchList->item(0)->flags() & Qt::ItemIsEnabled);
+}
+
+// Links of the credits and of the help pages go to the desktop, never into the browser pane.
+class TUrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> Urls;
+ public slots:
+  void Open(const QUrl& url) { Urls << url; }
+};
+
+TEST_F(HelpWindowTest, WebAndMailLinksGoToTheDesktop) {
+  TUrlCatcher catcher;
+  for (const char* scheme : {"https", "http", "mailto", "file"})
+    QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "Open");
+
+  TAboutForm about(form.get());
+  const QString credits = TAboutForm::CreditsHtml();
+  for (const char* name : {"Qt 6", "QtKeychain", "GoogleTest", "Google Benchmark", "libFuzzer",
+                           "LGPL", "BSD 3-Clause", "Apache 2.0", "GCC Runtime Library Exception"})
+    EXPECT_TRUE(credits.contains(QLatin1String(name))) << name;
+  about.OpenLink(QUrl(QStringLiteral("https://www.qt.io/")));
+  about.OpenLink(QUrl(QStringLiteral("mailto:") + TAboutForm::FeedbackAddress()));
+  about.OpenLink(QUrl(QStringLiteral("file:///etc/passwd")));
+
+  ShowHelpTopic(1070);
+  emit HelpViewer()->Browser->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
+  EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "about.html");
+
+  for (const char* scheme : {"https", "http", "mailto", "file"})
+    QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  ASSERT_EQ(catcher.Urls.size(), 3);
+  EXPECT_EQ(catcher.Urls[0].toString(), "https://www.qt.io/");
+  EXPECT_EQ(catcher.Urls[1].toString(), "mailto:" + TAboutForm::FeedbackAddress());
+  EXPECT_EQ(catcher.Urls[2].toString(), "https://example.org/x");
+}
+
+// With a dark palette the dialogs and the help are dark, with light text on them.
+TEST_F(HelpWindowTest, DialogsAndHelpFollowADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x55));
+  dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+  QApplication::setPalette(dark);
+
+  auto luma = [](QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; };
+  auto check = [&](QWidget& w, const char* what) {
+    w.show();
+    QApplication::processEvents();
+    const QImage image = w.grab().toImage();
+    qint64 sum = 0, light = 0;
+    const qint64 n = qint64(image.width()) * image.height();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const int l = luma(image.pixel(x, y));
+        sum += l;
+        if (l > 170) ++light;
+      }
+    EXPECT_LT(sum / n, 90) << what;     // mostly dark
+    EXPECT_GT(light, n / 400) << what;  // with readable light text
+    EXPECT_LT(light, n / 4) << what;
+  };
+  {
+    TAboutForm about;
+    check(about, "About");
+    about.Tabs->setCurrentIndex(1);
+    check(about, "Credits");
+  }
+  {
+    TEqnEditForm eqn;
+    check(eqn, "Expression Editing");
+  }
+  {
+    TPaperCommentsForm comments;
+    check(comments, "Comments to add to Paper Trail");
+  }
+  ShowHelpTopic(100235);
+  check(*HelpViewer(), "help on the keyboard page");
+  EXPECT_TRUE(HelpViewer()->Browser->document()->defaultStyleSheet().contains(
+      dark.color(QPalette::Mid).name()));
+  QApplication::setPalette(before);
+}
+
+#include "HelpUiTest.moc"
