@@ -80,6 +80,46 @@ int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size) {
   return int64_t(Word);
 }
 
+std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size) {
+  const uint64_t word = WordBits(Value, Size);
+  switch (Base) {
+    case bdBin:
+      return Digits(word, 2, 1);
+    case bdOct:
+      return Digits(word, 8, 1);
+    case bdHex:
+      return Digits(word, 16, 1);
+    default: {
+      std::string text = Int64ToDecText(Value);
+      if (text.front() != '-') return text;
+      // The sign goes in front of digits typed before it; the last digit typed again after
+      // it leaves a digit as the last input, as for any number typed, so that a "+" or "-"
+      // that follows is an operator and not another sign.
+      const std::string digits = text.substr(1);
+      return digits + '-' + kBitsBackspace + digits.back();
+    }
+  }
+}
+
+std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown) {
+  auto isDigit = [Base](char c) {
+    switch (Base) {
+      case bdBin:
+        return c == '0' || c == '1';
+      case bdOct:
+        return c >= '0' && c <= '7';
+      case bdHex:
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+      default:
+        return c >= '0' && c <= '9';
+    }
+  };
+  size_t end = Eqn.size();
+  while (end > 0 && isDigit(Eqn[end - 1])) --end;
+  if (end < Eqn.size() && Base == bdDec && NegativeShown && end > 0 && Eqn[end - 1] == '-') --end;
+  return std::string(Eqn.substr(0, end));
+}
+
 std::string BitWeightText(int Bit) {
   if (Bit < 0 || Bit > 63) return std::string();
   const uint64_t weight = uint64_t{1} << Bit;

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/engine/KelKitGlobals.h"
 
@@ -44,6 +45,21 @@ bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitS
 // word reads as: unsigned at 8, 16 and 32 bits, the signed 64-bit pattern at 64. A bit outside
 // the word leaves it as it is.
 int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size);
+
+// A flipped value enters the calculator as if it were typed: the keys to press for it, in
+// the order the engine takes them, each a digit key or kBitsBackspace. Hex, Oct, Bin: the
+// word's digits without leading zeros ("0" for zero). Dec: the signed 64-bit value's digits;
+// a negative one then "-", backspace and its last digit again ("-68": "68-", backspace, "8"),
+// since a sign typed first would show as "-068" and one typed last would count as the last
+// input.
+constexpr char kBitsBackspace = '\b';
+std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size);
+
+// The expression text without the number a flipped value replaces: the run of digits of the
+// base at its end (the number being typed, or the value entered last), and in Dec the "-"
+// before them when the display showed a negative number. Words and operators always end in
+// a blank or a sign of their own, so such a run is always a number.
+std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown);
 
 // "bit 12 = 0x1000 = 4096": a bit's position and its weight in hexadecimal and decimal.
 std::string BitWeightText(int Bit);

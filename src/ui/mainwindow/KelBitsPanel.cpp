@@ -18,6 +18,8 @@
 #include <map>
 #include <utility>
 
+#include "ui/platform/KelKitColorsQt.h"
+
 namespace {
 
 // The grid at 96 dpi: square cells one pixel apart, a wider gap between nibbles and a wider
@@ -56,10 +58,6 @@ const char* const kHints[kKelBitsLineCount] = {
     "<b>Bin</b>ary, all bits of the word.<br>Double click copies the digits.",
 };
 
-double Luma(const QColor& c) {
-  return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
-}
-
 QColor Mix(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
                           float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -69,8 +67,8 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 // A text colour that reads on `back`: the wanted one when it differs enough, else black or
 // white.
 QColor ReadableOn(const QColor& wanted, const QColor& back) {
-  if (wanted.isValid() && std::abs(Luma(wanted) - Luma(back)) >= 0.3) return wanted;
-  return Luma(back) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+  if (wanted.isValid() && std::abs(KelLuma(wanted) - KelLuma(back)) >= 0.3) return wanted;
+  return KelLuma(back) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 // Right edge of the cell in column `col` (bit k sits in column k mod 32, counted from the

@@ -137,6 +137,78 @@ TEST(BitsTextTest, FlippingABitGivesTheValueATypedWordReadsAs) {
   EXPECT_EQ(FlipWordBit(0x12, -1, eb8Bits), 0x12);
 }
 
+// Typed into an engine, the keys give the value, as the engine reads a typed number.
+TEST(BitsTextTest, TheTypedKeysOfAValueEnterIt) {
+  struct TCase {
+    int64_t Value;
+    TKelBaseDisplay Base;
+    TKelBitSize Size;
+    const char* Keys;
+  };
+  const TCase cases[] = {
+      {0, bdHex, eb8Bits, "0"},
+      {1, bdHex, eb16Bits, "1"},
+      {0x80, bdHex, eb8Bits, "80"},
+      {0xFFFF, bdOct, eb16Bits, "177777"},
+      {5, bdBin, eb8Bits, "101"},
+      {0x80000000, bdBin, eb32Bits, "10000000000000000000000000000000"},
+      {INT64_MIN, bdHex, eb64Bits, "8000000000000000"},
+      {-1, bdOct, eb64Bits, "1777777777777777777777"},
+      {42, bdDec, eb64Bits, "42"},
+      {-6, bdDec, eb64Bits, "6-\b6"},
+      {-68, bdDec, eb64Bits, "68-\b8"},
+      {INT64_MIN, bdDec, eb64Bits, "9223372036854775808-\b8"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Value));
+    EXPECT_EQ(BitsTypedKeys(c.Value, c.Base, c.Size), c.Keys);
+    auto e = MakeEngine({c.Base, c.Size});
+    Feed(*e, "5 +");
+    e->ClearDisplay();
+    for (char k : BitsTypedKeys(c.Value, c.Base, c.Size)) {
+      if (k == kBitsBackspace)
+        e->InputBackspace();
+      else
+        e->InputDigit(char16_t(k));
+    }
+    EXPECT_EQ(e->GetDisplayValue(), c.Value);
+    // Typed as a number is: shown without leading zeros, and what follows is an operator.
+    const std::string shown = e->GetDisplayStr();
+    EXPECT_TRUE(shown == "0" || shown[shown[0] == '-' ? 1 : 0] != '0') << shown;
+    e->DoAdd();
+    EXPECT_EQ(e->GetLastHistoryEntry(), "+");
+  }
+}
+
+TEST(BitsTextTest, TheNumberAFlipReplacesLeavesTheExpression) {
+  struct TCase {
+    const char* Eqn;
+    TKelBaseDisplay Base;
+    bool Negative;
+    const char* Left;
+  };
+  const TCase cases[] = {
+      {"bits64  Hex 1F", bdHex, false, "bits64  Hex "},
+      {"bits64  Hex FF AND 1f", bdHex, false, "bits64  Hex FF AND "},
+      {"bits8  Bin 0001", bdBin, false, "bits8  Bin "},
+      {"bits8  Oct 5*17", bdOct, false, "bits8  Oct 5*"},
+      {"bits64  Dec 5+12", bdDec, false, "bits64  Dec 5+"},
+      // A negative number takes its sign along; a minus that was an operator stays.
+      {"bits64  Dec 5+-12", bdDec, true, "bits64  Dec 5+"},
+      {"bits64  Dec 5-12", bdDec, false, "bits64  Dec 5-"},
+      // Nothing to take after an operator, a word or a result.
+      {"bits64  Hex 5 AND ", bdHex, false, "bits64  Hex 5 AND "},
+      {"bits64  Hex 5 SHL 3 ", bdHex, false, "bits64  Hex 5 SHL 3 "},
+      {"bits64  Dec 3-5=", bdDec, true, "bits64  Dec 3-5="},
+      {"bits64  Bin 1F", bdBin, false, "bits64  Bin 1F"},
+      {"", bdHex, false, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Eqn);
+    EXPECT_EQ(BitsEqnWithoutNumber(c.Eqn, c.Base, c.Negative), c.Left);
+  }
+}
+
 TEST(BitsTextTest, TheWeightOfABit) {
   EXPECT_EQ(BitWeightText(0), "bit 0 = 0x1 = 1");
   EXPECT_EQ(BitWeightText(12), "bit 12 = 0x1000 = 4096");

@@ -98,9 +98,12 @@ TEST_F(BitsPanelTest, TheGridHasACellPerBitMostSignificantFirstInRowsOf32) {
       EXPECT_EQ(Grid()->BitAt(r.center()), bit);
       // Bit k always stands in column k mod 32; higher bits to the left, or a row above.
       EXPECT_EQ(r.right(), Grid()->CellRect(bit % 32).right());
-      if (bit % 32 != 31 && bit + 1 < c.Bits)
+      if (bit % 32 != 31 && bit + 1 < c.Bits) {
         EXPECT_LT(Grid()->CellRect(bit + 1).right(), r.left());
-      if (bit >= 32) EXPECT_LT(r.bottom(), Grid()->CellRect(bit - 32).top());
+      }
+      if (bit >= 32) {
+        EXPECT_LT(r.bottom(), Grid()->CellRect(bit - 32).top());
+      }
     }
   }
   EXPECT_LE(panel->Grid()->geometry().right(), 587);
