@@ -385,6 +385,8 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
   const QColor zeroFill = face;
   const QColor zeroText = enabled ? ink : Mix(face, ink, 0.45);
   const QColor zeroFrame = Mix(face, ink, enabled ? 0.45 : 0.25);
+  // A set cell keeps an edge of its own where the window behind it has the ink's colour.
+  const QColor oneFrame = Mix(oneFill, face, 0.3);
   const QColor focus = palette().color(QPalette::Highlight);
 
   QFont digitFont = fLabelFont;
@@ -404,7 +406,7 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
     const QRect cell = DeviceRect(logical, dpr);
     const bool set = BitSet(bit);
     p.fillRect(cell, set ? oneFill : zeroFill);
-    if (!set) FrameRect(p, cell, line, zeroFrame);
+    FrameRect(p, cell, line, set ? oneFrame : zeroFrame);
     if (enabled && bit == fHover) FrameRect(p, cell, line, kHoverFrame);
     if (hasFocus() && bit == fCurrent) FrameRect(p, cell, 2 * line, focus);
     p.setFont(digitFont);

@@ -661,8 +661,9 @@ void TKelCalcForm::showEvent(QShowEvent* event) {
 
 void TKelCalcForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  // System colours are resolved through the palette: follow a theme switch.
-  if (event->type() == QEvent::ApplicationPaletteChange) {
+  // System colours are resolved through the palette: follow a theme switch. A widget hears
+  // of a new application palette as a change of its own palette.
+  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
     UpdateDisplayColours();
     for (TKelSpeedButton* sb : SpeedButtons(this)) sb->ApplyLook();
     UpdateHintSettings();

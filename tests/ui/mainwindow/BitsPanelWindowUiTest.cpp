@@ -19,6 +19,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/platform/KelKitColorsQt.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
 
@@ -305,6 +306,30 @@ TEST_F(BitsWindowTest, TheLookFollowsTheSettings) {
   EXPECT_GT(Panel()->PanelHeight(), before);
   EXPECT_EQ(form->height(), 443 + Panel()->PanelHeight());
   EXPECT_TRUE(form->CurrentPrefs().BitsVisible);
+}
+
+// A desktop palette change reaches the panel like the rest of the window: on the default
+// system colours a dark palette gives dark lines and cells with light text on them.
+TEST_F(BitsWindowTest, ItFollowsADarkPalette) {
+  Key(Qt::Key_B, Qt::AltModifier);
+  Type("A5");
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  for (auto role :
+       {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light, QPalette::Midlight})
+    dark.setColor(role, QColor(0x30, 0x30, 0x34));
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(role, QColor(0xe8, 0xe8, 0xe8));
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  const TKelBitsLook look = Panel()->Look();
+  QApplication::setPalette(before);
+  QApplication::processEvents();
+  EXPECT_LT(KelLuma(look.LineBack), 0.3);
+  EXPECT_GT(KelLuma(look.LineText), 0.7);
+  EXPECT_LT(KelLuma(look.CellFace), 0.3);
+  EXPECT_GT(KelLuma(look.CellInk), 0.7);
+  EXPECT_GT(KelLuma(Panel()->Look().LineBack), 0.5);
 }
 
 // "Bits Visible" is written at exit after every key of the design and read at the next start.
