@@ -74,6 +74,7 @@ void TKelCalcForm::BitsGridClick(int64_t value) {
 
 // The lines look like the value display, the grid like the keys of colour group 1.
 void TKelCalcForm::UpdateBitsLook() {
+  if (!fControls.BitsPanel) return;  // a palette change while the window is being built
   const QPalette app = QGuiApplication::palette();
   TKelBitsLook look;
   look.LineFont = fControls.ValueDisplay->font();
@@ -92,7 +93,7 @@ void TKelCalcForm::UpdateBitsLook() {
 
 // The value as the display shows it; a hidden panel waits until it is shown.
 void TKelCalcForm::RefreshBitsPanel() {
-  if (!fBitsVisible) return;
+  if (!fBitsVisible || !fControls.BitsPanel) return;
   TKelBitsPanel* panel = fControls.BitsPanel;
   const TKelBitSize size = fCalcEngine->GetBitSize();
   uint64_t word = 0;
