@@ -22,6 +22,7 @@
 #include "core/text/KelKitConvert.h"
 #include "ui/dialogs/About.h"
 #include "ui/help/KelHelp.h"
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitProgramFiles.h"
@@ -123,6 +124,7 @@ TKelCalcForm::~TKelCalcForm() {
   for (QComboBox* combo : {c.BaseCombo, c.BitsCombo, c.SpacingCombo, c.SizeChangeCombo})
     if (combo) combo->disconnect(this);
   if (c.BitSpin) c.BitSpin->disconnect(this);
+  if (c.BitsPanel) c.BitsPanel->disconnect(this);
   if (fCalcEngine) {
     fCalcEngine->SetOnDisplayChange({});
     fCalcEngine->SetOnMemoryChange({});
@@ -303,15 +305,20 @@ void TKelCalcForm::CreateControls() {
     });
   });
   CreateKeys(TKelKeyPanel::Paper);
+  CreateBitsPanel();
 
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
-  // height the paper trail gives it, the main panel at its bottom.
+  // height the paper trail gives it, the main panel at its bottom, above the bits panel
+  // while that is shown.
   auto dock = [this] {
     const TKelCalcControls& c = fControls;
     c.CalcPanel->setGeometry(rect());
     const int w = c.CalcPanel->width();
+    const int bits = c.BitsPanel->isHidden() ? 0 : c.BitsPanel->height();
     c.PaperPanel->setGeometry(0, 0, w, c.PaperPanel->height());
-    c.MainPanel->setGeometry(0, c.CalcPanel->height() - kMainPanelHeight, w, kMainPanelHeight);
+    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - kMainPanelHeight, w,
+                             kMainPanelHeight);
+    c.BitsPanel->setGeometry(0, c.CalcPanel->height() - bits, w, bits);
   };
   fDockFilter = new TKelEventFilter(
       [dock](QObject*, QEvent* e) {
@@ -322,6 +329,7 @@ void TKelCalcForm::CreateControls() {
       this);
   installEventFilter(fDockFilter);
   c.PaperPanel->installEventFilter(fDockFilter);
+  c.BitsPanel->installEventFilter(fDockFilter);
 
   setFixedSize(kClientWidth,
                kMainPanelHeight + (c.PaperPanel->isHidden() ? 0 : c.PaperPanel->height()));
@@ -504,6 +512,7 @@ void TKelCalcForm::RefreshDisplays() {
   if (fValueDirty) {
     fValueDirty = false;
     fControls.ValueDisplay->ShowText(Q(fCalcEngine->GetDisplayStr()));
+    RefreshBitsPanel();
   }
   if (fMemoryDirty) {
     fMemoryDirty = false;
@@ -652,11 +661,13 @@ void TKelCalcForm::showEvent(QShowEvent* event) {
 
 void TKelCalcForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  // System colours are resolved through the palette: follow a theme switch.
-  if (event->type() == QEvent::ApplicationPaletteChange) {
+  // System colours are resolved through the palette: follow a theme switch. A widget hears
+  // of a new application palette as a change of its own palette.
+  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
     UpdateDisplayColours();
     for (TKelSpeedButton* sb : SpeedButtons(this)) sb->ApplyLook();
     UpdateHintSettings();
+    UpdateBitsLook();
   }
 }
 

@@ -18,11 +18,13 @@
 #include "ui/mainwindow/KelKeyTable.h"
 #include "ui/settings/KelCalcSettings.h"
 
+class QAction;
 class QComboBox;
 class QMenu;
 class QPrinter;
 class QSpinBox;
 class QToolButton;
+class TKelBitsPanel;
 class TKelDisplayLabel;
 class TKelHintFilter;
 class TKelPaperPanel;
@@ -42,6 +44,7 @@ struct TKelCalcControls {
   QSpinBox* BitSpin = nullptr;
   QMenu* InfoPM = nullptr;
   QMenu* HistoryPM = nullptr;
+  TKelBitsPanel* BitsPanel = nullptr;  // ours: docked below the keypad's panel, hidden at first
 };
 
 class TKelCalcForm : public QWidget {
@@ -59,6 +62,7 @@ class TKelCalcForm : public QWidget {
   TKelMRUList& MRU() { return fMRU; }                     // the last ten results
   bool PaperVisible() const { return fPaperVisible; }
   bool InSpin() const { return fInSpin; }  // the bit count box has the focus
+  bool BitsVisible() const { return fBitsVisible; }
 
   // ---- settings (KelCalcsSettings.cpp) ---------------------------------------------------
   // Every setting as the running window has it, and applying a record: start-up, exit and
@@ -121,6 +125,11 @@ class TKelCalcForm : public QWidget {
   void StartupPaperLines();
   void PaperCommentsBtnClick();
 
+  // ---- bits panel (KelCalcsBits.cpp) -----------------------------------------------------
+  void BitsBtnClick();                // shows or hides the panel (Alt+B, the information menu)
+  void FocusBitsGrid();               // Shift+Alt+B, while the panel is shown
+  void BitsGridClick(int64_t value);  // a flipped bit's value, typed over the number shown
+
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -159,6 +168,13 @@ class TKelCalcForm : public QWidget {
   void UpdateHintSettings();
   void UpdateDisplayColours();
   void ApplyEngineModes(const TKelCalcSettings& prefs);
+  // window size (KelCalcsPaper.cpp): the keypad with the panels shown above and below it
+  void FitWindow();
+  // bits panel (KelCalcsBits.cpp)
+  void CreateBitsPanel();
+  void UpdateBitsLook();
+  void RefreshBitsPanel();
+  int BitsPanelHeight() const;  // 0 while hidden
 
   std::shared_ptr<IKelVextalEngine> fCalcEngine;
   TKelCalcSettings fPrefs;  // the settings the window keeps as values
@@ -168,6 +184,8 @@ class TKelCalcForm : public QWidget {
   TKelMRUList fMRU;
   bool fInSpin = false;
   bool fPaperVisible = true;
+  bool fBitsVisible = false;
+  QAction* fBitsItem = nullptr;  // "Bits Panel" in the information menu
 
   // One redraw of each display per step.
   int fStepDepth = 0;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 
 namespace {
@@ -104,9 +105,17 @@ bool TKelCalcForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       case Qt::Key_P:
         PaperBtnClick();
         return true;
+      case Qt::Key_B:
+        BitsBtnClick();
+        return true;
       default:
         return false;
     }
+  }
+  // Only while the bits panel is shown; hidden, the key goes on as it always did.
+  if (mods == (Qt::ShiftModifier | Qt::AltModifier) && key == Qt::Key_B && fBitsVisible) {
+    FocusBitsGrid();
+    return true;
   }
   if (mods == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_H) {
     SelectBase(bdHex);
@@ -144,6 +153,11 @@ bool TKelCalcForm::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QWidget*>(watched)->window() != this)
     return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
+  // A line of the bits panel with a selection copies that selection itself.
+  if (key->matches(QKeySequence::Copy))
+    if (const auto* line = qobject_cast<const TKelBitsLineLabel*>(watched);
+        line && line->hasSelectedText())
+      return false;
   QPointer<TKelCalcForm> self(this);
   bool handled = FormKeyDown(key->key(), key->modifiers());
   if (!self) return true;

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
@@ -26,15 +27,24 @@ void TKelCalcForm::UpdatePaper() {
                  KelColorToQColor(fPrefs.PaperColour, pal, pal.color(QPalette::Base)),
                  KelColorToQColor(fPrefs.PaperFontColour, pal, pal.color(QPalette::Text)),
                  fPrefs.PaperLines);
+  FitWindow();
+}
 
+// The window grows and shrinks by the height of each panel shown: the paper trail above the
+// keypad, the bits panel below it.
+void TKelCalcForm::FitWindow() {
+  TKelPaperPanel* panel = fControls.PaperPanel;
   const int panelHeight = fPaperVisible ? panel->ShownHeight() : 0;
+  const int bitsHeight = BitsPanelHeight();
   const QToolButton* copy = Key(TKelKey::Copy);
   const int clientHeight = panelHeight + 6 * copy->height() + fControls.ValueDisplay->height() +
-                           fControls.MemoryDisplay->height() + 18;
+                           fControls.MemoryDisplay->height() + 18 + bitsHeight;
   const int clientWidth = copy->x() + copy->width() + 12;
 
   panel->resize(clientWidth, panelHeight);
   panel->setVisible(fPaperVisible);
+  fControls.BitsPanel->resize(clientWidth, bitsHeight);
+  fControls.BitsPanel->setVisible(fBitsVisible);
   setFixedSize(clientWidth, clientHeight);
 }
 

@@ -33,6 +33,7 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.Spacing = fCalcEngine->GetSpacing();
   p.SizeChange = fCalcEngine->GetSizeChange();
   p.ShiftBits = fControls.BitSpin->value();
+  p.BitsVisible = fBitsVisible;
   return p;
 }
 
@@ -50,6 +51,8 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   UpdateButtonColour(2, prefs.Button2Colour, prefs.Button2FontColour);
   UpdateButtonColour(3, prefs.Button3Colour, prefs.Button3FontColour);
   UpdateHintSettings();
+  fBitsVisible = prefs.BitsVisible;
+  UpdateBitsLook();
   UpdatePaper();
   // Where it was left, never centred.
   if (pos() != QPoint(prefs.LeftPosition, prefs.TopPosition))

@@ -1,0 +1,128 @@
+#include "core/bits/KelBitsText.h"
+
+#include <charconv>
+
+#include "core/text/KelKitConvert.h"
+
+namespace {
+
+// What the engine's display shows after an error; it stands for no value.
+const char* const kErrorDisplay = "Error!";
+
+std::string Digits(uint64_t Word, int Base, int Count) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, Word, Base).ptr;
+  std::string text(buffer, end);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return PadLeftTo(text, '0', Count);
+}
+
+int64_t AsSigned(uint64_t Word, TKelBitSize Size) {
+  const int bits = WordBitCount(Size);
+  if (bits < 64 && (Word >> (bits - 1)) & 1) return int64_t(Word) - (int64_t{1} << bits);
+  return int64_t(Word);
+}
+
+}  // namespace
+
+int WordBitCount(TKelBitSize Size) {
+  switch (Size) {
+    case eb8Bits:
+      return 8;
+    case eb16Bits:
+      return 16;
+    case eb32Bits:
+      return 32;
+    default:
+      return 64;
+  }
+}
+
+uint64_t WordBits(int64_t V, TKelBitSize Size) {
+  const int bits = WordBitCount(Size);
+  const uint64_t u = uint64_t(V);
+  return bits == 64 ? u : u & ((uint64_t{1} << bits) - 1);
+}
+
+TKelBitsLines BitsLines(int64_t V, TKelBitSize Size) {
+  const int bits = WordBitCount(Size);
+  const uint64_t word = WordBits(V, Size);
+  TKelBitsLines lines;
+  lines.Digits[int(TKelBitsLine::Hex)] = Digits(word, 16, bits / 4);
+  lines.Digits[int(TKelBitsLine::Signed)] = Int64ToDecText(AsSigned(word, Size));
+  lines.Digits[int(TKelBitsLine::Unsigned)] = Digits(word, 10, 1);
+  lines.Digits[int(TKelBitsLine::Oct)] = Digits(word, 8, (bits + 2) / 3);
+  lines.Digits[int(TKelBitsLine::Bin)] = Digits(word, 2, bits);
+  return lines;
+}
+
+std::string BitsLineShown(const std::string& Digits, TKelBitsLine Line) {
+  if (Line == TKelBitsLine::Hex || Line == TKelBitsLine::Bin) return GroupFromRight(Digits, 4, " ");
+  return Digits;
+}
+
+bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitSize Size,
+                   uint64_t& Word) {
+  if (DisplayStr == kErrorDisplay) return false;
+  try {
+    Word = WordBits(TextToValue(DisplayStr, Base), Size);
+  } catch (const EKelConvertError&) {
+    return false;
+  }
+  return true;
+}
+
+int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size) {
+  const int bits = WordBitCount(Size);
+  Word = WordBits(int64_t(Word), Size);
+  if (Bit >= 0 && Bit < bits) Word ^= uint64_t{1} << Bit;
+  return int64_t(Word);
+}
+
+std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size) {
+  const uint64_t word = WordBits(Value, Size);
+  switch (Base) {
+    case bdBin:
+      return Digits(word, 2, 1);
+    case bdOct:
+      return Digits(word, 8, 1);
+    case bdHex:
+      return Digits(word, 16, 1);
+    default: {
+      std::string text = Int64ToDecText(Value);
+      if (text.front() != '-') return text;
+      // The sign goes in front of digits typed before it; the last digit typed again after
+      // it leaves a digit as the last input, as for any number typed, so that a "+" or "-"
+      // that follows is an operator and not another sign.
+      const std::string digits = text.substr(1);
+      return digits + '-' + kBitsBackspace + digits.back();
+    }
+  }
+}
+
+std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown) {
+  auto isDigit = [Base](char c) {
+    switch (Base) {
+      case bdBin:
+        return c == '0' || c == '1';
+      case bdOct:
+        return c >= '0' && c <= '7';
+      case bdHex:
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+      default:
+        return c >= '0' && c <= '9';
+    }
+  };
+  size_t end = Eqn.size();
+  while (end > 0 && isDigit(Eqn[end - 1])) --end;
+  if (end < Eqn.size() && Base == bdDec && NegativeShown && end > 0 && Eqn[end - 1] == '-') --end;
+  return std::string(Eqn.substr(0, end));
+}
+
+std::string BitWeightText(int Bit) {
+  if (Bit < 0 || Bit > 63) return std::string();
+  const uint64_t weight = uint64_t{1} << Bit;
+  return "bit " + std::to_string(Bit) + " = 0x" + Digits(weight, 16, 1) + " = " +
+         Digits(weight, 10, 1);
+}

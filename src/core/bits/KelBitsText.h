@@ -1,0 +1,65 @@
+// The texts and bit arithmetic of the bits panel: a value at a word size written in every
+// base at once, the value a display text stands for, and the flip of one bit.
+//
+// The panel shows the value as displayed: the low word-size bits of the display's number.
+// Each line holds only digits, so that what is copied pastes back into the calculator:
+//   Hex          the word's hexadecimal digits, padded with "0" to the word (2, 4, 8, 16)
+//   Signed       the word read as a two's-complement number of its size ("-1" at any size)
+//   Unsigned     the word read as an unsigned number ("255" at 8 bits)
+//   Oct          the word's octal digits, padded to the word (3, 6, 11, 22)
+//   Bin          the word's binary digits, padded to the word (8, 16, 32, 64)
+// On screen (BitsLineShown) Hex and Bin are cut into groups of four digits from the right,
+// a hexadecimal digit's nibble each in Bin; the decimal and octal lines stay whole.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/engine/KelKitGlobals.h"
+
+enum class TKelBitsLine { Hex, Signed, Unsigned, Oct, Bin };
+constexpr int kKelBitsLineCount = 5;
+
+struct TKelBitsLines {
+  std::array<std::string, kKelBitsLineCount> Digits;  // by TKelBitsLine
+  const std::string& operator[](TKelBitsLine Line) const { return Digits[int(Line)]; }
+};
+
+// 8, 16, 32 or 64.
+int WordBitCount(TKelBitSize Size);
+// The low word-size bits of V.
+uint64_t WordBits(int64_t V, TKelBitSize Size);
+// The five lines of V at the word size (of its low word-size bits).
+TKelBitsLines BitsLines(int64_t V, TKelBitSize Size);
+// A line's digits as the panel shows them (grouping blanks only; the digits are unchanged).
+std::string BitsLineShown(const std::string& Digits, TKelBitsLine Line);
+
+// The word a display string stands for at the word size, read in the display's base as the
+// engine reads its own text. False for the error text or a text that is no number of the base.
+bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitSize Size,
+                   uint64_t& Word);
+
+// The word with bit Bit (0 = least significant) flipped, as the value a typed number of that
+// word reads as: unsigned at 8, 16 and 32 bits, the signed 64-bit pattern at 64. A bit outside
+// the word leaves it as it is.
+int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size);
+
+// A flipped value enters the calculator as if it were typed: the keys to press for it, in
+// the order the engine takes them, each a digit key or kBitsBackspace. Hex, Oct, Bin: the
+// word's digits without leading zeros ("0" for zero). Dec: the signed 64-bit value's digits;
+// a negative one then "-", backspace and its last digit again ("-68": "68-", backspace, "8"),
+// since a sign typed first would show as "-068" and one typed last would count as the last
+// input.
+constexpr char kBitsBackspace = '\b';
+std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size);
+
+// The expression text without the number a flipped value replaces: the run of digits of the
+// base at its end (the number being typed, or the value entered last), and in Dec the "-"
+// before them when the display showed a negative number. Words and operators always end in
+// a blank or a sign of their own, so such a run is always a number.
+std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown);
+
+// "bit 12 = 0x1000 = 4096": a bit's position and its weight in hexadecimal and decimal.
+std::string BitWeightText(int Bit);

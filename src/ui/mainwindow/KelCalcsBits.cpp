@@ -1,0 +1,104 @@
+// The main window's side of the bits panel: docked below the keypad, shown and hidden by
+// Alt+B and the information menu, refreshed with the value display at the end of every
+// step, and a flipped bit typed in as the new number.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "core/bits/KelBitsText.h"
+#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/mainwindow/KelCalcs.h"
+#include "ui/platform/KelKitColorsQt.h"
+#include "ui/widgets/KelDisplayLabel.h"
+
+void TKelCalcForm::CreateBitsPanel() {
+  TKelCalcControls& c = fControls;
+  // Made after every other control, so that it comes last in the focus chain; hidden, it
+  // is no part of it.
+  c.BitsPanel = new TKelBitsPanel(c.CalcPanel);
+  c.BitsPanel->hide();
+  connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
+          [this](int64_t value) { Guarded([&] { BitsGridClick(value); }); });
+  connect(c.BitsPanel, &TKelBitsPanel::HeightChanged, this, [this] {
+    if (fBitsVisible) FitWindow();
+  });
+
+  c.InfoPM->addSeparator();
+  fBitsItem = c.InfoPM->addAction(QStringLiteral("&Bits Panel"));
+  fBitsItem->setObjectName(QStringLiteral("BitsPanelItem"));
+  fBitsItem->setCheckable(true);
+  // Shown beside the item; the key itself is the key map's.
+  fBitsItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+  fBitsItem->setShortcutContext(Qt::WidgetShortcut);
+  connect(fBitsItem, &QAction::triggered, this, [this] { Guarded([this] { BitsBtnClick(); }); });
+}
+
+int TKelCalcForm::BitsPanelHeight() const {
+  return fBitsVisible ? fControls.BitsPanel->PanelHeight() : 0;
+}
+
+void TKelCalcForm::BitsBtnClick() {
+  TKelBitsPanel* panel = fControls.BitsPanel;
+  const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
+  fBitsVisible = !fBitsVisible;
+  fBitsItem->setChecked(fBitsVisible);
+  RefreshBitsPanel();
+  FitWindow();
+  // The focus leaves a panel that goes with the rule of a click elsewhere.
+  if (hadFocus && !fBitsVisible) fControls.CalcPanel->setFocus(Qt::OtherFocusReason);
+}
+
+void TKelCalcForm::FocusBitsGrid() {
+  if (fBitsVisible) fControls.BitsPanel->Grid()->setFocus(Qt::ShortcutFocusReason);
+}
+
+// The new value replaces the number shown as if it had been typed over it: C, then its
+// digits. Entered as a value of its own, each flip would push another operand, and a mask
+// built bit by bit after an operator ("FF and", C, bits 0, 1, 2, "=") would take only its
+// last two steps. Typed, the number is committed by the next operator with its value line
+// on the paper trail, like any typed number, and the expression records it in place of the
+// number it replaced.
+void TKelCalcForm::BitsGridClick(int64_t value) {
+  const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
+  const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
+  fCalcEngine->ClearDisplay();
+  for (char key : BitsTypedKeys(value, base, fCalcEngine->GetBitSize())) {
+    if (key == kBitsBackspace)
+      fCalcEngine->InputBackspace();
+    else
+      fCalcEngine->InputDigit(char16_t(key));
+  }
+  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), base, negativeShown));
+  AddEqnValue(value);
+}
+
+// The lines look like the value display, the grid like the keys of colour group 1.
+void TKelCalcForm::UpdateBitsLook() {
+  if (!fControls.BitsPanel) return;  // a palette change while the window is being built
+  const QPalette app = QGuiApplication::palette();
+  TKelBitsLook look;
+  look.LineFont = fControls.ValueDisplay->font();
+  look.LineBack = KelColorToQColor(fPrefs.ValueDisplayColour, app.color(QPalette::Base));
+  look.LineText = KelReadableColor(
+      KelColorToQColor(fPrefs.ValueDisplayFontColour, app.color(QPalette::WindowText)),
+      look.LineBack, app.color(QPalette::WindowText));
+  const QColor themeFace = app.color(QPalette::Button);
+  look.CellFace = fPrefs.XPButtons ? themeFace : KelColorToQColor(fPrefs.Button1Colour, themeFace);
+  look.CellInk = KelReadableColor(KelColorToQColor(fPrefs.Button1FontColour), look.CellFace,
+                                  app.color(QPalette::ButtonText));
+  fControls.BitsPanel->SetLook(look);
+  fBitsItem->setChecked(fBitsVisible);
+  RefreshBitsPanel();
+}
+
+// The value as the display shows it; a hidden panel waits until it is shown.
+void TKelCalcForm::RefreshBitsPanel() {
+  if (!fBitsVisible || !fControls.BitsPanel) return;
+  TKelBitsPanel* panel = fControls.BitsPanel;
+  const TKelBitSize size = fCalcEngine->GetBitSize();
+  uint64_t word = 0;
+  if (DisplayedWord(fCalcEngine->GetDisplayStr(), fCalcEngine->GetBaseDisplay(), size, word))
+    panel->ShowWord(word, size);
+  else
+    panel->ShowError(size);
+}
