@@ -91,7 +91,7 @@ void TVersionCheckForm::ShowOutcome(const TKelUpdateOutcome& outcome) {
 }
 
 void TVersionCheckForm::CheckBtnClick() {
-  if (OnCheck) ShowOutcome(OnCheck());
+  if (OnCheck) ShowOutcome(OnCheck(this));
 }
 
 int TVersionCheckForm::Run() {
@@ -100,7 +100,7 @@ int TVersionCheckForm::Run() {
 }
 
 void ShowVersionCheck(QWidget* parent, const TKelUpdateOutcome& outcome,
-                      std::function<TKelUpdateOutcome()> check) {
+                      std::function<TKelUpdateOutcome(QWidget* parent)> check) {
   TVersionCheckForm form(parent);
   form.ShowOutcome(outcome);
   form.OnCheck = std::move(check);

@@ -24,8 +24,8 @@ class TVersionCheckForm : public QDialog {
 
   // Both fields and the label from a check's outcome.
   void ShowOutcome(const TKelUpdateOutcome& outcome);
-  // What "Check Website" runs; without it the button does nothing.
-  std::function<TKelUpdateOutcome()> OnCheck;
+  // What "Check Website" runs, over this dialog; without it the button does nothing.
+  std::function<TKelUpdateOutcome(QWidget* parent)> OnCheck;
   void CheckBtnClick();
 
   // exec(), or the test hook when one is set, with the arrow cursor meanwhile.
@@ -48,4 +48,4 @@ bool IsNewerVersion(const TKelUpdateOutcome& outcome);
 
 // Shows the notice on `outcome`; "Check Website" runs `check`.
 void ShowVersionCheck(QWidget* parent, const TKelUpdateOutcome& outcome,
-                      std::function<TKelUpdateOutcome()> check);
+                      std::function<TKelUpdateOutcome(QWidget* parent)> check);
