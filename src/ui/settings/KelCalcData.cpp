@@ -2,14 +2,13 @@
 
 #include <sys/stat.h>
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "core/text/KelKitDateTime.h"
+#include "ui/platform/KelKitDateTimeLocale.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/update/KelProxySecret.h"
@@ -102,8 +101,7 @@ QString TKelCalcDM::VersionFilePath() const {
 
 TKelUpdateCheck& TKelCalcDM::BeginUpdateCheck(TKelCalcSettings& prefs) {
   // The date of the check, kept whatever its end: a failed check waits a week too.
-  const QDate today = QDate::currentDate();
-  prefs.LastUpdate = DateToYMDText(EncodeKelDate(today.year(), today.month(), today.day()));
+  prefs.LastUpdate = DateToYMDText(KelNow());
   if (!fUpdateCheck || !fUpdateCheck->Running()) {
     delete fUpdateCheck;
     fUpdateCheck = new TKelUpdateCheck(this);
