@@ -160,10 +160,6 @@ QString TKelCalcDM::SecretStoreNote() {
   return SecretStoreAnswered() ? QString() : TKelProxySecret::NoStoreNote;
 }
 
-void TKelCalcDM::MoveProxyPasswordFromFile(const QString& password) {
-  if (!password.isEmpty()) ProxySecret().SetPassword(password);
-}
-
 TKelCalcDM* KelCalcDM() {
   return gDataModule;
 }

@@ -86,13 +86,13 @@ class TKelCalcDM : public QObject {
   // The password, asking the store first when it was not asked yet (waits at most
   // SecretWaitMs); and the Updates tab's line: empty when the store answered.
   QString ProxyPassword();
-  void SetProxyPassword(const QString& password);
   bool SecretStoreAnswered();
   QString SecretStoreNote();
-  // A password an older version left scrambled in the file: kept for this run and moved
-  // into the store (the file's key is written empty at exit). Does not wait.
-  void MoveProxyPasswordFromFile(const QString& password);
-  int SecretWaitMs = 5000;
+  // Kept for this run and handed to the store without waiting (an empty one is removed).
+  void SetProxyPassword(const QString& password);
+  // Long enough to unlock a locked keyring at its prompt; also what the end of the program
+  // waits at most for a password on its way to the store.
+  int SecretWaitMs = 15000;
 
  private:
   void DataModuleCreate(const TKelConfigSources& sources);

@@ -81,12 +81,13 @@ TEST_F(SecretStoreTest, AScrambledPasswordMovesFromTheFileIntoTheStore) {
     file.write("[Properties]\r\nProxy User=me\r\nProxy Password=" + scrambled + "\r\n");
     file.close();
 
-    // A start: the file is read, the password handed to the store; an exit: written back.
+    // A start: the file is read and the password handed to the store, as applying the
+    // settings does; an exit: written back.
     TKelCalcSettings prefs;
     ASSERT_TRUE(dm.RegCtrl().Load());
     ReadKelSettings(dm.RegCtrl(), prefs);
     ASSERT_EQ(prefs.ProxyPassword, "Secret-42");
-    dm.MoveProxyPasswordFromFile(QString::fromStdString(prefs.ProxyPassword));
+    dm.SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
     EXPECT_EQ(dm.ProxyPassword().toStdString(), "Secret-42");
     WriteKelSettings(dm.RegCtrl(), prefs);
     ASSERT_TRUE(dm.RegCtrl().Save());
