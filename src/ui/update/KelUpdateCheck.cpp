@@ -117,7 +117,9 @@ void TKelUpdateCheck::Send(const QUrl& url) {
   request.setRawHeader("Pragma", "no-cache");
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-  // Redirects are followed here, one request each, after a look at where they lead.
+  // Redirects are followed here, one request each, after a look at where they lead. (The
+  // toolkit's own following repeats a request on several connections when a server closes
+  // its connection after a redirect, and then reports an empty answer as no error.)
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::ManualRedirectPolicy);
   fReply = fNam->get(request);
