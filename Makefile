@@ -53,7 +53,7 @@ sanitize-ui: deps
 # with FUZZ_RUNS set, that many inputs from a fixed seed instead (repeatable, for CI).
 FUZZ_SECONDS ?= 30
 FUZZ_LIMIT = $(if $(FUZZ_RUNS),-seed=1 -runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS))
-FUZZERS := ConvertFuzz EngineFuzz EqnFuzz IniFuzz
+FUZZERS := ConvertFuzz EngineFuzz EqnFuzz IniFuzz VersionFuzz
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja") \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKEL_FUZZ=ON

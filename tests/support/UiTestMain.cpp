@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   QTemporaryDir runtimeDir;  // created 0700, as the platform expects
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+  // No session bus, so no test reaches the desktop's secret store; a test that wants one
+  // starts its own.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + configHome.path().toUtf8() + "/no-bus");
   TKelTestApplication app(argc, argv);
   TKelTestApplication::setApplicationName("KelVextal Pro");
   ::testing::InitGoogleTest(&argc, argv);

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <exception>
@@ -281,7 +282,7 @@ void TKelCalcForm::CreateControls() {
   item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastError1Click);
   item("MenuItem1", "&Readme", 1060, &TKelCalcForm::MenuItem1Click);
   item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcuts1Click);
-  item("UpdatesItem", "&Check for Updates", 0, nullptr);
+  item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
   item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNew1Click);
   item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
 
@@ -657,6 +658,11 @@ void TKelCalcForm::RestoreApp() {
 void TKelCalcForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   SetWindowState();
+  // The weekly update check waits until the window is up and drawn.
+  if (!fStartupCheckPlanned) {
+    fStartupCheckPlanned = true;
+    QTimer::singleShot(StartupUpdateCheckDelayMs, this, &TKelCalcForm::StartupUpdateCheck);
+  }
 }
 
 void TKelCalcForm::changeEvent(QEvent* event) {

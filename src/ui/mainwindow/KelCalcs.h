@@ -29,6 +29,7 @@ class TKelDisplayLabel;
 class TKelHintFilter;
 class TKelPaperPanel;
 struct TKelPaperPrintLayout;
+struct TKelUpdateOutcome;
 
 // The window's controls, by the names of the design.
 struct TKelCalcControls {
@@ -103,6 +104,15 @@ class TKelCalcForm : public QWidget {
   void KeyboardShortcuts1Click();
   void HelpBtnClick();
 
+  // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
+  // "&Check for Updates": one check under its progress dialog, then the notice.
+  void UpdatesItemClick();
+  // The weekly check: when "Update Check" is on and seven days have passed since "Last
+  // Update", one check in the background, its notice only for a newer version. Runs once,
+  // a moment after the window is first shown.
+  void StartupUpdateCheck();
+  static constexpr int StartupUpdateCheckDelayMs = 1000;
+
   // ---- expression (KelCalcsExpr.cpp) -----------------------------------------------------
   void ClearEqn();
   void AddEqnValue(int64_t value);
@@ -175,6 +185,9 @@ class TKelCalcForm : public QWidget {
   void UpdateBitsLook();
   void RefreshBitsPanel();
   int BitsPanelHeight() const;  // 0 while hidden
+  // update check (KelCalcsUpdate.cpp)
+  void ShowNewerVersion(const TKelUpdateOutcome& outcome);
+  bool fStartupCheckPlanned = false;
 
   std::shared_ptr<IKelVextalEngine> fCalcEngine;
   TKelCalcSettings fPrefs;  // the settings the window keeps as values

@@ -12,6 +12,7 @@
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/settings/KelCalcData.h"
+#include "ui/update/KelProxySecret.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelSpeedButton.h"
@@ -34,6 +35,8 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.SizeChange = fCalcEngine->GetSizeChange();
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
+  // The proxy password's keeper is the data module; the store is not asked here.
+  if (TKelCalcDM* dm = KelCalcDM()) p.ProxyPassword = dm->ProxySecret().Password().toStdString();
   return p;
 }
 
@@ -61,6 +64,11 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   fCalcEngine->SetPrecedence(prefs.Precedence);
   ApplyEngineModes(prefs);
   fControls.BitSpin->setValue(prefs.ShiftBits);
+  // A changed password goes to the secret store: one typed in the options, or one an older
+  // version left scrambled in the file, which is written empty from now on.
+  if (TKelCalcDM* dm = KelCalcDM();
+      dm && QString::fromStdString(prefs.ProxyPassword) != dm->ProxySecret().Password())
+    dm->SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
 }
 
 // The engine applies the base after the bit size, so Dec brings 64 bits whatever the stored

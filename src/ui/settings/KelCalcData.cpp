@@ -8,7 +8,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/platform/KelKitDateTimeLocale.h"
 #include "ui/platform/KelKitSystem.h"
+#include "ui/settings/KelCalcSettings.h"
+#include "ui/update/KelProxySecret.h"
 
 namespace {
 TKelCalcDM* gDataModule = nullptr;
@@ -75,6 +78,9 @@ TKelCalcDM::TKelCalcDM(const TKelConfigSources& sources, QObject* parent) : QObj
 
 TKelCalcDM::~TKelCalcDM() {
   if (gDataModule == this) gDataModule = nullptr;
+  delete fUpdateCheck;
+  // A password handed to the store just before the end is not lost on the way.
+  if (fProxySecret) fProxySecret->WaitForWrites(SecretWaitMs);
 }
 
 void TKelCalcDM::DataModuleCreate(const TKelConfigSources& sources) {
@@ -87,6 +93,71 @@ void TKelCalcDM::DataModuleCreate(const TKelConfigSources& sources) {
 
   PaperCommentSettings = TKelPaperCommentSettings();
   PaperCommentSettings.Author = fLocation.BaseName;
+}
+
+QString TKelCalcDM::VersionFilePath() const {
+  return fLocation.Folder + VersionFileName;
+}
+
+TKelUpdateCheck& TKelCalcDM::BeginUpdateCheck(TKelCalcSettings& prefs) {
+  // The date of the check, kept whatever its end: a failed check waits a week too.
+  prefs.LastUpdate = DateToYMDText(KelNow());
+  if (!fUpdateCheck || !fUpdateCheck->Running()) {
+    delete fUpdateCheck;
+    fUpdateCheck = new TKelUpdateCheck(this);
+    TKelUpdateRequest request = UpdateRequestFor(prefs);
+    request.Secret = &ProxySecret();
+    request.TimeLimitMs = UpdateTimeLimitMs;
+    fUpdateCheck->Start(request, VersionFilePath());
+  }
+  return *fUpdateCheck;
+}
+
+TKelUpdateOutcome TKelCalcDM::EndUpdateCheck(TKelUpdateResult result) {
+  fWebSiteVersion = ReadWebSiteVersion(VersionFilePath());
+  return {result, fWebSiteVersion};
+}
+
+TKelUpdateOutcome TKelCalcDM::CheckForUpdates(TKelCalcSettings& prefs, QWidget* parent) {
+  return EndUpdateCheck(WaitWithProgress(BeginUpdateCheck(prefs), parent));
+}
+
+void TKelCalcDM::CheckForUpdatesInBackground(TKelCalcSettings& prefs, QObject* context,
+                                             std::function<void(const TKelUpdateOutcome&)> done) {
+  TKelUpdateCheck& check = BeginUpdateCheck(prefs);
+  if (!check.Running()) {
+    if (done) done(EndUpdateCheck(check.Result()));
+    return;
+  }
+  connect(&check, &TKelUpdateCheck::Finished, context ? context : this,
+          [this, done = std::move(done)](TKelUpdateResult result) {
+            const TKelUpdateOutcome outcome = EndUpdateCheck(result);
+            if (done) done(outcome);
+          });
+}
+
+TKelProxySecret& TKelCalcDM::ProxySecret() {
+  if (!fProxySecret) fProxySecret = std::make_unique<TKelProxySecret>();
+  return *fProxySecret;
+}
+
+QString TKelCalcDM::ProxyPassword() {
+  ProxySecret().WaitForAnswer(SecretWaitMs);
+  return ProxySecret().Password();
+}
+
+void TKelCalcDM::SetProxyPassword(const QString& password) {
+  ProxySecret().SetPassword(password);
+}
+
+bool TKelCalcDM::SecretStoreAnswered() {
+  TKelProxySecret& secret = ProxySecret();
+  if (!secret.ReadDone()) secret.WaitForAnswer(SecretWaitMs);
+  return secret.StoreAnswered();
+}
+
+QString TKelCalcDM::SecretStoreNote() {
+  return SecretStoreAnswered() ? QString() : TKelProxySecret::NoStoreNote;
 }
 
 TKelCalcDM* KelCalcDM() {

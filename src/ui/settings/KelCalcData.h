@@ -4,10 +4,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "ui/settings/KelIniStore.h"
+#include "ui/update/KelUpdateCheck.h"
+
+class TKelProxySecret;
+struct TKelCalcSettings;
 
 // What the paper comments dialog shows next; forgotten at exit.
 struct TKelPaperCommentSettings {
@@ -61,12 +67,44 @@ class TKelCalcDM : public QObject {
   TKelIniStore& RegCtrl() { return fRegCtrl; }
   TKelPaperCommentSettings PaperCommentSettings;
 
+  // ---- update check (ui/update) ----
+  // One check: the version file fetched into the configuration folder under a modal
+  // progress dialog over `parent` (Cancel, time limit), then the website version text read
+  // from it. "Last Update" in `prefs` becomes today whether or not the fetch succeeded. A
+  // check already running in the background is waited for instead of a second one.
+  TKelUpdateOutcome CheckForUpdates(TKelCalcSettings& prefs, QWidget* parent = nullptr);
+  // The same without a dialog and without waiting: `done` runs when it ends, unless
+  // `context` is gone by then.
+  void CheckForUpdatesInBackground(TKelCalcSettings& prefs, QObject* context,
+                                   std::function<void(const TKelUpdateOutcome&)> done);
+  QString WebSiteVersion() const { return fWebSiteVersion; }  // of the last check
+  QString VersionFilePath() const;
+  int UpdateTimeLimitMs = TKelUpdateRequest::DefaultTimeLimitMs;
+
+  // The proxy password's keeper: the secret store is asked when it is first needed.
+  TKelProxySecret& ProxySecret();
+  // The password, asking the store first when it was not asked yet (waits at most
+  // SecretWaitMs); and the Updates tab's line: empty when the store answered.
+  QString ProxyPassword();
+  bool SecretStoreAnswered();
+  QString SecretStoreNote();
+  // Kept for this run and handed to the store without waiting (an empty one is removed).
+  void SetProxyPassword(const QString& password);
+  // Long enough to unlock a locked keyring at its prompt; also what the end of the program
+  // waits at most for a password on its way to the store.
+  int SecretWaitMs = 15000;
+
  private:
   void DataModuleCreate(const TKelConfigSources& sources);
+  TKelUpdateCheck& BeginUpdateCheck(TKelCalcSettings& prefs);
+  TKelUpdateOutcome EndUpdateCheck(TKelUpdateResult result);
 
   bool fPortable = false;
   TKelConfigLocation fLocation;
   TKelIniStore fRegCtrl;
+  std::unique_ptr<TKelProxySecret> fProxySecret;
+  QPointer<TKelUpdateCheck> fUpdateCheck;  // while one runs
+  QString fWebSiteVersion;
 };
 
 // The one data module of the run, or nullptr when none exists.

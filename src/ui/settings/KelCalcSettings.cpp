@@ -1,6 +1,7 @@
 #include "ui/settings/KelCalcSettings.h"
 
 #include "core/text/KelKitDateTime.h"
+#include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
 
@@ -47,7 +48,20 @@ std::string ReadYMD(const TSection& s, const char* key, const std::string& def) 
     return def;
   }
 }
+
+// Unscrambled bytes are the password's text: UTF-8, or the one-byte code page of the files
+// older versions wrote.
+std::string UnscrambledPassword(const QByteArray& scrambled) {
+  const QByteArray plain =
+      QByteArray::fromStdString(XorWithKeyText(scrambled.toStdString(), ProxyScrambleKey()));
+  const QString utf8 = QString::fromUtf8(plain);
+  return (utf8.toUtf8() == plain ? utf8 : QString::fromLatin1(plain)).toStdString();
+}
 }  // namespace
+
+std::string ProxyScrambleKey() {
+  return KEL_PROXY_SCRAMBLE_KEY;
+}
 
 void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
   const TSection s(Ini);
@@ -116,10 +130,16 @@ void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
   p.UseProxy = s.Bool("UseProxy", d.UseProxy);
   p.ProxyName = s.Text("Proxy Name", d.ProxyName);
   p.ProxyUser = s.Text("Proxy User", d.ProxyUser);
+  if (const auto scrambled = Ini.RawValue(TKelCalcDM::PropertiesSection, "Proxy Password");
+      scrambled && !scrambled->isEmpty())
+    p.ProxyPassword = UnscrambledPassword(*scrambled);
   p.ProxyPort = s.Int("Proxy Port", d.ProxyPort);
   p.ShiftBits = s.Int("Shift Bits", d.ShiftBits, 1, 64);
   p.OperatorsSameLine = s.Bool("Operators Same Line", d.OperatorsSameLine);
   p.BitsVisible = s.Bool("Bits Visible", d.BitsVisible);
+  p.UpdateURL = Ini.ValueExists(TKelCalcDM::PropertiesSection, "Update URL")
+                    ? std::optional(s.Text("Update URL", {}))
+                    : std::nullopt;
 }
 
 void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
@@ -188,8 +208,10 @@ void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
   s.Put("UseProxy", p.UseProxy);
   s.Put("Proxy Name", p.ProxyName);
   s.Put("Proxy User", p.ProxyUser);
+  s.Put("Proxy Password", std::string());  // the password lives in the secret store
   s.Put("Proxy Port", p.ProxyPort);
   s.Put("Shift Bits", p.ShiftBits);
   s.Put("Operators Same Line", p.OperatorsSameLine);
   s.Put("Bits Visible", p.BitsVisible);
+  if (p.UpdateURL) s.Put("Update URL", *p.UpdateURL);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/engine/KelKitGlobals.h"
@@ -75,14 +76,23 @@ struct TKelCalcSettings {
   bool UseProxy = false;
   std::string ProxyName;
   std::string ProxyUser;
-  std::string ProxyPassword;  // plain text, in memory only: never read or written here
+  // Plain text, in memory only; the file's "Proxy Password" is always written empty. Read
+  // from the file only when an older version left it there scrambled, else left as it is.
+  std::string ProxyPassword;
   int32_t ProxyPort = 8080;
   int32_t ShiftBits = 1;
   // Ours, after the keys above: one trail line for an operator and the value after it, and
   // the bits panel.
   bool OperatorsSameLine = false;
   bool BitsVisible = false;
+  // Where the update check fetches from instead of the built-in address; kept and written
+  // back only when the file has the key.
+  std::optional<std::string> UpdateURL;
 };
+
+// The key the proxy password was scrambled with in older configuration files (a build
+// setting of 12 characters).
+std::string ProxyScrambleKey();
 
 // Every key of the "Properties" section in its start-up order, each falling back to its
 // default when absent or unreadable (an ordinal or size out of range counts as unreadable).

@@ -221,14 +221,24 @@ bool TKelIniStore::ValueExists(const QString& section, const QString& key) const
   return Value(section, key).has_value();
 }
 
-std::optional<QString> TKelIniStore::Value(const QString& section, const QString& key) const {
+std::optional<QByteArray> TKelIniStore::RawValue(const QString& section, const QString& key) const {
   const int si = FindSection(section);
   if (si < 0) return std::nullopt;
   const TSection& s = fSections[si];
   const auto it = s.Index.constFind(Fold(key));
   if (it == s.Index.constEnd()) return std::nullopt;
   const QByteArray& raw = s.Lines[*it].Raw;
-  QString text = QString::fromUtf8(TrimBlanks(BeforeNul(raw.mid(raw.indexOf('=') + 1))));
+  QByteArray value = BeforeNul(raw.mid(raw.indexOf('=') + 1));
+  // Only what surrounds a value in the file goes: other control bytes may be part of it.
+  while (value.startsWith(' ') || value.startsWith('\t')) value.remove(0, 1);
+  while (value.endsWith(' ') || value.endsWith('\t')) value.chop(1);
+  return value;
+}
+
+std::optional<QString> TKelIniStore::Value(const QString& section, const QString& key) const {
+  const std::optional<QByteArray> raw = RawValue(section, key);
+  if (!raw) return std::nullopt;
+  QString text = QString::fromUtf8(TrimBlanks(*raw));
   if (text.size() > MaxValueLength) text.truncate(MaxValueLength);
   return text;
 }

@@ -43,6 +43,9 @@ class TKelIniStore {
   bool ValueExists(const QString& section, const QString& key) const;
   // The trimmed value, cut at MaxValueLength characters; nothing when the key is absent.
   std::optional<QString> Value(const QString& section, const QString& key) const;
+  // The value's bytes up to a NUL as the file holds them, without the blanks and tabs
+  // around them, undecoded and uncut: for a value that is no text.
+  std::optional<QByteArray> RawValue(const QString& section, const QString& key) const;
 
   QString ReadString(const QString& section, const QString& key, const QString& def) const;
   // Any whole number: 0 is false, others true; anything else gives the default.

@@ -92,7 +92,8 @@ TEST_F(SettingsTest, FirstExitWritesEveryKeyInOrder) {
       "Memory Paper=0\r\nHex BitSize=3\r\nOct BitSize=3\r\nBin BitSize=3\r\n"
       "BitSize=3\r\nBaseDisplay=2\r\nSpacing=0\r\nSizeChange=0\r\nUpdate Check=0\r\n"
       "Last Update=18991230\r\nBrowser Default=1\r\nUseProxy=0\r\nProxy Name=\r\n"
-      "Proxy User=\r\nProxy Port=8080\r\nShift Bits=1\r\nOperators Same Line=0\r\n"
+      "Proxy User=\r\nProxy Password=\r\nProxy Port=8080\r\nShift Bits=1\r\n"
+      "Operators Same Line=0\r\n"
       "Bits Visible=0\r\n");
 }
 
@@ -221,9 +222,10 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
   form->Engine().SetMemory(-42);  // as it was at the first exit
   form.reset();
   EXPECT_EQ(ReadAll(File()), firstExit);
+  // The password an older version left there is blanked where it stands.
   EXPECT_TRUE(
       firstExit.startsWith("; hand-made\r\n[Other]\r\nX=1\r\n[Properties]\r\n"
-                           "A Future Key=kept\r\nProxy Password=kept too\r\n"));
+                           "A Future Key=kept\r\nProxy Password=\r\n"));
   EXPECT_TRUE(errors.isEmpty());
 }
 

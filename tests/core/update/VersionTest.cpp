@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/update/KelKitVersion.h"
+
+namespace {
+using O = TKelVersionOrder;
+const char* Name(O o) {
+  switch (o) {
+    case O::Older:
+      return "Older";
+    case O::Same:
+      return "Same";
+    case O::Newer:
+      return "Newer";
+    case O::Unknown:
+      return "Unknown";
+  }
+  return "?";
+}
+}  // namespace
+
+TEST(VersionTest, PartsCompareAsNumbers) {
+  struct {
+    const char *base, *other;
+    O order;
+  } cases[] = {
+      {"v2.9.1", "v2.10.0", O::Newer},
+      {"v2.10.0", "v2.9.1", O::Older},
+      {"v2.2.0", "v2.2.0", O::Same},
+      {"v2.2.0", "2.2.0", O::Same},
+      {"v2.2.0", "V2.2.0", O::Same},
+      {"v2.2.0", "v2.2", O::Same},  // a missing part counts as 0
+      {"v2.2", "v2.2.0.0", O::Same},
+      {"v2.2.0", "v2.2.0.1", O::Newer},
+      {"v2.2.0", "v3", O::Newer},
+      {"v2.2.0", "v02.002.000", O::Same},  // leading zeros do not make a part bigger
+      {"v2.2.0", "  v2.3.0\t", O::Newer},
+      {"v2.2.0", "v2.3.0 (June 2024)", O::Newer},  // a remark after a blank
+      {"v2.2.0", "v1.99.99", O::Older},
+      // Parts longer than any machine number still compare by their value.
+      {"v2.2.0", "v2.99999999999999999999999", O::Newer},
+      {"v2.99999999999999999999999", "v2.100000000000000000000000", O::Newer},
+      {"v2.2.0", "", O::Unknown},
+      {"v2.2.0", "v", O::Unknown},
+      {"v2.2.0", "vv2.3", O::Unknown},
+      {"v2.2.0", "2.", O::Unknown},
+      {"v2.2.0", ".2", O::Unknown},
+      {"v2.2.0", "2..3", O::Unknown},
+      {"v2.2.0", "-2.3", O::Unknown},
+      {"v2.2.0", "+2.3", O::Unknown},
+      {"v2.2.0", "2.3beta", O::Unknown},
+      {"v2.2.0", "2.3-beta", O::Unknown},
+      {"v2.2.0", "2,3", O::Unknown},
+      {"v2.2.0", "<html><body>Not Found</body></html>", O::Unknown},
+      {"garbage", "v2.3.0", O::Unknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.base) + " vs " + c.other);
+    EXPECT_STREQ(Name(CompareVersionTexts(c.base, c.other)), Name(c.order));
+  }
+}
+
+TEST(VersionTest, ParsedParts) {
+  EXPECT_EQ(ParseVersionText("v2.10.0"), (std::vector<std::string>{"2", "10", "0"}));
+  EXPECT_EQ(ParseVersionText(" 007 "), (std::vector<std::string>{"7"}));
+  EXPECT_EQ(ParseVersionText("v0.00"), (std::vector<std::string>{"0", "0"}));
+  EXPECT_FALSE(ParseVersionText(" \t\r\n").has_value());
+}
+
+TEST(VersionTest, FirstLineOfTheVersionFile) {
+  struct {
+    std::string bytes, line;
+  } cases[] = {
+      {"", ""},
+      {"\r\n", ""},
+      {"\nv2.3.0\n", ""},  // the first line is empty
+      {"v2.3.0", "v2.3.0"},
+      {"  v2.3.0  \r\nsecond line\r\n", "v2.3.0"},
+      {"\tv2.3.0\x7F\x01\n", "v2.3.0"},
+      {"v2.3.0\rv9", "v2.3.0"},
+      {"\xEF\xBB\xBFv2.3.0\n", "v2.3.0"},
+      {"  inner  blanks  stay \n", "inner  blanks  stay"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(VersionFileFirstLine(c.bytes), c.line);
+  }
+}
+
+TEST(VersionTest, ACheckIsDueAfterSevenDays) {
+  const TKelDateTime today = EncodeKelDate(2024, 3, 12) + 0.75;  // in the evening
+  struct {
+    const char* lastUpdate;
+    bool due;
+  } cases[] = {
+      {"20240312", false}, {"20240306", false}, {"20240305", true},
+      {"20240229", true},  {"18991230", true},  // never checked
+      {"20240313", true},                       // after today: the clock was wrong
+      {"2024", true},      {"garbage!", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lastUpdate);
+    EXPECT_EQ(IsUpdateCheckDue(c.lastUpdate, today), c.due);
+  }
+}

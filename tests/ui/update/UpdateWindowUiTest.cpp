@@ -1,0 +1,173 @@
+// The update check from the main window: the information menu's item, the weekly check after
+// the window is shown, nothing of the network at start, and the proxy password an older
+// version left in the file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "support/UiTestSupport.h"
+#include "ui/platform/KelKitSystem.h"
+#include "ui/settings/KelCalcData.h"
+#include "ui/update/KelProxySecret.h"
+#include "ui/update/UpdateTestServers.h"
+#include "ui/update/VersionCheck.h"
+
+using namespace UpdateTest;
+
+namespace {
+struct TNotice {
+  QString Website, Label;
+};
+
+class UpdateWindowTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  std::unique_ptr<TKelCalcDM> dm;
+  std::unique_ptr<TKelCalcForm> form;
+  TServer server{Serve("v9.1.0\r\n")};
+  std::vector<TNotice> notices;
+  std::vector<TMessage> messages;
+
+  void SetUp() override {
+    TKelConfigSources src;
+    src.ProgramFolder = dir.path();
+    src.AppDataFolder = dir.path();
+    src.LoginName = "user1";
+    dm = std::make_unique<TKelCalcDM>(src);
+    SetMessageHook([this](const QString& t, const QString& m) { messages.push_back({t, m}); });
+    TVersionCheckForm::RunHook = [this](TVersionCheckForm& f) {
+      notices.push_back({f.WebSiteVersion->text(), f.VersionCheckLbl->text()});
+      return int(QDialog::Rejected);
+    };
+  }
+  void TearDown() override {
+    form.reset();
+    TVersionCheckForm::RunHook = nullptr;
+    SetMessageHook({});
+  }
+
+  // A start on a file with these "Properties" lines, fetching from the test server.
+  void Start(const QByteArray& properties) {
+    QFile file(dm->ConfigFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Properties]\r\nInitial=0\r\nBrowser Default=0\r\nUpdate URL=" +
+               server.Url().toLatin1() + "\r\n" + properties);
+    file.close();
+    form = std::make_unique<TKelCalcForm>();
+  }
+
+  QAction* UpdatesItem() const {
+    return form->Controls().InfoPM->findChild<QAction*>(QStringLiteral("UpdatesItem"));
+  }
+  QByteArray Key(const char* key) const {
+    TKelIniStore ini(dm->ConfigFile());
+    ini.Load();
+    return ini.ReadString("Properties", key, "<absent>").toUtf8();
+  }
+};
+}  // namespace
+
+TEST_F(UpdateWindowTest, CheckForUpdatesRunsOneCheckAndShowsTheNotice) {
+  Start("Update Check=0\r\nLast Update=20000101\r\n");
+  TVersionCheckForm::RunHook = [this](TVersionCheckForm& f) {
+    notices.push_back({f.WebSiteVersion->text(), f.VersionCheckLbl->text()});
+    server.Handler = Serve("v2.2.0\r\n");
+    f.CheckBtn->click();  // "Check Website" checks again and refreshes both fields
+    notices.push_back({f.WebSiteVersion->text(), f.VersionCheckLbl->text()});
+    return int(QDialog::Rejected);
+  };
+  ASSERT_NE(UpdatesItem(), nullptr);
+  EXPECT_EQ(UpdatesItem()->text(), "&Check for Updates");
+  UpdatesItem()->trigger();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[0].Website, "v9.1.0");
+  EXPECT_EQ(notices[0].Label, "A newer version is available");
+  EXPECT_EQ(notices[1].Website, "v2.2.0");
+  EXPECT_EQ(notices[1].Label, "You have the latest version");
+  EXPECT_EQ(server.Requests.size(), 2);
+  EXPECT_EQ(form->CurrentPrefs().LastUpdate, TodayYMD());
+  EXPECT_TRUE(messages.empty());
+  form.reset();
+  EXPECT_EQ(Key("Last Update").toStdString(), TodayYMD());
+  EXPECT_EQ(Key("Update URL"), server.Url().toLatin1());  // written back: it was there
+}
+
+TEST_F(UpdateWindowTest, TheWeeklyCheckRunsAfterTheWindowIsShownWithoutWaitingForIt) {
+  Start("Update Check=1\r\nLast Update=20000101\r\n");
+  // Nothing of the network while the window is made and shown.
+  form->show();
+  EXPECT_TRUE(dm->findChildren<QNetworkAccessManager*>().isEmpty());
+  EXPECT_EQ(server.Connections, 0);
+  EXPECT_EQ(form->CurrentPrefs().LastUpdate, "20000101");
+  // A moment later it runs, the window in use meanwhile, and announces the newer version.
+  QTRY_COMPARE_WITH_TIMEOUT(int(notices.size()), 1, 5000);
+  EXPECT_EQ(notices[0].Website, "v9.1.0");
+  EXPECT_EQ(notices[0].Label, "A newer version is available");
+  EXPECT_EQ(server.Requests.size(), 1);
+  EXPECT_EQ(form->CurrentPrefs().LastUpdate, TodayYMD());
+  EXPECT_TRUE(dm->findChildren<QNetworkAccessManager*>().isEmpty());  // gone with the check
+  // Once a run.
+  QTest::qWait(TKelCalcForm::StartupUpdateCheckDelayMs + 200);
+  EXPECT_EQ(server.Requests.size(), 1);
+}
+
+TEST_F(UpdateWindowTest, TheWeeklyCheckSaysNothingUnlessANewerVersionIsThere) {
+  struct {
+    const char* what;
+    QByteArray properties;
+    QByteArray served;  // empty: the server answers 404
+    bool fetched;       // a request reaches the server
+  } cases[] = {
+      {"the same version", "Update Check=1\r\nLast Update=20000101\r\n", "v2.2.0\r\n", true},
+      {"an older version", "Update Check=1\r\nLast Update=20000101\r\n", "v2.1.0\r\n", true},
+      {"garbage", "Update Check=1\r\nLast Update=20000101\r\n", "<html>\r\n", true},
+      {"a failed fetch", "Update Check=1\r\nLast Update=20000101\r\n", "", true},
+      {"checked today",
+       "Update Check=1\r\nLast Update=" + QByteArray::fromStdString(TodayYMD()) + "\r\n",
+       "v9.1.0\r\n", false},
+      {"Update Check off", "Update Check=0\r\nLast Update=20000101\r\n", "v9.1.0\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // An earlier check left a newer version in the folder: a failed fetch finds it again,
+    // but it says nothing about today.
+    QFile earlier(dm->VersionFilePath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("v9.0.0\r\n");
+    earlier.close();
+    server.Requests.clear();
+    server.Handler = c.served.isEmpty() ? TServer::THandler([](const TRequest&, QTcpSocket& s) {
+      Respond(s, "404 Not Found", "");
+    })
+                                        : Serve(c.served);
+    notices.clear();
+    Start(c.properties);
+    form->StartupUpdateCheck();
+    QTest::qWait(300);
+    EXPECT_EQ(server.Requests.size(), c.fetched ? 1 : 0);
+    EXPECT_TRUE(notices.empty());
+    form.reset();
+  }
+}
+
+TEST_F(UpdateWindowTest, APasswordFromAnOlderFileIsKeptInMemoryAndNeverWrittenBack) {
+  const QByteArray scrambled =
+      QByteArray::fromStdString(XorWithKeyText("Secret-42", ProxyScrambleKey()));
+  Start("Update Check=0\r\nProxy User=me\r\nProxy Password=" + scrambled + "\r\n");
+  EXPECT_FALSE(dm->ProxySecret().Asked());  // no store read at start
+  EXPECT_EQ(dm->ProxySecret().Password().toStdString(), "Secret-42");
+  EXPECT_EQ(form->CurrentPrefs().ProxyPassword, "Secret-42");
+  form.reset();
+  EXPECT_EQ(Key("Proxy Password"), "");
+  EXPECT_EQ(Key("Proxy User"), "me");
+  // Without a secret store (as in every ui test) it lasts this session only.
+  EXPECT_FALSE(dm->SecretStoreAnswered());
+}
