@@ -14,6 +14,7 @@
 #include "ui/settings/KelCalcData.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelHintStyle.h"
+#include "ui/widgets/KelKitUICtrl.h"
 #include "ui/widgets/KelSpeedButton.h"
 
 // ---- the record -----------------------------------------------------------------------------
@@ -46,6 +47,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   UpdateForm();
   fCalcEngine->SetMemoryHistory(prefs.MemoryPaper);
   UpdateDisplayColours();
+  KelUICtrl().SetColours({prefs.FocusColour, prefs.HotColour, prefs.ShowFocus, prefs.HotTracking});
   UpdateCalcFonts();
   UpdateButtonColour(1, prefs.Button1Colour, prefs.Button1FontColour);
   UpdateButtonColour(2, prefs.Button2Colour, prefs.Button2FontColour);
