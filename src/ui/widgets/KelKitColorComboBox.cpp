@@ -12,6 +12,32 @@ QList<QColor>& KelCustomColors() {
   return colours;
 }
 
+namespace {
+// The colour dialog keeps one list of custom colours for every program of the toolkit and
+// saves it when a dialog closes. Ours are this run's only: while our dialog is open it shows
+// ours, and the toolkit's own are back in place before it saves.
+class TKelCustomColoursInDialog {
+ public:
+  TKelCustomColoursInDialog() {
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+      fTheirs << QColorDialog::customColor(i);
+      QColorDialog::setCustomColor(i, KelCustomColors()[i]);
+    }
+  }
+  ~TKelCustomColoursInDialog() {
+    for (int i = 0; i < fTheirs.size(); ++i) QColorDialog::setCustomColor(i, fTheirs[i]);
+  }
+  void TakeBack() {
+    for (int i = 0; i < fTheirs.size(); ++i) KelCustomColors()[i] = QColorDialog::customColor(i);
+  }
+  TKelCustomColoursInDialog(const TKelCustomColoursInDialog&) = delete;
+  TKelCustomColoursInDialog& operator=(const TKelCustomColoursInDialog&) = delete;
+
+ private:
+  QList<QColor> fTheirs;
+};
+}  // namespace
+
 TKelColorComboBox::TKelColorComboBox(QWidget* parent) : TKelListComboBox(parent) {
   Attach(&fList);
   connect(this, &QComboBox::activated, this, &TKelColorComboBox::Picked);
@@ -56,8 +82,8 @@ bool TKelColorComboBox::ExecuteDialog() {
   if (!fSelecting && fList.ShowCustomColor) {
     QColorDialog dialog(this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);  // the custom colours need ours
-    QList<QColor>& shared = KelCustomColors();
-    for (int i = 0; i < shared.size(); ++i) QColorDialog::setCustomColor(i, shared[i]);
+    // Made after the dialog, so the toolkit's colours are back before the dialog saves them.
+    TKelCustomColoursInDialog custom;
     const QColor current = KelColorToQColor(previous, palette(), palette().color(QPalette::Base));
     dialog.setCurrentColor(current.alpha() == 0 ? QColor(Qt::white) : current);
     const int result = DialogHook ? DialogHook(dialog) : dialog.exec();
@@ -66,7 +92,7 @@ bool TKelColorComboBox::ExecuteDialog() {
       const TKelColor colour =
           KelColors::Rgb(uint8_t(chosen.red()), uint8_t(chosen.green()), uint8_t(chosen.blue()));
       fList.SelectColor = colour;
-      for (int i = 0; i < shared.size(); ++i) shared[i] = QColorDialog::customColor(i);
+      custom.TakeBack();
       if (fList.HasCustomEntry()) {
         fList.SetItemColor(count() - 1, colour);
         setCurrentIndex(count() - 1);

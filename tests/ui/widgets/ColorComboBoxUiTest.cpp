@@ -155,6 +155,22 @@ TEST_F(ColorComboBoxTest, ACustomColourIsCarriedAndTheCustomColoursShared) {
   EXPECT_EQ(KelCustomColors()[3], QColor(0xAB, 0xCD, 0xEF));
 }
 
+// The toolkit saves its dialog's custom colours for all its programs; ours stay this run's.
+TEST_F(ColorComboBoxTest, TheToolkitsOwnCustomColoursAreLeftAsTheyWere) {
+  QColorDialog::setCustomColor(5, Qt::darkRed);  // another program's, read from the toolkit
+  QColor seen;
+  TKelColorComboBox::DialogHook = [&](QColorDialog& d) {
+    seen = QColorDialog::customColor(5);
+    QColorDialog::setCustomColor(5, Qt::green);
+    d.setCurrentColor(Qt::green);
+    return int(QDialog::Accepted);
+  };
+  EXPECT_TRUE(box.ExecuteDialog());
+  EXPECT_EQ(seen, QColor(Qt::white));
+  EXPECT_EQ(KelCustomColors()[5], QColor(Qt::green));
+  EXPECT_EQ(QColorDialog::customColor(5), QColor(Qt::darkRed));
+}
+
 TEST_F(ColorComboBoxTest, ThePickButtonsDialogSignalsOnlyARealChange) {
   QSignalSpy changes(&box, &TKelColorComboBox::Change);
   box.SetSelectColor(clRed);

@@ -44,7 +44,8 @@ TEST(FontComboBoxTest, EveryInstalledFontOnceAndSorted) {
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
   EXPECT_EQ(names.size(), KelScreenFonts().Count());
   for (const QString& f : QFontDatabase::families()) {
-    if (!QFontDatabase::isPrivateFamily(f)) EXPECT_TRUE(names.contains(f)) << f.toStdString();
+    if (QFontDatabase::isPrivateFamily(f)) continue;
+    EXPECT_TRUE(names.contains(f)) << f.toStdString();
   }
   for (int i = 1; i < names.size(); ++i)
     EXPECT_LE(names[i - 1].compare(names[i], Qt::CaseInsensitive), 0);
