@@ -501,7 +501,8 @@ void TKelCalcForm::EngineMemoryChange() {
 }
 
 void TKelCalcForm::EngineHistoryChange() {
-  AddLB(Q(fCalcEngine->GetLastHistoryEntry()));
+  fControls.PaperPanel->AddHistoryLine(Q(fCalcEngine->GetLastHistoryEntry()),
+                                       fPrefs.OperatorsSameLine);
   EngineDisplayChange();
 }
 

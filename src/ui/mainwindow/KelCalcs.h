@@ -73,6 +73,9 @@ class TKelCalcForm : public QWidget {
   void ApplyPrefs(const TKelCalcSettings& prefs);
   void UpdateForm();  // stay on top
   void SetWindowState();
+  // The options button and F10 (KelCalcsOptions.cpp): the dialog on the running settings,
+  // applied when accepted.
+  void Options1Click();
 
   // ---- keypad and selectors (KelCalcs.cpp) -----------------------------------------------
   void EqualsBtnClick();

@@ -1,5 +1,6 @@
-// The main window's side of the paper trail: every line enters through AddLB, the panel's
-// height follows the settings, and the panel's buttons act through the window.
+// The main window's side of the paper trail: every line enters through AddLB (the engine's
+// history lines through the panel's AddHistoryLine, which may join them), the panel's height
+// follows the settings, and the panel's buttons act through the window.
 #include <QApplication>
 #include <QToolButton>
 #include <algorithm>

@@ -15,6 +15,7 @@
 #include "ui/update/KelProxySecret.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelHintStyle.h"
+#include "ui/widgets/KelKitUICtrl.h"
 #include "ui/widgets/KelSpeedButton.h"
 
 // ---- the record -----------------------------------------------------------------------------
@@ -49,6 +50,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   UpdateForm();
   fCalcEngine->SetMemoryHistory(prefs.MemoryPaper);
   UpdateDisplayColours();
+  KelUICtrl().SetColours({prefs.FocusColour, prefs.HotColour, prefs.ShowFocus, prefs.HotTracking});
   UpdateCalcFonts();
   UpdateButtonColour(1, prefs.Button1Colour, prefs.Button1FontColour);
   UpdateButtonColour(2, prefs.Button2Colour, prefs.Button2FontColour);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelPaperLines.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitSystem.h"
@@ -52,9 +53,23 @@ QStringList TKelPaperPanel::Lines() const {
 
 void TKelPaperPanel::AddLine(const QString& line) {
   fList->AddLine(line);
+  fOperatorLast = false;
+}
+
+void TKelPaperPanel::AddHistoryLine(const QString& line, bool joinOperators) {
+  const std::string text = line.toStdString();
+  if (joinOperators && fOperatorLast && IsPaperValueLine(text)) {
+    const QString last = fList->Line(fList->Count() - 1);
+    fList->ReplaceLastLine(QString::fromStdString(JoinPaperLines(last.toStdString(), text)));
+    fOperatorLast = false;
+    return;
+  }
+  AddLine(line);
+  fOperatorLast = joinOperators && IsPaperOperatorLine(text);
 }
 
 void TKelPaperPanel::Clear(int fillers) {
+  fOperatorLast = false;
   fList->Clear();
   fList->AddFillers(std::max(0, fillers));
 }
@@ -91,7 +106,8 @@ void TKelPaperPanel::Transfer() {
   if (index < 0) return;
   int64_t value = 0;
   try {
-    value = TextToValue(fList->Line(index).toStdString(), Base ? Base() : bdHex);
+    const std::string line = fList->Line(index).toStdString();
+    value = TextToValue(std::string(PaperLineValue(line)), Base ? Base() : bdHex);
   } catch (const EKelConvertError& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
     return;

@@ -26,6 +26,9 @@ class TKelPaperPanel : public QWidget {
 
   // Drops the first line when it is an empty filler, appends, selects the new last line.
   void AddLine(const QString& line);
+  // A line of the engine's history. With `joinOperators`, a value line right after an
+  // operator line joins it: "+" then "0000000000000005" become "+ 0000000000000005".
+  void AddHistoryLine(const QString& line, bool joinOperators);
   // Every line goes; `fillers` empty lines take their place (no selection).
   void Clear(int fillers);
 
@@ -40,8 +43,9 @@ class TKelPaperPanel : public QWidget {
 
   void CopySelected() const;  // nothing when no line is selected
   void CopyAll() const;       // every line followed by CR LF, the fillers included
-  // Reads the selected line in Base() as paste does; on success adds "Transfer from Paper
-  // Trail" and emits ValueTransferred. A line the base rejects shows the error and adds nothing.
+  // Reads the selected line in Base() as paste does (of a joined line, the value after the
+  // operator); on success adds "Transfer from Paper Trail" and emits ValueTransferred. A line
+  // the base rejects shows the error and adds nothing.
   void Transfer();
   // Asks for a file, then SaveTo it.
   void Save();
@@ -58,4 +62,5 @@ class TKelPaperPanel : public QWidget {
 
  private:
   TKelPaperList* fList;
+  bool fOperatorLast = false;  // the last line is an operator line of the history
 };

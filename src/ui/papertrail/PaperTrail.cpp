@@ -33,6 +33,13 @@ void TKelPaperModel::Append(const QString& line) {
   endInsertRows();
 }
 
+void TKelPaperModel::SetLast(const QString& line) {
+  if (fLines.empty()) return;
+  fLines.back() = line;
+  const QModelIndex last = index(Count() - 1);
+  emit dataChanged(last, last, {Qt::DisplayRole});
+}
+
 void TKelPaperModel::AppendBlanks(int count) {
   if (count <= 0) return;
   const int row = Count();
@@ -154,6 +161,12 @@ void TKelPaperList::ScheduleGeometries() {
 void TKelPaperList::AddLine(const QString& line) {
   if (Count() > 0 && fModel->Line(0).isEmpty()) fModel->RemoveFirst();
   fModel->Append(line);
+  SetItemIndex(Count() - 1);
+}
+
+void TKelPaperList::ReplaceLastLine(const QString& line) {
+  if (Count() == 0) return;
+  fModel->SetLast(line);
   SetItemIndex(Count() - 1);
 }
 

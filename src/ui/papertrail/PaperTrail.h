@@ -26,6 +26,7 @@ class TKelPaperModel : public QAbstractListModel {
   QStringList Lines() const;
 
   void Append(const QString& line);
+  void SetLast(const QString& line);
   void AppendBlanks(int count);  // one insertion for all of them
   void RemoveFirst();
   void Clear();
@@ -66,6 +67,7 @@ class TKelPaperList : public QListView {
 
   // Drops the first line when it is an empty filler, appends, selects the new last line.
   void AddLine(const QString& line);
+  void ReplaceLastLine(const QString& line);  // and selects it, as AddLine does
   void Clear();
   void AddFillers(int count);  // straight into the list, no selection change
 

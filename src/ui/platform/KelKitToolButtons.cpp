@@ -34,7 +34,7 @@ bool ClickToolBarKey(const QKeyEvent& event, QToolButton* defaultBtn, QToolButto
       cancelBtn->click();
       return true;
     case Qt::Key_L:
-      if (mods != Qt::AltModifier) return false;
+      if (mods != Qt::AltModifier || !clearBtn) return false;
       clearBtn->click();
       return true;
     default:

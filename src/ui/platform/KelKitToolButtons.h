@@ -13,6 +13,6 @@ QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& capt
                             const QString& icon, int width, const QString& hint, bool showHint);
 
 // The keys of a toolbar dialog: Enter clicks its default button, Esc its cancel button and
-// Alt+L (Alt alone) its clear button. True when the key was one of them.
+// Alt+L (Alt alone) its clear button, when it has one. True when the key was one of them.
 bool ClickToolBarKey(const QKeyEvent& event, QToolButton* defaultBtn, QToolButton* cancelBtn,
                      QToolButton* clearBtn);

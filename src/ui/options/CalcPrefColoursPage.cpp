@@ -1,0 +1,130 @@
+// The "Colours" tab: the window's colours, and the dialogs' focus and hot colours, which
+// apply at once so that this dialog's own edit fields show them.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include "ui/options/CalcPrefPages.h"
+#include "ui/widgets/KelKitColorComboBox.h"
+#include "ui/widgets/KelKitUICtrl.h"
+
+namespace {
+struct TColourRow {
+  const char* Name;
+  const char* Label;
+  const char* Hint;
+  TKelColorComboBox* TCalcPrefColoursPage::*Box;
+  TKelColor TKelCalcSettings::*Setting;
+};
+
+using P = TCalcPrefColoursPage;
+using S = TKelCalcSettings;
+// In the order of the tab: the left column, then the right one.
+const TColourRow kRows[] = {
+    {"ValueDisplayCCB", "Value Display Colour",
+     "<b>Background Colour</b> for <b>Value Display</b>.", &P::ValueDisplayCCB,
+     &S::ValueDisplayColour},
+    {"ValueFontCCB", "Value Display Font Colour", "<b>Font Colour</b> for <b>Value Display</b>.",
+     &P::ValueFontCCB, &S::ValueDisplayFontColour},
+    {"MemoryDisplayCCB", "Memory Display Colour",
+     "<b>Background Colour</b> for <b>Memory Display</b>.", &P::MemoryDisplayCCB,
+     &S::MemoryDisplayColour},
+    {"MemoryFontCCB", "Memory Display Font Colour", "<b>Font Colour</b> for <b>Memory Display</b>.",
+     &P::MemoryFontCCB, &S::MemoryDisplayFontColour},
+    {"BackPanelCCB", "Back Panel Colour", "<b>Background Colour</b> for Calculator Panel.",
+     &P::BackPanelCCB, &S::BackPanelColour},
+    {"FocusCCB", "Focus Colour",
+     "<b>Background Colour</b> of Editable fields<br>when they have the <b>focus</b>.",
+     &P::FocusCCB, &S::FocusColour},
+    {"HotCCB", "Hot Colour",
+     "<b>Background Colour</b> of Editable fields<br>when the mouse passes over them.", &P::HotCCB,
+     &S::HotColour},
+    {"Button1CCB", "Common Button Colour",
+     "<b>Background Colour</b> for <b>Button Type 1</b><br>These are the most common.",
+     &P::Button1CCB, &S::Button1Colour},
+    {"Button1FontCCB", "Common Button Font Colour",
+     "<b>Font Colour</b> for <b>Button Type 1</b><br>These are the most common.",
+     &P::Button1FontCCB, &S::Button1FontColour},
+    {"Button2CCB", "Clear/Eq Button Colour",
+     "<b>Background Colour</b> for <b>Button Type 2</b><br>These include the Equals Btn, All "
+     "Clear Btn and Clear Btn.",
+     &P::Button2CCB, &S::Button2Colour},
+    {"Button2FontCCB", "Clear/Eq Font Colour",
+     "<b>Font Colour</b> for <b>Button Type 2</b><br>These include the Equals Btn, All Clear "
+     "Btn and Clear Btn.",
+     &P::Button2FontCCB, &S::Button2FontColour},
+    {"Button3CCB", "Memory Button Colour",
+     "<b>Background Colour</b> for <b>Button Type 3</b><br>These include the Memory Buttons.",
+     &P::Button3CCB, &S::Button3Colour},
+    {"Button3FontCCB", "Memory Button Font Colour",
+     "<b>Font Colour</b> for <b>Button Type 3</b><br>These include the Memory Buttons.",
+     &P::Button3FontCCB, &S::Button3FontColour},
+};
+constexpr int kLeftRows = 7;
+}  // namespace
+
+TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
+    : TCalcPrefPage("ColoursTab", HelpTopic, showHints, parent) {
+  auto* grid = new QGridLayout(this);
+  grid->setHorizontalSpacing(6);
+  int i = 0;
+  for (const TColourRow& r : kRows) {
+    TKelColorComboBox* box = ColourBox(r.Name, r.Hint);
+    this->*r.Box = box;
+    const int row = i < kLeftRows ? i : i - kLeftRows;
+    const int col = i < kLeftRows ? 0 : 4;
+    grid->addWidget(Label(r.Label, box), row, col);
+    grid->addWidget(box, row, col + 1);
+    grid->addWidget(PickButton(box), row, col + 2);
+    ++i;
+  }
+  grid->setColumnMinimumWidth(3, 16);
+
+  FocusCB = Check("FocusCB", "Enable Color Changing when Edit receives Focus?",
+                  "When checked then the <b>Focus Colour</b><br>above will be used when editable "
+                  "controls<br>receive the focus.");
+  HotCB = Check("HotCB", "Enable Hot Tracking in Edits?",
+                "When checked then the <b>Hot Colour</b><br>above will be used when editable "
+                "controls<br>have the Mouse pass over them.");
+  grid->setRowMinimumHeight(kLeftRows, 8);
+  grid->addWidget(FocusCB, kLeftRows + 1, 0, 1, 7);
+  grid->addWidget(HotCB, kLeftRows + 2, 0, 1, 7);
+  grid->setRowStretch(kLeftRows + 3, 1);
+  grid->setColumnStretch(7, 1);
+
+  connect(FocusCB, &QCheckBox::toggled, this, &TCalcPrefColoursPage::FocusCBClick);
+  connect(HotCB, &QCheckBox::toggled, this, &TCalcPrefColoursPage::HotCBClick);
+  connect(FocusCCB, &TKelColorComboBox::Change, this, &TCalcPrefColoursPage::FocusCCBChange);
+  connect(HotCCB, &TKelColorComboBox::Change, this, &TCalcPrefColoursPage::HotCCBChange);
+}
+
+void TCalcPrefColoursPage::Load(const TKelCalcSettings& prefs) {
+  for (const TColourRow& r : kRows) (this->*r.Box)->SetSelectColor(prefs.*r.Setting);
+  FocusCB->setChecked(prefs.ShowFocus);
+  HotCB->setChecked(prefs.HotTracking);
+  KelUICtrl().SetColours({prefs.FocusColour, prefs.HotColour, prefs.ShowFocus, prefs.HotTracking});
+}
+
+void TCalcPrefColoursPage::Store(TKelCalcSettings& prefs) const {
+  for (const TColourRow& r : kRows) prefs.*r.Setting = (this->*r.Box)->SelectColor();
+  prefs.ShowFocus = FocusCB->isChecked();
+  prefs.HotTracking = HotCB->isChecked();
+}
+
+void TCalcPrefColoursPage::FocusCBClick() {
+  KelUICtrl().SetShowFocus(FocusCB->isChecked());
+}
+
+void TCalcPrefColoursPage::HotCBClick() {
+  KelUICtrl().SetHotTracking(HotCB->isChecked());
+  emit HotTrackingChanged(HotCB->isChecked());
+}
+
+void TCalcPrefColoursPage::FocusCCBChange() {
+  KelUICtrl().SetFocusColour(FocusCCB->SelectColor());
+}
+
+void TCalcPrefColoursPage::HotCCBChange() {
+  KelUICtrl().SetHotColour(HotCCB->SelectColor());
+}

@@ -1,0 +1,51 @@
+// The "Misc" tab: clearing, closing, and how the calculator reads operators.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/options/CalcPrefPages.h"
+
+TCalcPrefMiscPage::TCalcPrefMiscPage(bool showHints, QWidget* parent)
+    : TCalcPrefPage("MiscTab", HelpTopic, showHints, parent) {
+  ACMemCB = Check("ACMemCB", "\"All Clear\" (AC) to clear Memory as well?",
+                  "If checked, then the <b>AC (All Clear)</b> Button<br>and the <b>Paper Clear "
+                  "Button</b><br>would also clear the <b>Memory</b><br>when pressed.");
+  EscExitCB = Check("EscExitCB", "Use <Esc> to close calculator?",
+                    "If checked, then pressing <b>[Esc]</b><br>will close the Calculator Window.");
+  PrefixFnCB = Check("PrefixFnCB", "Should \"NOT\" be a prefix function?",
+                     "If checked, then the Trigonometric, Logarithmic and other Functions are "
+                     "treated as Prefix Functions - thus you would press 5 + Log 10 rather than 5 "
+                     "+ 10 Log");
+  PrecedenceCB = Check("PrecedenceCB", "Calculator to use normal Precedence for Operators?",
+                       "If checked, then 5  + 2 * 3 = 11.<br>If Unchecked then 5 + 2 * 3 = 21.");
+
+  ShowCalcRG = new QGroupBox(QStringLiteral(" Show Calculator "), this);
+  ShowCalcRG->setObjectName(QStringLiteral("ShowCalcRG"));
+  if (fShowHints)
+    ShowCalcRG->setToolTip(
+        QStringLiteral("When Calculator is in the <b>Tray</b>,<br>, Minimised, or Hidden<br>then "
+                       "this <b>key</b> will bring it to the front."));
+  auto* keys = new QVBoxLayout(ShowCalcRG);
+  for (const char* key : {"Ctrl-Alt-M", "Ctrl-Alt-C", "Ctrl-F12", "Shift-Ctrl-F12"})
+    keys->addWidget(new QRadioButton(QString::fromUtf8(key), ShowCalcRG));
+  ShowCalcRG->hide();
+
+  auto* column = new QVBoxLayout(this);
+  for (QCheckBox* cb : {ACMemCB, EscExitCB, PrefixFnCB, PrecedenceCB}) column->addWidget(cb);
+  column->addStretch(1);
+}
+
+void TCalcPrefMiscPage::Load(const TKelCalcSettings& prefs) {
+  ACMemCB->setChecked(prefs.ACMemory);
+  EscExitCB->setChecked(prefs.EscAsExit);
+  PrefixFnCB->setChecked(prefs.PrefixFunctions);
+  PrecedenceCB->setChecked(prefs.Precedence);
+}
+
+void TCalcPrefMiscPage::Store(TKelCalcSettings& prefs) const {
+  prefs.ACMemory = ACMemCB->isChecked();
+  prefs.EscAsExit = EscExitCB->isChecked();
+  prefs.PrefixFunctions = PrefixFnCB->isChecked();
+  prefs.Precedence = PrecedenceCB->isChecked();
+}

@@ -1,0 +1,102 @@
+// What the options dialog's pages share: controls made alike and the font boxes' rules.
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "ui/options/CalcPrefPages.h"
+#include "ui/widgets/KelKitColorComboBox.h"
+#include "ui/widgets/KelKitFontComboBox.h"
+
+namespace {
+constexpr int kBoxWidth = 220;  // the longest colour names with their swatch
+}
+
+TCalcPrefPage::TCalcPrefPage(const char* name, int helpTopic, bool showHints, QWidget* parent)
+    : QWidget(parent), fShowHints(showHints) {
+  setObjectName(QLatin1String(name));
+  setProperty("helpContext", helpTopic);
+}
+
+namespace {
+template <typename W>
+W* Named(W* w, const char* name, const char* hint, bool showHints) {
+  w->setObjectName(QLatin1String(name));
+  if (showHints && hint) w->setToolTip(QString::fromUtf8(hint));
+  return w;
+}
+}  // namespace
+
+QCheckBox* TCalcPrefPage::Check(const char* name, const char* caption, const char* hint) {
+  return Named(new QCheckBox(QString::fromUtf8(caption), this), name, hint, fShowHints);
+}
+
+QSpinBox* TCalcPrefPage::Spin(const char* name, const char* hint) {
+  auto* spin = Named(new QSpinBox(this), name, hint, fShowHints);
+  spin->setRange(0, 100);
+  spin->setSingleStep(1);  // Page Up and Page Down step by ten
+  return spin;
+}
+
+QSpinBox* TCalcPrefPage::Number(const char* name, const char* hint, int maximum) {
+  auto* number = Named(new QSpinBox(this), name, hint, fShowHints);
+  number->setRange(0, maximum);
+  number->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  number->setMinimumWidth(70);
+  return number;
+}
+
+QLineEdit* TCalcPrefPage::Text(const char* name, const char* hint) {
+  return Named(new QLineEdit(this), name, hint, fShowHints);
+}
+
+TKelColorComboBox* TCalcPrefPage::ColourBox(const char* name, const char* hint) {
+  auto* box = Named(new TKelColorComboBox(this), name, hint, fShowHints);
+  box->SetShowHTMLColors(true);
+  box->setFixedWidth(kBoxWidth);
+  return box;
+}
+
+QToolButton* TCalcPrefPage::PickButton(TKelColorComboBox* box) {
+  auto* pick = new QToolButton(this);
+  pick->setObjectName(box->objectName() + QStringLiteral("Pick"));
+  pick->setIcon(QIcon(QStringLiteral(":/icons/options-pick.svg")));
+  pick->setIconSize(QSize(16, 16));
+  pick->setFixedSize(box->sizeHint().height(), box->sizeHint().height());
+  pick->setFocusPolicy(Qt::NoFocus);
+  if (fShowHints)
+    pick->setToolTip(QStringLiteral("Choose Colour from<br>System <b>Colour Dialog</b>."));
+  connect(pick, &QToolButton::clicked, box, [box] { box->ExecuteDialog(); });
+  return pick;
+}
+
+TKelFontComboBox* TCalcPrefPage::FontBox(const char* name, const char* hint) {
+  auto* box = Named(new TKelFontComboBox(this), name, hint, fShowHints);
+  box->setFixedWidth(kBoxWidth);
+  return box;
+}
+
+QLabel* TCalcPrefPage::Label(const char* caption, QWidget* buddy) {
+  auto* label = new QLabel(QString::fromUtf8(caption), this);
+  label->setObjectName(buddy->objectName() + QStringLiteral("Label"));
+  label->setBuddy(buddy);
+  return label;
+}
+
+void LoadFontBox(TKelFontComboBox* box, const std::string& font) {
+  const QString name = QString::fromStdString(font);
+  QStringList extra = box->ExtraFonts();
+  if (!name.isEmpty() && !extra.contains(name)) {
+    extra << name;
+    box->SetExtraFonts(extra);
+  }
+  box->SetSelectedFont(name);
+}
+
+std::string StoredFont(const TKelFontComboBox* box, const std::string& current) {
+  const QString chosen = box->SelectedFont();
+  return chosen.isEmpty() ? current : chosen.toStdString();
+}

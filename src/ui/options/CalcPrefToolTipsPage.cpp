@@ -1,0 +1,76 @@
+// The "Tool Tips" tab: whether hints show, their timing, colours and font.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "ui/options/CalcPrefPages.h"
+#include "ui/widgets/KelKitColorComboBox.h"
+#include "ui/widgets/KelKitFontComboBox.h"
+
+TCalcPrefToolTipsPage::TCalcPrefToolTipsPage(bool showHints, QWidget* parent)
+    : TCalcPrefPage("ToolTipsTab", HelpTopic, showHints, parent) {
+  ToolTipCB = Check("ToolTipCB", "Show Tool Tips (Hints)",
+                    "When Checked <b>Tool Tips</b> or Hints<br>are shown when the Mouse passes "
+                    "over<br>Controls that have Hints.");
+  TTPause = Number("TTPause",
+                   "Specifies the <b>time interval</b> (in ms)<br>that passes before the Tool "
+                   "Tip<br>appears when you places your<br>mouse pointer on the object.");
+  TTHidePause = Number("TTHidePause",
+                       "Specifies the <b>time interval</b> (in ms)<br>to wait before hiding the "
+                       "Tool Tip<br>if the mouse has not moved<br>from the object.");
+  TTShortPause = Number("TTShortPause",
+                        "Specifies the <b>time interval</b> (in ms)<br>to wait before bringing up "
+                        "a Tool Tip<br>if a Tool Tip has<br>already been shown.");
+  HintCCB = ColourBox("HintCCB", "<b>Backgound Colour</b> for Tool Tips<br>or Hints.");
+  HintFontCCB = ColourBox("HintFontCCB", "<b>Font Colour</b> for Tool Tips<br> or Hints.");
+  HintFCB = FontBox("HintFCB", "<b>Font</b> for Tool Tips<br>or Hints.");
+  HintFCB->SetExtraFonts({QStringLiteral("Tahoma"), QStringLiteral("Arial")});
+  HintFontSize = Spin("HintFontSize", "<b>Font Size</b> for Tool Tips<br>or Hints.");
+  HintFontSize->hide();
+
+  auto* grid = new QGridLayout(this);
+  grid->setHorizontalSpacing(6);
+  grid->addWidget(ToolTipCB, 0, 0, 1, 2);
+  grid->setRowMinimumHeight(1, 6);
+  int row = 2;
+  for (auto [caption, field] : {std::pair{"Pause (ms)", TTPause},
+                                {"Hide Pause (ms)", TTHidePause},
+                                {"Short Pause (ms)", TTShortPause}}) {
+    grid->addWidget(Label(caption, field), row, 0);
+    grid->addWidget(field, row, 1, Qt::AlignLeft);
+    ++row;
+  }
+  grid->setColumnMinimumWidth(2, 24);
+  grid->addWidget(Label("Tool Tip Colour", HintCCB), 2, 3);
+  grid->addWidget(HintCCB, 2, 4);
+  grid->addWidget(PickButton(HintCCB), 2, 5);
+  grid->addWidget(Label("Tool Tip Font Colour", HintFontCCB), 3, 3);
+  grid->addWidget(HintFontCCB, 3, 4);
+  grid->addWidget(PickButton(HintFontCCB), 3, 5);
+  grid->addWidget(Label("Tool Tip Font", HintFCB), 4, 3);
+  grid->addWidget(HintFCB, 4, 4);
+  grid->setRowStretch(5, 1);
+  grid->setColumnStretch(6, 1);
+}
+
+void TCalcPrefToolTipsPage::Load(const TKelCalcSettings& prefs) {
+  ToolTipCB->setChecked(prefs.HintState != 0);
+  TTPause->setValue(prefs.HintPause);
+  TTHidePause->setValue(prefs.HintHidePause);
+  TTShortPause->setValue(prefs.HintShortPause);
+  HintCCB->SetSelectColor(prefs.HintColour);
+  HintFontCCB->SetSelectColor(prefs.HintFontColour);
+  LoadFontBox(HintFCB, prefs.HintFont);
+}
+
+void TCalcPrefToolTipsPage::Store(TKelCalcSettings& prefs) const {
+  prefs.HintState = ToolTipCB->isChecked() ? 1 : 0;
+  prefs.HintPause = TTPause->value();
+  prefs.HintHidePause = TTHidePause->value();
+  prefs.HintShortPause = TTShortPause->value();
+  prefs.HintColour = HintCCB->SelectColor();
+  prefs.HintFontColour = HintFontCCB->SelectColor();
+  prefs.HintFont = StoredFont(HintFCB, prefs.HintFont);
+}

@@ -1,0 +1,95 @@
+// "Operators Same Line": an operator line and the value after it as one trail line, through
+// copy, save and transfer; with the setting off the trail is as it always was.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "support/UiTestSupport.h"
+#include "ui/papertrail/PaperTrail.h"
+
+namespace {
+class OperatorLinesTest : public TKelFormTest {
+ protected:
+  TKelPaperList* LB() const { return form->Controls().PaperPanel->List(); }
+  void SameLine(bool on) {
+    ChangePrefs([on](TKelCalcSettings& p) { p.OperatorsSameLine = on; });
+    form->ClearPaperBtnClick();
+  }
+  void Type(const QList<TKelKey>& keys) {
+    for (TKelKey k : keys) form->ClickKey(k);
+  }
+  QStringList Written() const {  // the trail without its fillers
+    QStringList lines = LB()->Lines();
+    while (!lines.isEmpty() && lines.first().isEmpty()) lines.removeFirst();
+    return lines;
+  }
+};
+using K = TKelKey;
+}  // namespace
+
+TEST_F(OperatorLinesTest, OffEveryHistoryLineIsItsOwnLine) {
+  SameLine(false);
+  Type({K::One, K::Two, K::Add, K::Five, K::Equals});
+  EXPECT_EQ(Written(),
+            (QStringList{"0000000000000012", "+", "0000000000000005", "=", "0000000000000017"}));
+}
+
+TEST_F(OperatorLinesTest, OnTheOperatorLeadsTheValueAfterIt) {
+  SameLine(true);
+  Type({K::One, K::Two, K::Add});
+  EXPECT_EQ(Written().last(), "+");  // shown at once, joined when the value comes
+  Type({K::Five, K::Multiply, K::LeftBracket, K::Three, K::RightBracket, K::Equals});
+  EXPECT_EQ(Written(), (QStringList{"0000000000000012", "+ 0000000000000005", "*", "(",
+                                    "0000000000000003", ")", "= 0000000000000021"}));
+  EXPECT_EQ(LB()->ItemIndex(), LB()->Count() - 1);
+
+  // A line of the window's own between the operator and the value keeps them apart.
+  Type({K::Four, K::Subtract});
+  form->CopyBtnClick();
+  Type({K::One, K::Equals});
+  EXPECT_EQ(Written().mid(7), (QStringList{"0000000000000004", "-", "Copy to Clipboard",
+                                           "0000000000000001", "= 0000000000000003"}));
+
+  // In Dec the value may carry a sign.
+  form->Controls().BaseCombo->setCurrentIndex(bdDec);
+  form->ClearPaperBtnClick();
+  Type({K::Seven, K::Subtract, K::Nine, K::Equals});
+  EXPECT_EQ(Written(), (QStringList{"7", "- 9", "= -2"}));
+}
+
+TEST_F(OperatorLinesTest, CopySaveAndTransferUseTheJoinedLines) {
+  SameLine(true);
+  ChangePrefs([](TKelCalcSettings& p) { p.PaperLines = 0; });
+  form->ClearPaperBtnClick();
+  Type({K::One, K::Two, K::Add, K::One, K::Equals});
+  TKelPaperPanel* panel = form->Controls().PaperPanel;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  panel->CopySelected();
+  EXPECT_EQ(clipboard->text(), "= 0000000000000013");
+  const QByteArray all = "0000000000000012\r\n+ 0000000000000001\r\n= 0000000000000013\r\n";
+  panel->CopyAll();
+  EXPECT_EQ(clipboard->text(), all);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("trail.txt");
+  ASSERT_TRUE(panel->SaveTo(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), all);
+
+  // Transfer reads the value after the operator word, in every base that can read it.
+  for (TKelBaseDisplay base : {bdHex, bdBin}) {
+    form->Controls().BaseCombo->setCurrentIndex(base);
+    const int plus = LB()->Lines().indexOf("+ 0000000000000001");
+    ASSERT_GE(plus, 0);
+    LB()->SetItemIndex(plus);
+    form->TransferBtnClick();
+    const QStringList lines = LB()->Lines();
+    EXPECT_EQ(lines[lines.size() - 2], "Transfer from Paper Trail");
+    EXPECT_EQ(form->Engine().GetDisplayStr(), std::string(base == bdHex ? 15 : 63, '0') + "1");
+  }
+  EXPECT_TRUE(messages.empty());
+}
