@@ -3,12 +3,17 @@
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/options/CalcPref.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/settings/KelCalcData.h"
 
 void TKelCalcForm::Options1Click() {
+  // The secret store is asked before the settings are read, so that the Updates tab shows
+  // the stored proxy password, or says that there is no store to keep it.
+  TKelCalcDM* dm = KelCalcDM();
+  const QString secretStoreNote = dm ? dm->SecretStoreNote() : QString();
   const TKelCalcSettings current = CurrentPrefs();
   TKelCalcSettings prefs = current;
   // On Cancel the dialog has put the edit colours back; nothing else changed.
-  if (!EditOptions(prefs, this)) return;
+  if (!EditOptions(prefs, this, secretStoreNote)) return;
   if (RefuseSymbolCalcFont(prefs, current))
     ShowErrorMessage(QStringLiteral("Cannot use Symbol for Calc Font"));
   ApplyPrefs(prefs);

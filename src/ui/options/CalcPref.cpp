@@ -270,7 +270,7 @@ void TCalcPrefForm::keyPressEvent(QKeyEvent* event) {
   if (!FormKeyDown(event)) QDialog::keyPressEvent(event);
 }
 
-bool EditOptions(TKelCalcSettings& prefs, QWidget* parent) {
+bool EditOptions(TKelCalcSettings& prefs, QWidget* parent, const QString& secretStoreNote) {
   TKelUICtrl& ctrl = KelUICtrl();
   const TKelEditColours before = ctrl.Colours();
   bool accepted = false;
@@ -279,6 +279,7 @@ bool EditOptions(TKelCalcSettings& prefs, QWidget* parent) {
     // Owned by the main window, so that it stays above the calculator.
     TCalcPrefForm form(IsVistaOrLater() ? parent : nullptr, prefs.HintState != 0);
     form.Load(prefs);
+    form.SetSecretStoreNote(secretStoreNote);
     wait.Release();
     accepted = form.Run() == QDialog::Accepted;
     if (accepted) form.Store(prefs);

@@ -69,7 +69,9 @@ class TCalcPrefForm : public QDialog {
 
 // Shows the dialog on `prefs` and stores its values back into it when the user accepts;
 // true then. On Cancel the record and the dialogs' edit colours are as they were.
-bool EditOptions(TKelCalcSettings& prefs, QWidget* parent = nullptr);
+// `secretStoreNote` is the Updates tab's line on where the proxy password is kept.
+bool EditOptions(TKelCalcSettings& prefs, QWidget* parent = nullptr,
+                 const QString& secretStoreNote = QString());
 
 // "Symbol" cannot draw the calculator's digits: when `edited` names it as the calculator
 // font, the calculator font and its size go back to those of `current`. True when refused;

@@ -16,6 +16,7 @@
 #include "ui/options/OptionsRecords.h"
 #include "ui/papertrail/PaperComments.h"
 #include "ui/settings/KelCalcData.h"
+#include "ui/update/KelProxySecret.h"
 #include "ui/widgets/KelKitFontComboBox.h"
 #include "ui/widgets/KelKitUICtrl.h"
 
@@ -229,5 +230,30 @@ TEST(OptionsRestartTest, EverySettingChangedInTheDialogSurvivesARestart) {
   EXPECT_EQ(Serialized(form->CurrentPrefs()), Serialized(expected));
   form.reset();
   SetMessageHook({});
+  KelUICtrl().SetColours({});
+}
+
+// Where no secret store answers (the tests' session bus is dead), the Updates tab says that
+// the proxy password is kept for this session only.
+TEST(OptionsSecretStoreTest, TheUpdatesTabSaysWhenNoSecretStoreKeepsThePassword) {
+  QTemporaryDir dir;
+  TKelConfigSources src;
+  src.ProgramFolder = src.AppDataFolder = dir.path();
+  src.LoginName = "user1";
+  TKelCalcDM dm(src);
+  dm.SecretWaitMs = 2000;
+  auto form = std::make_unique<TKelCalcForm>();
+  QString note;
+  bool shown = false;
+  TCalcPrefForm::RunHook = [&](TCalcPrefForm& f) {
+    note = f.UpdatesPage->SecretStoreNote->text();
+    shown = !f.UpdatesPage->SecretStoreNote->isHidden();
+    return int(QDialog::Rejected);
+  };
+  form->ClickKey(TKelKey::Options);
+  TCalcPrefForm::RunHook = nullptr;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(note, TKelProxySecret::NoStoreNote);
+  form.reset();
   KelUICtrl().SetColours({});
 }
