@@ -343,18 +343,18 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
 // <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
 // separated by blanks: Alt+<letter> or Shift+Alt+<letter>, a key's name (Space, Left, Right,
-// Up, Down, Home, End), bit<n> (a click on cell n of the bit grid), hover<n> (the mouse on
+// Up, Down, Home, End, Tab), bit<n> (a click on cell n of the bit grid), hover<n> (the mouse on
 // it); anything else is typed character by character. What is shown: display, trail (the
 // lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
 // lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
-// "hidden").
+// "hidden"), replay (the decimal value the recorded expression works out to).
 TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
   static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
   static const QRegularExpression chord(QStringLiteral("^(Shift\\+)?Alt\\+([A-Z])$"));
   static const std::map<QString, Qt::Key> named = {{"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},
                                                    {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
                                                    {"Down", Qt::Key_Down},   {"Home", Qt::Key_Home},
-                                                   {"End", Qt::Key_End}};
+                                                   {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab}};
   static const std::map<QString, TKelBitsLine> lines = {{"Hex", TKelBitsLine::Hex},
                                                         {"Signed", TKelBitsLine::Signed},
                                                         {"Unsigned", TKelBitsLine::Unsigned},
@@ -426,6 +426,13 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           shown = grid->hasFocus() ? QStringLiteral("grid") : QStringLiteral("elsewhere");
         } else if (what == "panel") {
           shown = form->BitsVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        } else if (what == "replay") {
+          std::string unknown;
+          const std::string tokens = TokeniseStr(form->Eqn(), unknown);
+          EXPECT_EQ(unknown, "") << form->Eqn();
+          shown = QString::number(ComputeTokens(tokens, form->Engine().GetPrefixFunctions(),
+                                                form->Engine().GetPrecedence())
+                                      .Value);
         } else if (const auto line = lines.find(what); line != lines.end()) {
           shown = c.BitsPanel->Line(line->second)->text();
         } else {
