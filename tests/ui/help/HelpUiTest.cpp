@@ -1,20 +1,26 @@
 // The help: every topic the program carries has a page, every link of the pages leads
-// somewhere, the worked examples are what the calculator does, and F1 opens the page of the
-// control that has the focus. The help window is made only when help is asked for, works
-// beside a modal dialog, and follows a dark palette.
+// somewhere, the worked examples are what the calculator and its window do, and F1 opens the
+// page of the control that has the focus. The help window is made only when help is asked for,
+// works beside a modal dialog, and follows a dark palette.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <map>
 #include <set>
 
 #include "core/engine/EngineDriver.h"
@@ -25,9 +31,12 @@
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/help/KelHelpViewer.h"
+#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/options/CalcPref.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
 #include "ui/papertrail/PaperTrail.h"
+#include "ui/update/VersionCheck.h"
 
 namespace {
 
@@ -185,6 +194,11 @@ TEST(HelpIndex, HeadingsAndKeywordsLeadToTheirPlace) {
   EXPECT_EQ(find(QStringLiteral("Precedence")).toString(), "qrc:/help/operators.html#precedence");
   EXPECT_EQ(find(QStringLiteral("kelvextalprover.txt")).toString(), "qrc:/help/update.html");
   EXPECT_EQ(find(QStringLiteral("Keyboard shortcuts")).toString(), "qrc:/help/keyboard.html");
+  EXPECT_EQ(find(QStringLiteral("The bits panel")).toString(), "qrc:/help/main.html#bits");
+  EXPECT_EQ(find(QStringLiteral("Bits Visible")).toString(), "qrc:/help/configuration.html");
+  EXPECT_EQ(find(QStringLiteral("Update URL")).toString(), "qrc:/help/update.html");
+  EXPECT_EQ(find(QStringLiteral("Operators on the Same Line?")).toString(),
+            "qrc:/help/options-papertrail.html#sameline");
   for (qsizetype i = 1; i < index.size(); ++i)
     EXPECT_LE(QString::compare(index[i - 1].Text, index[i].Text, Qt::CaseInsensitive), 0)
         << index[i].Text.toStdString();
@@ -198,6 +212,9 @@ TEST(HelpSearch, PagesWithEveryWordMostHitsFirst) {
   const QList<TKelHelpHit> both = SearchHelp(QStringLiteral("xnor Ctrl+M"));
   ASSERT_EQ(both.size(), 1);
   EXPECT_EQ(PageFile(both[0].Page), "keyboard.html");
+  const QList<TKelHelpHit> grid = SearchHelp(QStringLiteral("shift+alt+b"));
+  ASSERT_FALSE(grid.isEmpty());
+  EXPECT_EQ(PageFile(grid[0].Page), "keyboard.html");
   EXPECT_TRUE(SearchHelp(QStringLiteral("precedence zyzzyva")).isEmpty());
   EXPECT_TRUE(SearchHelp(QStringLiteral("   ")).isEmpty());
 }
@@ -255,9 +272,13 @@ TEST_F(HelpWindowTest, EveryTopicOfTheWindowAndItsDialogsResolves) {
   TAboutForm about(form.get());
   TEqnEditForm eqn(form.get());
   TPaperCommentsForm comments(form.get());
-  for (const QObject* dialog : std::initializer_list<const QObject*>{&about, &eqn, &comments})
+  TCalcPrefForm options(form.get());
+  TVersionCheckForm notice(form.get());
+  for (const QObject* dialog :
+       std::initializer_list<const QObject*>{&about, &eqn, &comments, &options, &notice})
     for (int t : TopicsUnder(dialog)) topics.insert(t);
-  for (int t : {100050, 100100, 1040, 1050, 1060, 1070, 100225, 100240})
+  for (int t : {100050, 100100, 1040, 1050, 1060, 1070, 100225, 100240, 100130, 100135, 100140,
+                100145, 100150, 100000, 100230})
     EXPECT_TRUE(topics.count(t)) << t;
   for (int t : topics) EXPECT_NE(HelpPageForTopic(t), nullptr) << t;
 }
@@ -290,6 +311,139 @@ TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
   HelpViewer()->ShowHome();
   QTest::keyClick(c.BitSpin, Qt::Key_F1, Qt::ControlModifier);
   EXPECT_EQ(PageFile(HelpViewer()->CurrentPage()), "index.html");
+}
+
+// Each tab's controls lead to the tab's page; the Updates tab carries the update check's
+// topic, whose page leads on to the tab's. The row of tabs belongs to the dialog.
+TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
+  TCalcPrefForm options(form.get());
+  options.Load(form->CurrentPrefs());
+  options.show();
+  const std::pair<QWidget*, const char*> controls[] = {
+      {options.DisplayPage->CalcFontSize, "options-display.html"},
+      {options.ColoursPage->FocusCB, "options-colours.html"},
+      {options.PaperPage->OperatorSameLineCB, "options-papertrail.html"},
+      {options.PaperPage->MarginLeft, "options-papertrail.html"},
+      {options.ToolTipsPage->TTPause, "options-tooltips.html"},
+      {options.UpdatesPage->ProxyName, "update.html"},
+      {options.MiscPage->PrecedenceCB, "options-misc.html"},
+      {options.PC->tabBar(), "options.html"},
+  };
+  for (const auto& [control, file] : controls)
+    EXPECT_EQ(PageFile(PageAfterF1(control)), file) << control->objectName().toStdString();
+  EXPECT_TRUE(HelpPageHtml(*HelpPageForTopic(TCalcPrefUpdatesPage::HelpTopic))
+                  .contains(QStringLiteral("href=\"options-updates.html\"")));
+  options.hide();
+
+  TVersionCheckForm notice(form.get());
+  notice.show();
+  EXPECT_EQ(PageFile(PageAfterF1(notice.CheckBtn)), "update.html");
+}
+
+// The pages' examples of the window itself (the bits panel, the joined trail lines):
+// <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
+// separated by blanks: Alt+<letter> or Shift+Alt+<letter>, a key's name (Space, Left, Right,
+// Up, Down, Home, End, Tab), bit<n> (a click on cell n of the bit grid), hover<n> (the mouse on
+// it); anything else is typed character by character. What is shown: display, trail (the
+// lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
+// lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
+// "hidden"), replay (the decimal value the recorded expression works out to).
+TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
+  static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
+  static const QRegularExpression chord(QStringLiteral("^(Shift\\+)?Alt\\+([A-Z])$"));
+  static const std::map<QString, Qt::Key> named = {{"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},
+                                                   {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+                                                   {"Down", Qt::Key_Down},   {"Home", Qt::Key_Home},
+                                                   {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab}};
+  static const std::map<QString, TKelBitsLine> lines = {{"Hex", TKelBitsLine::Hex},
+                                                        {"Signed", TKelBitsLine::Signed},
+                                                        {"Unsigned", TKelBitsLine::Unsigned},
+                                                        {"Oct", TKelBitsLine::Oct},
+                                                        {"Bin", TKelBitsLine::Bin}};
+  int examples = 0;
+  for (const TKelHelpPage& page : HelpPages()) {
+    for (auto it = example.globalMatch(HelpPageHtml(page)); it.hasNext();) {
+      const QString text = it.next().captured(1);
+      SCOPED_TRACE(std::string(page.File) + ": " + text.toStdString());
+      const QStringList parts = text.split(QLatin1Char('|'));
+      ASSERT_GE(parts.size(), 3);
+      // A fresh window from no settings for each example.
+      form.reset();
+      ForgetSettings();
+      form = std::make_unique<TKelCalcForm>();
+      form->show();
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+      const TKelCalcControls& c = form->Controls();
+      for (const QString& w : parts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const std::string word = w.toStdString();
+        if (word == "Bin" || word == "Dec" || word == "Hex" || word == "Oct")
+          c.BaseCombo->setCurrentIndex(kel_test::BaseNamed(word));
+        else if (word == "8" || word == "16" || word == "32" || word == "64")
+          c.BitsCombo->setCurrentIndex(kel_test::SizeNamed(word));
+        else if (word == "same-line")
+          ChangePrefs([](TKelCalcSettings& p) { p.OperatorsSameLine = true; });
+        else
+          ADD_FAILURE() << "unknown setup word " << word;
+      }
+      form->ClearPaperBtnClick();
+
+      TKelBitsGrid* grid = c.BitsPanel->Grid();
+      for (const QString& step : parts[1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != form.get()) target = form.get();
+        bool ok = false;
+        if (const QRegularExpressionMatch m = chord.match(step); m.hasMatch()) {
+          const Qt::KeyboardModifiers mods =
+              m.capturedLength(1) ? Qt::ShiftModifier | Qt::AltModifier : Qt::AltModifier;
+          QTest::keyClick(target, Qt::Key(Qt::Key_A + (m.captured(2)[0].unicode() - 'A')), mods);
+        } else if (const auto key = named.find(step); key != named.end()) {
+          QTest::keyClick(target, key->second);
+        } else if (const int bit = step.mid(3).toInt(&ok); step.startsWith("bit") && ok) {
+          QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(bit).center());
+        } else if (const int cell = step.mid(5).toInt(&ok); step.startsWith("hover") && ok) {
+          QTest::mouseMove(grid, grid->CellRect(cell).center());
+        } else {
+          QTest::keyClicks(target, step);
+        }
+      }
+
+      for (qsizetype i = 2; i < parts.size(); ++i) {
+        const QString field = parts[i].trimmed();
+        const qsizetype eq = field.indexOf(QLatin1Char('='));
+        ASSERT_GT(eq, 0) << field.toStdString();
+        const QString what = field.left(eq);
+        QString shown;
+        if (what == "display") {
+          shown = c.ValueDisplay->text();
+        } else if (what == "trail") {
+          QStringList written = form->PaperLines();
+          while (!written.isEmpty() && written.first().isEmpty()) written.removeFirst();
+          shown = written.join(QStringLiteral(" ; "));
+        } else if (what == "tip") {
+          shown = grid->toolTip();
+        } else if (what == "focus") {
+          shown = grid->hasFocus() ? QStringLiteral("grid") : QStringLiteral("elsewhere");
+        } else if (what == "panel") {
+          shown = form->BitsVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        } else if (what == "replay") {
+          std::string unknown;
+          const std::string tokens = TokeniseStr(form->Eqn(), unknown);
+          EXPECT_EQ(unknown, "") << form->Eqn();
+          shown = QString::number(ComputeTokens(tokens, form->Engine().GetPrefixFunctions(),
+                                                form->Engine().GetPrecedence())
+                                      .Value);
+        } else if (const auto line = lines.find(what); line != lines.end()) {
+          shown = c.BitsPanel->Line(line->second)->text();
+        } else {
+          ADD_FAILURE() << "unknown field " << what.toStdString();
+        }
+        EXPECT_EQ(shown, field.mid(eq + 1)) << what.toStdString();
+      }
+      ++examples;
+    }
+  }
+  EXPECT_GE(examples, 10);
 }
 
 TEST_F(HelpWindowTest, HelpButtonsShiftF1AndTheKeyboardItem) {
