@@ -24,7 +24,7 @@ const TKelHelpPage kPages[] = {
     {"options-colours.html", "Colours", 1, 100140},
     {"options-papertrail.html", "Paper Trail", 1, 100145},
     {"options-tooltips.html", "Tool Tips", 1, 100150},
-    {"options-updates.html", "Updates", 1, 0},
+    {"options-updates.html", "Updates", 1, 100155},
     {"options-misc.html", "Misc", 1, 100230},
     {"update.html", "Checking for a newer version", 0, 100000},
     {"configuration.html", "The configuration file", 0, 0},

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -181,8 +182,15 @@ void TKelCalcForm::CreateControls() {
   // A selector or the bit count box follows the wheel only while it has the focus, and the
   // wheel never gives it the focus: a pointer resting on the bit size selector must not
   // switch the word size (and, in Clear mode, wipe the calculation).
+  // Nor does a selector search its items for a letter typed with Alt or Ctrl: a key the key
+  // map leaves alone (Alt+D) must not pick "Dec".
   fWheelFilter = new TKelEventFilter(
       [](QObject* watched, QEvent* e) {
+        if (e->type() == QEvent::KeyPress) {
+          const auto* key = static_cast<QKeyEvent*>(e);
+          return qobject_cast<QComboBox*>(watched) && !key->text().isEmpty() &&
+                 (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        }
         if (e->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
         e->ignore();
         return true;

@@ -154,7 +154,8 @@ class TCalcPrefUpdatesPage : public TCalcPrefPage {
   Q_OBJECT
 
  public:
-  static constexpr int HelpTopic = 100000;
+  // A topic of our own: the version notice has 100000, and the tab deserves its own page.
+  static constexpr int HelpTopic = 100155;
   explicit TCalcPrefUpdatesPage(bool showHints, QWidget* parent = nullptr);
   void Load(const TKelCalcSettings& prefs) override;
   void Store(TKelCalcSettings& prefs) const override;

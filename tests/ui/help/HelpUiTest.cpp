@@ -325,13 +325,13 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
       {options.PaperPage->OperatorSameLineCB, "options-papertrail.html"},
       {options.PaperPage->MarginLeft, "options-papertrail.html"},
       {options.ToolTipsPage->TTPause, "options-tooltips.html"},
-      {options.UpdatesPage->ProxyName, "update.html"},
+      {options.UpdatesPage->ProxyName, "options-updates.html"},
       {options.MiscPage->PrecedenceCB, "options-misc.html"},
       {options.PC->tabBar(), "options.html"},
   };
   for (const auto& [control, file] : controls)
     EXPECT_EQ(PageFile(PageAfterF1(control)), file) << control->objectName().toStdString();
-  EXPECT_TRUE(HelpPageHtml(*HelpPageForTopic(TCalcPrefUpdatesPage::HelpTopic))
+  EXPECT_TRUE(HelpPageHtml(*HelpPageForTopic(100000))
                   .contains(QStringLiteral("href=\"options-updates.html\"")));
   options.hide();
 

@@ -221,6 +221,21 @@ TEST_F(KeyMapTest, UnmappedKeysAreNotConsumed) {
   EXPECT_EQ(form->Eqn(), "bits64  Hex ");
 }
 
+// A focused selector still takes its own keys (the arrows), but a letter that the map leaves
+// alone and that is typed with Alt or Ctrl does not pick one of its items.
+TEST_F(KeyMapTest, AFocusedSelectorPicksNoItemForALetterWithAltOrCtrl) {
+  QComboBox* base = form->Controls().BaseCombo;
+  base->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(base->currentIndex(), bdHex);
+  QTest::keyClick(base, Qt::Key_D, kAlt);
+  QTest::keyClick(base, Qt::Key_O, kAlt | kShift);
+  QTest::keyClick(base, Qt::Key_B, kCtrl | kShift);
+  EXPECT_EQ(base->currentIndex(), bdHex);
+  EXPECT_EQ(Recorded(), "");
+  QTest::keyClick(base, Qt::Key_Down);
+  EXPECT_EQ(base->currentIndex(), bdOct);
+}
+
 TEST_F(KeyMapTest, DigitsOfOtherBasesAreRecordedButIgnored) {
   Type("ff");
   EXPECT_EQ(Display(), "FF");

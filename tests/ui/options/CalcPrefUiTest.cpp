@@ -206,7 +206,7 @@ TEST_F(CalcPrefTest, CaptionsTopicsAndTheHintsThatDifferFromTheRest) {
   EXPECT_EQ(form.windowTitle(), "KelVextal Pro Options");
   EXPECT_EQ(form.property("helpContext").toInt(), 100130);
   const char* tabs[] = {"Display", "Colours", "Paper Trail", "Tool Tips", "Updates", "Misc"};
-  const int topics[] = {100135, 100140, 100145, 100150, 100000, 100230};
+  const int topics[] = {100135, 100140, 100145, 100150, 100155, 100230};
   ASSERT_EQ(form.PC->count(), 6);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(form.PC->tabText(i), tabs[i]);
