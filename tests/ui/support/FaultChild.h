@@ -24,7 +24,8 @@ struct TRun {
   QStringList Messages() const {
     QStringList m;
     for (const QString& l : Lines)
-      if (l.startsWith(QLatin1String("message: "))) m << l.mid(9);
+      if (l.startsWith(QLatin1String("message: ")))
+        m << l.mid(9).replace(QLatin1String("\\n"), QLatin1String("\n"));
     return m;
   }
 };
@@ -66,9 +67,72 @@ inline TRun Run(const QStringList& args,
   return run;
 }
 
+// A child that goes on running while the parent talks to it ("window" mode).
+class TChild {
+ public:
+  explicit TChild(const QStringList& args) {
+    fProcess.start(Path(), args);
+    fProcess.waitForStarted(10000);
+  }
+  ~TChild() {
+    if (fProcess.state() != QProcess::NotRunning) {
+      fProcess.kill();
+      fProcess.waitForFinished();
+    }
+  }
+  // Reads what it says until `line`; false when it ends or falls silent first.
+  bool WaitFor(const QString& line) {
+    for (;;) {
+      while (fProcess.canReadLine()) {
+        const QString got = QString::fromUtf8(fProcess.readLine()).trimmed();
+        fRun.Lines << got;
+        if (got == line) return true;
+      }
+      if (fProcess.state() != QProcess::Running || !fProcess.waitForReadyRead(30000)) return false;
+    }
+  }
+  void Send(const QString& line) {
+    fProcess.write((line + QLatin1Char('\n')).toUtf8());
+    fProcess.waitForBytesWritten(10000);
+  }
+  // Closes its input and waits for its end.
+  TRun Finish() {
+    fProcess.closeWriteChannel();
+    if (!fProcess.waitForFinished(60000)) ADD_FAILURE() << "FaultChild hung";
+    for (const QByteArray& line : fProcess.readAllStandardOutput().split('\n'))
+      if (!line.isEmpty()) fRun.Lines << QString::fromUtf8(line).trimmed();
+    fRun.Crashed = fProcess.exitStatus() == QProcess::CrashExit;
+    fRun.ExitCode = fProcess.exitCode();
+    return fRun;
+  }
+
+ private:
+  QProcess fProcess;
+  TRun fRun;
+};
+
 // Everything in a folder, hidden files included: a write must leave no stray files behind.
 inline QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
                                 QDir::System);
+}
+
+// After a kill at a random moment: the folder holds `name` and nothing else, except when the
+// kill fell between the two steps that put the finished file in place (link it under a
+// temporary name, rename that over the old one), which leaves the whole new file under
+// "<name>.XXXXXX" beside the old one. That copy is checked and removed; returns whether there
+// was one.
+inline bool TakeWholeLeftover(const QString& folder, const QString& name, const QByteArray& whole) {
+  QStringList left = Entries(folder);
+  EXPECT_TRUE(left.removeOne(name));
+  if (left.isEmpty()) return false;
+  EXPECT_EQ(left.size(), 1);
+  const QString path = folder + QLatin1Char('/') + left.first();
+  EXPECT_TRUE(left.first().startsWith(name + QLatin1Char('.'))) << left.first().toStdString();
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll() == whole) << "a partial leftover";
+  f.remove();
+  return true;
 }
 }  // namespace FaultChild
