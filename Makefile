@@ -49,11 +49,12 @@ sanitize-ui: deps
 	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 QT_QPA_PLATFORM=offscreen \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# Each fuzz target for FUZZ_SECONDS (default 30), starting from its corpus in fuzz/corpus;
+# Each fuzz target for FUZZ_SECONDS (default 60), starting from its corpus in fuzz/corpus;
 # with FUZZ_RUNS set, that many inputs from a fixed seed instead (repeatable, for CI).
-FUZZ_SECONDS ?= 30
+# The targets are every fuzz/**/*Fuzz.cpp, so a new one needs no change here.
+FUZZ_SECONDS ?= 60
 FUZZ_LIMIT = $(if $(FUZZ_RUNS),-seed=1 -runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS))
-FUZZERS := ConvertFuzz EngineFuzz EqnFuzz IniFuzz VersionFuzz
+FUZZERS := $(sort $(basename $(notdir $(shell find fuzz -name '*Fuzz.cpp'))))
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja") \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKEL_FUZZ=ON

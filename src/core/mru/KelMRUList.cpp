@@ -11,13 +11,34 @@ constexpr const char* kPrefixes[] = {"B: ", "D: ", "H: ", "O: "};
 void TKelMRUList::SetEntries(std::vector<std::string> Entries) {
   if (Entries.size() > MaxEntries) Entries.resize(MaxEntries);
   fEntries = std::move(Entries);
+  fStart = fEntries;
+  fFresh = 0;
 }
 
 void TKelMRUList::Add(const std::string& Entry) {
   if (TrimBlanks(Entry).empty()) return;
-  std::erase(fEntries, Entry);
+  // What goes on top is this run's; the run's entries always stand together at the top.
+  const auto at = std::find(fEntries.begin(), fEntries.end(), Entry);
+  const bool fresh = at != fEntries.end() && size_t(at - fEntries.begin()) < fFresh;
+  if (at != fEntries.end()) fEntries.erase(at);
   fEntries.insert(fEntries.begin(), Entry);
+  if (!fresh) ++fFresh;
   if (fEntries.size() > MaxEntries) fEntries.resize(MaxEntries);
+  fFresh = std::min(fFresh, fEntries.size());
+}
+
+std::vector<std::string> TKelMRUList::MergedWith(const std::vector<std::string>& InFile) const {
+  const auto has = [](const std::vector<std::string>& list, const std::string& e) {
+    return std::find(list.begin(), list.end(), e) != list.end();
+  };
+  std::vector<std::string> merged(fEntries.begin(), fEntries.begin() + ptrdiff_t(fFresh));
+  for (const std::string& e : InFile)
+    if (!has(fStart, e) && !has(fEntries, e) && !has(merged, e) && !TrimBlanks(e).empty())
+      merged.push_back(e);
+  for (size_t i = fFresh; i < fEntries.size(); ++i)
+    if (!has(merged, fEntries[i])) merged.push_back(fEntries[i]);
+  if (merged.size() > MaxEntries) merged.resize(MaxEntries);
+  return merged;
 }
 
 std::string TKelMRUList::EntryFor(TKelBaseDisplay Base, const std::string& DisplayText) {

@@ -15,14 +15,24 @@ class TKelMRUList {
   static constexpr int MaxEntries = 10;
 
   const std::vector<std::string>& Entries() const { return fEntries; }
-  // Entries from the configuration file, cut to the maximum.
+  // Entries from the configuration file, cut to the maximum: what this run starts with.
   void SetEntries(std::vector<std::string> Entries);
   int Count() const { return static_cast<int>(fEntries.size()); }
-  void Clear() { fEntries.clear(); }
+  void Clear() {
+    fEntries.clear();
+    fFresh = 0;
+  }
 
   // An entry made only of blanks is ignored; one already in the list moves to the top;
   // otherwise it goes on top and the oldest falls off past the maximum.
   void Add(const std::string& Entry);
+
+  // The list to write at exit, when the file now holds `InFile`: another copy of the program
+  // may have written its own list since this one started. Neither loses its entries: first
+  // the ones added or chosen in this run, then the ones the other copy added (in the file,
+  // but not here and not at the start), then the rest of this list, at most the maximum.
+  // What this run cleared or pushed out stays out.
+  std::vector<std::string> MergedWith(const std::vector<std::string>& InFile) const;
 
   // The entry of a value shown in a base: "H: " and the display text.
   static std::string EntryFor(TKelBaseDisplay Base, const std::string& DisplayText);
@@ -33,4 +43,6 @@ class TKelMRUList {
 
  private:
   std::vector<std::string> fEntries;
+  std::vector<std::string> fStart;  // as this run started
+  size_t fFresh = 0;                // how many leading entries were added or chosen since
 };

@@ -120,8 +120,14 @@ void TKelCalcForm::FormDestroySettings() {
     ShowErrorMessage(QStringLiteral("Unable to write to %1").arg(ini.FileName()));
     return;
   }
+  // Another copy may have written its results since we started: both lists are kept. The
+  // settings themselves are one record the user arranged in one window, so the last copy
+  // to close writes all of them.
+  std::vector<std::string> inFile;
+  for (const QString& e : ini.ReadList(TKelCalcDM::MRUSection, TKelCalcDM::MRUMaxEntries))
+    inFile.push_back(e.toStdString());
   QStringList entries;
-  for (const std::string& e : fMRU.Entries()) entries << QString::fromStdString(e);
+  for (const std::string& e : fMRU.MergedWith(inFile)) entries << QString::fromStdString(e);
   ini.WriteList(TKelCalcDM::MRUSection, entries, TKelCalcDM::MRUMaxEntries);
   WriteKelSettings(ini, CurrentPrefs());
   QString error;

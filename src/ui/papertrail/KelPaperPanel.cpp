@@ -155,7 +155,7 @@ bool TKelPaperPanel::SaveTo(const QString& path, QString* error) const {
     }
     if (ok && !chunk.isEmpty()) ok = file.write(chunk) == chunk.size();
     if (ok)
-      ok = file.commit();
+      ok = file.flush() && file.commit();  // commit() ignores how its own last flush went
     else
       file.cancelWriting();
   }

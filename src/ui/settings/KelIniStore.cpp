@@ -185,11 +185,16 @@ bool TKelIniStore::Save(QString* error) const {
   if (fFileName.isEmpty() || (info.exists() && (!info.isFile() || !info.isWritable() ||
                                                 !(info.permissions() & QFileDevice::WriteOwner))))
     return fail();
+  // The same for a folder the user made read-only.
+  const QFileInfo folder(info.absolutePath());
+  if (folder.isDir() && !(folder.permissions() & QFileDevice::WriteOwner)) return fail();
   QSaveFile file(fFileName);
   if (!file.open(QIODevice::WriteOnly)) return fail();
   ::fchmod(file.handle(), 0600);
   const QByteArray bytes = ToBytes();
-  if (file.write(bytes) != bytes.size()) {
+  // Flushed here: commit() does not look at how its own last flush went, so a disk that
+  // fills there would get a cut file in place of the old one, reported as written.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
     file.cancelWriting();
     return fail();
   }

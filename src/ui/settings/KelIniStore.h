@@ -31,7 +31,8 @@ class TKelIniStore {
   // store; returns false only when the file exists but cannot be read.
   bool Load();
   // Writes the whole store to the file through a temporary file in the same folder that
-  // replaces the old one only when it is complete. A file marked read-only is left alone.
+  // replaces the old one only when it is complete. A file or folder marked read-only (no
+  // write bit for its owner) is left alone, whoever runs the program.
   // On failure the old file is untouched and `error` gets "Unable to write to <path>".
   bool Save(QString* error = nullptr) const;
 

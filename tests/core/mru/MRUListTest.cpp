@@ -1,6 +1,7 @@
 // The last ten results: what the equals key adds, and what choosing an entry enters.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,4 +41,60 @@ TEST(MRUListTest, EntriesAreReadBackInTheBaseTheirLetterNames) {
   };
   for (const auto& c : cases) EXPECT_EQ(TKelMRUList::EntryValue(c.entry), c.value) << c.entry;
   EXPECT_THROW(TKelMRUList::EntryValue("B: 102"), EKelConvertError);
+}
+
+// Two copies of the program share one file; at exit each merges the list the other wrote.
+TEST(MRUListTest, AtExitTheOtherCopysEntriesAreKept) {
+  const auto Old = [](int n) {
+    Entries e;
+    for (int i = 0; i < n; ++i) e.push_back("H: " + std::to_string(i));
+    return e;
+  };
+  const auto Plus = [](Entries front, const Entries& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+  };
+  struct {
+    const char* name;
+    Entries start;                          // the file when this copy started
+    std::function<void(TKelMRUList&)> run;  // what this copy did
+    Entries inFile;                         // the file at its exit
+    Entries written;
+  } const cases[] = {
+      {"alone", {"a", "b"}, [](TKelMRUList& l) { l.Add("d"); }, {"a", "b"}, {"d", "a", "b"}},
+      {"the other added one",
+       {"a", "b"},
+       [](TKelMRUList& l) { l.Add("d"); },
+       {"x", "a", "b"},
+       {"d", "x", "a", "b"}},
+      {"both full", Old(10), [](TKelMRUList& l) { l.Add("d"); }, Plus({"x"}, Old(9)),
+       Plus({"d", "x"}, Old(8))},
+      {"chosen here",
+       {"a", "b", "c"},
+       [](TKelMRUList& l) { l.Add("c"); },
+       {"x", "a", "b", "c"},
+       {"c", "x", "a", "b"}},
+      {"pushed out here stays out", Old(10),
+       [](TKelMRUList& l) {
+         l.Add("d");
+         l.Add("e");
+       },
+       Old(10), Plus({"e", "d"}, Old(8))},
+      {"cleared here", {"a", "b"}, [](TKelMRUList& l) { l.Clear(); }, {"x", "a", "b"}, {"x"}},
+      {"cleared there", {"a", "b"}, [](TKelMRUList&) {}, {}, {"a", "b"}},
+      {"the same entry in both", {"a"}, [](TKelMRUList& l) { l.Add("d"); }, {"d", "a"}, {"d", "a"}},
+      {"more than ten new",
+       {},
+       [](TKelMRUList& l) {
+         for (const char* e : {"1", "2", "3", "4", "5", "6"}) l.Add(e);
+       },
+       {"u", "v", "w", "x", "y", "z"},
+       {"6", "5", "4", "3", "2", "1", "u", "v", "w", "x"}},
+  };
+  for (const auto& c : cases) {
+    TKelMRUList list;
+    list.SetEntries(c.start);
+    c.run(list);
+    EXPECT_EQ(list.MergedWith(c.inFile), c.written) << c.name;
+  }
 }

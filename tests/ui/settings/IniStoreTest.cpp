@@ -131,6 +131,16 @@ TEST(IniStoreTest, SaveIsWholeOrNothing) {
   EXPECT_EQ(error, "Unable to write to " + path);
   EXPECT_EQ(ReadAll(path), "[Properties]\r\nDispFont=Verdana\r\n");
 
+  // Nor is one in a folder made read-only, root or not.
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  EXPECT_FALSE(s.Save(&error));
+  EXPECT_EQ(error, "Unable to write to " + path);
+  EXPECT_EQ(ReadAll(path), "[Properties]\r\nDispFont=Verdana\r\n");
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_TRUE(s.Save(&error));
+  EXPECT_EQ(ReadAll(path), "[Properties]\r\nDispFont=Courier\r\n");
+
   TKelIniStore gone(dir.filePath("missing/user.cfg"));
   gone.WriteString(P, "A", "1");
   EXPECT_FALSE(gone.Save(&error));

@@ -344,6 +344,13 @@ TEST_F(SettingsTest, DamagedFilesStartWithTheDefaults) {
       {"LF ends", "[Properties]\nDispFont=Verdana\nPaperLines=3\n", "Verdana"},
       {"CR ends", "[Properties]\rDispFont=Verdana\rPaperLines=3\r", "Verdana"},
       {"truncated", "[Properties]\r\nDispFont=Verdana\r\nPaperLi", "Verdana"},
+      {"empty", "", "Arial"},
+      {"mixed ends", "[Properties]\r\nDispFont=Verdana\rPaperLines=3\n\n\r", "Verdana"},
+      // The first section and the first key of a name count, as in any INI reader.
+      {"duplicated key", "[Properties]\r\nDispFont=Verdana\r\nDispFont=Courier\r\n", "Verdana"},
+      {"duplicated section",
+       "[Properties]\r\nDispFont=Verdana\r\n[properties]\r\nDispFont=Courier\r\nPaperLines=3\r\n",
+       "Verdana"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -358,4 +365,39 @@ TEST_F(SettingsTest, DamagedFilesStartWithTheDefaults) {
     EXPECT_EQ(Key("Initial"), "0");
   }
   EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SettingsTest, AConfigurationFolderThatIsAFileGivesTheDefaultsAndAnExitError) {
+  const QString folder = dm->ConfigFolder().chopped(1);
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  WriteAll(folder, "not a folder");
+  TKelConfigSources src;
+  src.ProgramFolder = src.AppDataFolder = dir.path();
+  src.LoginName = "user1";
+  dm = std::make_unique<TKelCalcDM>(src);  // cannot make the folder: says nothing
+  auto form = Start();
+  EXPECT_EQ(Serialized(form->CurrentPrefs()), Serialized(StartDefaults()));
+  EXPECT_TRUE(errors.isEmpty());
+  form.reset();
+  EXPECT_EQ(errors, QStringList({"Unable to write to " + File()}));
+  EXPECT_EQ(ReadAll(folder), "not a folder");
+}
+
+// Permission bits do not stop root, so the program keeps its own rule: no write bit for the
+// folder's owner, no write, for root as for anyone.
+TEST_F(SettingsTest, AReadOnlyConfigurationFolderIsReadAndLeftAlone) {
+  WriteAll(File(), "[Properties]\r\nDispFont=Verdana\r\n");
+  const QString folder = dm->ConfigFolder();
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  auto form = Start();
+  TKelCalcSettings p = form->CurrentPrefs();
+  EXPECT_EQ(p.DispFont, "Verdana");
+  p.DispFont = "Courier";
+  form->ApplyPrefs(p);
+  form.reset();
+  EXPECT_EQ(errors, QStringList({"Unable to write to " + File()}));
+  EXPECT_EQ(ReadAll(File()), "[Properties]\r\nDispFont=Verdana\r\n");
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"user1.cfg"}));
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
