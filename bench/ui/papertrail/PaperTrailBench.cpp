@@ -113,6 +113,20 @@ void BM_PaperAppend(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * lines);
 }
 
+// One very long line, as a long evaluated expression writes, appended and painted.
+void BM_PaperLongLine(benchmark::State& state) {
+  THost host;
+  const QString line(state.range(0), QLatin1Char('7'));
+  for (auto _ : state) {
+    host.Restart();
+    const auto start = TClock::now();
+    host.List->AddLine(line);
+    QApplication::processEvents();
+    host.List->viewport()->repaint();
+    state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+  }
+}
+
 // From the top to the end through the scroll bar, then painted.
 void BM_PaperScrollToEnd(benchmark::State& state) {
   THost& host = FilledHost(state.range(0));
@@ -194,6 +208,12 @@ BENCHMARK(BM_PaperAppend)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaperLongLine)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Arg(10000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaperScrollToEnd)

@@ -86,6 +86,12 @@ QVariant TKelPaperModel::data(const QModelIndex& index, int role) const {
   return fStore.Line(line).toString();
 }
 
+QString TKelPaperModel::PaintedText(int row) const {
+  const int line = row - fDropped;
+  if (row < 0 || row >= fShown || line < 0 || line >= Count()) return {};
+  return TKelPaperDelegate::PaintedPart(fStore.Line(line));
+}
+
 QStringList TKelPaperModel::Lines() const {
   QStringList result;
   result.reserve(Count());
@@ -164,13 +170,22 @@ const TKelPaperDelegate::TLaid& TKelPaperDelegate::Laid(const QString& text,
   return *it;
 }
 
+QString TKelPaperDelegate::PaintedPart(QStringView line) {
+  if (line.size() <= PaintedChars) return line.toString();
+  QStringView tail = line.right(PaintedChars);
+  if (tail.front().isLowSurrogate()) tail = tail.mid(1);  // never half a character
+  return tail.toString();
+}
+
 void TKelPaperDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   const bool selected = option.state & QStyle::State_Selected;
   const QPalette& pal = option.palette;
   // The rest stands on the viewport's own fill, which is the paper colour.
   if (selected) painter->fillRect(option.rect, pal.color(QPalette::Highlight));
-  const QString text = index.data(Qt::DisplayRole).toString();
+  const QString text = (option.features & QStyleOptionViewItem::HasDisplay)
+                           ? option.text
+                           : PaintedPart(index.data(Qt::DisplayRole).toString());
   if (text.isEmpty()) return;
   const TLaid& laid = Laid(text, option.font);
   const int x = option.rect.right() + 1 - laid.Width - 2;
@@ -467,6 +482,8 @@ void TKelPaperList::paintEvent(QPaintEvent* event) {
     const QModelIndex index = fModel->index(row);
     QStyleOptionViewItem item = option;
     item.rect = RowRect(row);
+    item.text = fModel->PaintedText(row);
+    item.features |= QStyleOptionViewItem::HasDisplay;
     if (selectionModel()->isSelected(index)) item.state |= QStyle::State_Selected;
     if (index == current && hasFocus()) item.state |= QStyle::State_HasFocus;
     fDelegate->paint(&painter, item, index);

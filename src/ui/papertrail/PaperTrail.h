@@ -81,6 +81,7 @@ class TKelPaperModel : public QAbstractListModel {
   int Count() const { return static_cast<int>(fStore.Count()); }
   QString Line(int index) const { return fStore.Line(index).toString(); }
   QStringList Lines() const;
+  QString PaintedText(int row) const;  // what the view's row shows, cut for painting
 
   void Append(QStringView line);
   void SetLast(QStringView line);  // the views hear of it at the next Publish
@@ -107,6 +108,10 @@ class TKelPaperDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   int ItemHeight = 16;
+  // Lines are right-aligned, so only their ends can show: a longer line is painted from its
+  // last this many characters, far more than the widest trail holds.
+  static constexpr qsizetype PaintedChars = 1024;
+  static QString PaintedPart(QStringView line);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;

@@ -142,3 +142,22 @@ TEST_F(PaperListTest, TextAndWrittenTextHoldEveryLineWithCrLf) {
   list->AddLine(QStringLiteral("x"));
   EXPECT_FALSE(list->WriteText(readOnly));
 }
+
+TEST_F(PaperListTest, AVeryLongLineShowsItsEnd) {
+  // Right-aligned, so only the end of a line of a million characters can show; it is painted
+  // from its last characters alone, which must look the same as that end on its own.
+  const QString end = QStringLiteral("1F + 2A = 49");
+  list->AddLine(QString(1000000, QLatin1Char('7')) + end);
+  QApplication::processEvents();
+  const QImage huge = list->viewport()->grab().toImage();
+
+  list->Clear();
+  list->AddLine(QString(TKelPaperDelegate::PaintedChars - end.size(), QLatin1Char('7')) + end);
+  QApplication::processEvents();
+  EXPECT_EQ(list->viewport()->grab().toImage(), huge);
+
+  list->Clear();
+  list->AddLine(QString(TKelPaperDelegate::PaintedChars, QLatin1Char('7')));
+  QApplication::processEvents();
+  EXPECT_NE(list->viewport()->grab().toImage(), huge);  // the end is there to be seen
+}
