@@ -163,6 +163,12 @@ void BM_PaperPaint(benchmark::State& state) {
   for (auto _ : state) host.List->viewport()->repaint();
 }
 
+// One repaint of the scroll bar, which every append moves.
+void BM_PaperScrollBarPaint(benchmark::State& state) {
+  THost& host = FilledHost(state.range(0));
+  for (auto _ : state) host.List->verticalScrollBar()->repaint();
+}
+
 void BM_PaperCopyAll(benchmark::State& state) {
   THost& host = FilledHost(state.range(0));
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -230,6 +236,7 @@ BENCHMARK(BM_PaperSelect)
     ->Arg(1000000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaperPaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaperScrollBarPaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaperCopyAll)
     ->Arg(1000)
     ->Arg(100000)

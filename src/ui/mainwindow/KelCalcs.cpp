@@ -32,6 +32,7 @@
 #include "ui/platform/KelKitSystem.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelEventFilter.h"
+#include "ui/widgets/KelFocusPanel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelKeyIcon.h"
 #include "ui/widgets/KelSpeedButton.h"
@@ -149,7 +150,7 @@ void TKelCalcForm::CreateControls() {
       },
       this);
 
-  c.CalcPanel = new QWidget(this);
+  c.CalcPanel = new TKelFocusPanel(this);
   c.CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
   // Only the focus rule above gives it the focus: with a click policy of its own, Qt would
   // also move the focus there on presses of the keys that must keep it where it is.

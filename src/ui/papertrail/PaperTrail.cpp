@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringEncoder>
+#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <algorithm>
 
@@ -201,6 +202,23 @@ QSize TKelPaperDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
   return {1, ItemHeight};
 }
 
+// ---- scroll bar -------------------------------------------------------------------------
+
+void TKelPaperScrollBar::sliderChange(SliderChange change) {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect slider =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  const bool empty = minimum() == maximum();
+  if (slider == fShownSlider && size() == fShownSize && empty == fShownEmpty &&
+      change != SliderOrientationChange)
+    return;
+  fShownSlider = slider;
+  fShownSize = size();
+  fShownEmpty = empty;
+  QScrollBar::sliderChange(change);
+}
+
 // ---- list -------------------------------------------------------------------------------
 // Rows scroll one whole item at a time: fTop is the first row in view and the vertical
 // scroll bar's value follows it. fTop is kept up to date at once; the rows, the selection of
@@ -217,6 +235,7 @@ TKelPaperList::TKelPaperList(QWidget* parent)
   setDragEnabled(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBar(new TKelPaperScrollBar(Qt::Vertical, this));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setTextElideMode(Qt::ElideNone);
   setAutoScroll(false);

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QHash>
 #include <QListView>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStringList>
 #include <QStringView>
@@ -127,6 +128,22 @@ class TKelPaperDelegate : public QStyledItemDelegate {
 
   mutable QHash<QString, TLaid> fLaid;
   mutable QFont fLaidFont;
+};
+
+// The trail's scroll bar repaints only when what it shows moves: every append changes its
+// range, but as the trail grows the slider's pixels change less and less often, and a
+// repaint of this tall control costs more than the rest of a key.
+class TKelPaperScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void sliderChange(SliderChange change) override;
+
+ private:
+  QRect fShownSlider;
+  QSize fShownSize;
+  bool fShownEmpty = true;
 };
 
 class TKelPaperList : public QListView {

@@ -66,6 +66,29 @@ TEST_F(PaperListTest, ABurstOfAppendsIsOneUpdateOfTheView) {
   EXPECT_EQ(list->verticalScrollBar()->value(), 1000 - 12);
 }
 
+TEST_F(PaperListTest, TheScrollBarRepaintsOnlyWhenItsSliderMoves) {
+  for (int i = 0; i < 10000; ++i) list->AddLine(QString::number(i));
+  QApplication::processEvents();
+  TPaintCounter counter;
+  QScrollBar* bar = list->verticalScrollBar();
+  bar->installEventFilter(&counter);
+  // At ten thousand lines the slider moves a pixel every few dozen lines.
+  for (int i = 0; i < 20; ++i) {
+    list->AddLine(QStringLiteral("x"));
+    QApplication::processEvents();
+  }
+  EXPECT_LE(counter.Paints, 2);
+  EXPECT_EQ(bar->maximum(), list->Count() - 12);
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  // From the top to the end the slider crosses the whole groove: painted.
+  counter.Paints = 0;
+  bar->setValue(0);
+  QApplication::processEvents();
+  EXPECT_EQ(counter.Paints, 1);
+  EXPECT_EQ(list->TopIndex(), 0);
+}
+
 TEST_F(PaperListTest, LinesDroppedBeforeTheViewHeardOfThemLeaveNoTrace) {
   struct Case {
     const char* Name;
