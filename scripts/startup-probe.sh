@@ -44,10 +44,13 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # A display nobody uses: no socket and no lock file for it.
+display_free() { [ ! -e "/tmp/.X11-unix/X$1" ] && [ ! -e "/tmp/.X$1-lock" ]; }
 display=${PROBE_DISPLAY:-}
-if [ -z "$display" ]; then
+if [ -n "$display" ]; then
+  display_free "$display" || fail "display :$display is in use; choose another PROBE_DISPLAY"
+else
   for n in $(seq 77 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    if display_free "$n"; then
       display=$n
       break
     fi
@@ -66,7 +69,10 @@ for _ in $(seq 1 100); do
   fi
   sleep 0.1
 done
-[ "$ready" = 1 ] || fail "Xvfb did not start on :$display ($(tail -n 3 "$work/xvfb.log"))"
+# Ready, and ours: a server that lost the race for the number has ended by now.
+if [ "$ready" != 1 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  fail "Xvfb did not start on :$display ($(tail -n 3 "$work/xvfb.log"))"
+fi
 
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"

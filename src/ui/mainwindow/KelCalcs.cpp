@@ -80,6 +80,7 @@ QString PlainHint(const QString& hint) {
 // ---- creation and destruction ---------------------------------------------------------------
 
 TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
+  InstallHintStyle();  // before the controls exist, so that none of them is told
   setObjectName(QStringLiteral("KelCalcForm"));
   setProperty("helpContext", 100050);
   CreateControls();

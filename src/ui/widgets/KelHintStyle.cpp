@@ -30,13 +30,15 @@ QString HintMarkup(const QString& hint) {
   return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(hint);
 }
 
+void InstallHintStyle() {
+  if (!dynamic_cast<TKelHintStyle*>(QApplication::style()))
+    QApplication::setStyle(new TKelHintStyle(QApplication::style()));
+}
+
 void ApplyHintLook(int pause, int hidePause, const QColor& back, const QColor& text,
                    const QString& font) {
-  auto* style = dynamic_cast<TKelHintStyle*>(QApplication::style());
-  if (!style) {
-    style = new TKelHintStyle(QApplication::style());
-    QApplication::setStyle(style);
-  }
+  InstallHintStyle();
+  auto* style = static_cast<TKelHintStyle*>(QApplication::style());
   style->WakeUpDelay = std::max(0, pause);
   // Right after a hint, the next key's hint comes quickly (after the short pause, see the
   // filter); that quick time lasts as long as a hint stays.

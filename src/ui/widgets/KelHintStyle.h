@@ -16,6 +16,10 @@ class QWidget;
 // would otherwise wrap long lines.
 QString HintMarkup(const QString& hint);
 
+// Puts the style that carries the hint delays in place, once. A window calls it before it
+// makes its controls: replacing the style later tells every existing control about it.
+void InstallHintStyle();
+
 // The application's hint delay and stay, and the tool tip's colours and font.
 void ApplyHintLook(int pause, int hidePause, const QColor& back, const QColor& text,
                    const QString& font);
