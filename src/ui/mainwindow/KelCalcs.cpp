@@ -26,6 +26,7 @@
 #include "ui/help/KelHelp.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/papertrail/KelPaperPanel.h"
+#include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitProgramFiles.h"
 #include "ui/platform/KelKitShellIO.h"
@@ -530,6 +531,8 @@ void TKelCalcForm::RefreshDisplays() {
     fMemoryDirty = false;
     fControls.MemoryDisplay->ShowText(Q(fCalcEngine->GetMemoryContents()));
   }
+  // The trail's lines of the step reach its view now, in one go, as the displays do.
+  if (fControls.PaperPanel) fControls.PaperPanel->List()->Flush();
 }
 
 // ---- clipboard ------------------------------------------------------------------------------
