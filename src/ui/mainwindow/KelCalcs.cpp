@@ -15,7 +15,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -73,7 +72,7 @@ void OpenProgramFile(const QString& name) {
 
 // What a screen reader says for a hint: its text without the markup.
 QString PlainHint(const QString& hint) {
-  return QTextDocumentFragment::fromHtml(hint).toPlainText().trimmed();
+  return HintPlainText(hint);
 }
 
 }  // namespace
