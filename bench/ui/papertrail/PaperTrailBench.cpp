@@ -1,19 +1,20 @@
-// The paper trail list at 10^3, 10^5 and 10^6 lines (scrolling and selecting from 10^2): a
-// burst of appends, scrolling to the end, selecting a line, copy all, save and clear. The
-// list stands on its own, at the window's size and font, shown on the offscreen platform;
-// every timed step ends with the event loop's turn, so work the list defers is paid for too.
+// The paper trail at 10^3, 10^5 and 10^6 lines (scrolling and selecting from 10^2): a burst
+// of appends, scrolling to the end, selecting a line, copy all, save and clear. The trail's
+// panel stands on its own, with the window's look (Arial 8, twelve lines), shown on the
+// offscreen platform; every timed step ends with the event loop's turn, so work the list
+// defers is paid for too.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <memory>
 
+#include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
 
 namespace {
@@ -44,29 +45,28 @@ QString SessionLine(int64_t i) {
   }
 }
 
-// The list as the window holds it: 540 pixels wide, twelve lines of 16 pixels and a half.
+// The panel as the window holds it, with the window's default look.
 struct THost {
   QWidget Window;
+  TKelPaperPanel* Panel;
   TKelPaperList* List;
-  THost() : List(new TKelPaperList(&Window)) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    List->setFont(font);
-    List->SetItemHeight(16);
-    List->setGeometry(3, 3, 540, 16 * 12 + 8);
-    Window.resize(587, 210);
+  THost() : Panel(new TKelPaperPanel(&Window)), List(Panel->List()) {
+    Panel->SetLook(QStringLiteral("Arial"), 8, QColor(255, 255, 225), Qt::black, kFillers);
+    Panel->setGeometry(0, 0, 587, Panel->ShownHeight());
+    Window.resize(587, Panel->ShownHeight());
     Window.show();
     (void)QTest::qWaitForWindowExposed(&Window);
     Restart();
   }
   void Restart() {
-    List->Clear();
-    List->AddFillers(kFillers);
+    Panel->Clear(kFillers);
     QApplication::processEvents();
   }
+  // As the engine's history reaches the trail.
+  void Add(const QString& line) { Panel->AddHistoryLine(line, false); }
   void Fill(int64_t lines) {
     Restart();
-    for (int64_t i = 0; i < lines; ++i) List->AddLine(SessionLine(i));
+    for (int64_t i = 0; i < lines; ++i) Add(SessionLine(i));
     QApplication::processEvents();
   }
 };
@@ -102,7 +102,7 @@ void BM_PaperAppend(benchmark::State& state) {
     for (int64_t i = 0; i < lines; ++i) {
       const QString line = SessionLine(i);
       textBytes += line.size() * int64_t(sizeof(QChar));
-      host.List->AddLine(line);
+      host.Add(line);
     }
     QApplication::processEvents();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
@@ -120,7 +120,7 @@ void BM_PaperLongLine(benchmark::State& state) {
   for (auto _ : state) {
     host.Restart();
     const auto start = TClock::now();
-    host.List->AddLine(line);
+    host.Add(line);
     QApplication::processEvents();
     host.List->viewport()->repaint();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
@@ -169,28 +169,30 @@ void BM_PaperScrollBarPaint(benchmark::State& state) {
   for (auto _ : state) host.List->verticalScrollBar()->repaint();
 }
 
+// What the copy-all key does: every line with CR LF onto the clipboard.
 void BM_PaperCopyAll(benchmark::State& state) {
   THost& host = FilledHost(state.range(0));
   QClipboard* clipboard = QGuiApplication::clipboard();
   for (auto _ : state) {
     const auto start = TClock::now();
-    clipboard->setText(host.List->Text());
+    host.Panel->CopyAll();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
     clipboard->clear();
   }
 }
 
+// What the save key does once a file is chosen: the whole trail written beside the target,
+// then renamed over it.
 void BM_PaperSave(benchmark::State& state) {
   THost& host = FilledHost(state.range(0));
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("kelcalc-papertrail.txt"));
   for (auto _ : state) {
     const auto start = TClock::now();
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly) && host.List->WriteText(file);
-    ok = ok && file.commit();
+    QString error;
+    const bool ok = host.Panel->SaveTo(path, &error);
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
-    if (!ok) state.SkipWithError("the trail could not be saved");
+    if (!ok) state.SkipWithError(error.toStdString().c_str());
   }
 }
 
@@ -201,8 +203,7 @@ void BM_PaperClear(benchmark::State& state) {
   for (auto _ : state) {
     host.Fill(lines);
     const auto start = TClock::now();
-    host.List->Clear();
-    host.List->AddFillers(kFillers);
+    host.Panel->Clear(kFillers);
     QApplication::processEvents();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
   }

@@ -31,8 +31,12 @@ void TKelPaperLines::Append(QStringView line) {
     return;
   }
   if (fBlocks.empty() || fBlocks.back().Capacity - fBlocks.back().Size < n) {
+    // The first blocks are small and double up to the full size, so that a short trail
+    // takes little room.
+    const qsizetype size =
+        std::min(BlockChars, FirstBlockChars << std::min<size_t>(fBlocks.size(), 16));
     TBlock block;
-    block.Capacity = std::max(n, BlockChars);
+    block.Capacity = std::max(n, size);
     block.Text.reset(new char16_t[size_t(block.Capacity)]);
     fBlocks.push_back(std::move(block));
   }
