@@ -45,16 +45,19 @@ TEST(PaperLineStoreTest, LinesAtBlockEdgesReadBackExactly) {
     store.AppendBlanks(count);
     expected.insert(expected.end(), size_t(count), QString());
   };
+  constexpr qsizetype kFirst = TKelPaperLines::FirstBlockChars;
   blanks(3);  // before any block exists
-  append(Filled(kBlock - 1, 1));
+  append(Filled(kFirst - 1, 1));
   append(QStringLiteral("x"));        // fills the first block exactly
   blanks(2);                          // at the very end of a full block
-  append(QStringLiteral("y"));        // opens the second block
-  append(Filled(3 * kBlock + 5, 2));  // a block of its own
+  append(QStringLiteral("y"));        // opens the second, twice as large
+  append(Filled(2 * kFirst, 4));      // too long for what is left of it
+  append(Filled(3 * kBlock + 5, 2));  // longer than any block: one of its own
   blanks(1);
   append(QString::fromUtf8("Grüße 😀"));
-  append(Filled(kBlock, 3));  // exactly one block
-  append(QString());          // an empty line through Append
+  for (int i = 0; i < 40; ++i) append(Filled(kBlock / 4 + i, i));  // up to the full size
+  append(Filled(kBlock, 3));                                       // exactly a full block
+  append(QString());                                               // an empty line through Append
   ExpectSame(store, expected);
 
   store.Clear();
