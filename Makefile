@@ -33,6 +33,8 @@ test: build
 bench: build
 	@mkdir -p $(BUILD)/bench-results
 	@rm -f $(BUILD)/bench-results/*.json
+	@echo "Benchmarks: $$(nproc) cores, load before$$(uptime | sed 's/.*load average//')" \
+	  > $(BUILD)/bench-results/machine.txt
 	@for b in $(BUILD)/bench/*Bench; do \
 	  n=$$(basename $$b); echo "== $$n" >&2; \
 	  $$b --benchmark_min_time=0.2 --benchmark_out=$(BUILD)/bench-results/$$n.json \
@@ -40,7 +42,8 @@ bench: build
 	    { tail -n 20 $(BUILD)/bench-results/$$n.txt; exit 1; }; \
 	done
 	@echo
-	@echo "Benchmarks: $$(nproc) cores, load$$(uptime | sed 's/.*load average//')"
+	@cat $(BUILD)/bench-results/machine.txt
+	@echo "Benchmarks: load after$$(uptime | sed 's/.*load average//')"
 	@echo
 	@bash scripts/bench-table.sh $(BUILD)/bench-results/*.json
 	@echo

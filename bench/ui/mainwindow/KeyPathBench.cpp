@@ -98,6 +98,26 @@ void BM_OnePlusOneEquals(benchmark::State& state) {
   state.SetItemsProcessed(4 * state.iterations());
 }
 
+// The same at the start of a session: the trail cleared every 25 runs (100 lines), so its
+// scroll bar changes with nearly every line, as it does while a trail is short.
+void BM_OnePlusOneEqualsShortTrail(benchmark::State& state) {
+  TWindow w(bdHex);
+  int64_t runs = 0;
+  for (auto _ : state) {
+    if (++runs % 25 == 0) {
+      state.PauseTiming();
+      w.Form->ClearPaperBtnClick();
+      QApplication::processEvents();
+      state.ResumeTiming();
+    }
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_Plus, Qt::Key_1, Qt::Key_Equal}) {
+      QTest::keyClick(w.Form.get(), key);
+      QApplication::processEvents();
+    }
+  }
+  state.SetItemsProcessed(4 * state.iterations());
+}
+
 // "1+" repeated, then "1=", of about `bytes` bytes.
 std::string SumText(int64_t bytes) {
   std::string s;
@@ -166,6 +186,7 @@ void ExpressionSizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_KeyClick)->Apply(PerBase);
 BENCHMARK(BM_KeyPress)->Apply(PerBase);
 BENCHMARK(BM_OnePlusOneEquals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnePlusOneEqualsShortTrail)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpressionComputation)->Apply(ExpressionSizes);
 BENCHMARK(BM_ExpressionThroughWindow)->Apply(ExpressionSizes);
 BENCHMARK(BM_ExpressionDialogOpen)->Apply(ExpressionSizes);

@@ -208,6 +208,13 @@ QSize TKelPaperDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
 
 // ---- scroll bar -------------------------------------------------------------------------
 
+TKelPaperScrollBar::TKelPaperScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+  fCatchUp.setSingleShot(true);
+  fCatchUp.setInterval(CatchUpMs);
+  connect(&fCatchUp, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
 void TKelPaperScrollBar::sliderChange(SliderChange change) {
   QStyleOptionSlider option;
   initStyleOption(&option);
@@ -220,6 +227,11 @@ void TKelPaperScrollBar::sliderChange(SliderChange change) {
   fShownSlider = slider;
   fShownSize = size();
   fShownEmpty = empty;
+  if (fFollowing && isVisible()) {
+    if (!fCatchUp.isActive()) fCatchUp.start();
+    return;
+  }
+  fCatchUp.stop();
   QScrollBar::sliderChange(change);
 }
 
@@ -526,11 +538,14 @@ void TKelPaperList::scrollContentsBy(int, int) {
 
 void TKelPaperList::updateGeometries() {
   QScrollBar* bar = verticalScrollBar();
+  auto* paperBar = dynamic_cast<TKelPaperScrollBar*>(bar);
+  if (paperBar) paperBar->SetFollowing(true);
   const int top = std::clamp(fTop, 0, MaxTop());
   bar->setSingleStep(1);
   bar->setPageStep(VisibleRows());
   bar->setRange(0, MaxTop());
   bar->setValue(top);
+  if (paperBar) paperBar->SetFollowing(false);
   fTop = top;
   horizontalScrollBar()->setRange(0, 0);
   QAbstractItemView::updateGeometries();

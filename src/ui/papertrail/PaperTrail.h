@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -132,11 +133,18 @@ class TKelPaperDelegate : public QStyledItemDelegate {
 };
 
 // The trail's scroll bar repaints only when what it shows moves: every append changes its
-// range, but as the trail grows the slider's pixels change less and less often, and a
-// repaint of this tall control costs more than the rest of a key.
+// range, but as the trail grows the slider's pixels change less and less often. A repaint
+// of this tall control costs more than the rest of a key (the toolkit hands its fills to
+// other threads and waits for them), so while the trail follows its newest line the bar
+// catches up a moment later, once for a whole run of keys; what the user does to the bar
+// itself shows at once.
 class TKelPaperScrollBar : public QScrollBar {
  public:
-  using QScrollBar::QScrollBar;
+  explicit TKelPaperScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+  static constexpr int CatchUpMs = 30;
+  // Changes of range and value made while this is on repaint the bar late.
+  void SetFollowing(bool following) { fFollowing = following; }
 
  protected:
   void sliderChange(SliderChange change) override;
@@ -145,6 +153,8 @@ class TKelPaperScrollBar : public QScrollBar {
   QRect fShownSlider;
   QSize fShownSize;
   bool fShownEmpty = true;
+  bool fFollowing = false;
+  QTimer fCatchUp;
 };
 
 class TKelPaperList : public QListView {

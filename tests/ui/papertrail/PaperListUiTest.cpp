@@ -89,6 +89,26 @@ TEST_F(PaperListTest, TheScrollBarRepaintsOnlyWhenItsSliderMoves) {
   EXPECT_EQ(list->TopIndex(), 0);
 }
 
+TEST_F(PaperListTest, WhileTheTrailIsShortTheScrollBarCatchesUpOnceForARunOfKeys) {
+  list->AddFillers(12);
+  for (int i = 0; i < 12; ++i) list->AddLine(QString::number(i));
+  QApplication::processEvents();
+  TPaintCounter bar, lines;
+  list->verticalScrollBar()->installEventFilter(&bar);
+  list->viewport()->installEventFilter(&lines);
+  // Every one of these lines changes the slider's length.
+  for (int i = 0; i < 10; ++i) {
+    list->AddLine(QStringLiteral("x"));
+    QApplication::processEvents();
+  }
+  EXPECT_GT(lines.Paints, 0);  // the lines show at once
+  EXPECT_EQ(bar.Paints, 0);
+  EXPECT_EQ(list->verticalScrollBar()->maximum(), 10);  // and the bar knows where it is
+  EXPECT_EQ(list->verticalScrollBar()->value(), 10);
+  QTest::qWait(TKelPaperScrollBar::CatchUpMs * 4);
+  EXPECT_EQ(bar.Paints, 1);
+}
+
 TEST_F(PaperListTest, LinesDroppedBeforeTheViewHeardOfThemLeaveNoTrace) {
   struct Case {
     const char* Name;
