@@ -25,10 +25,11 @@
 
 class QIODevice;
 
-// The lines themselves: their UTF-16 text packed into blocks of up to 32K characters (a longer
-// line gets a block of its own), and per line only where it starts. A line ends where the next one
-// starts, or at its block's end when it is the block's last. Lines are added at the end, only
-// taken from the front, and only the newest can be replaced, so nothing ever moves.
+// The lines themselves: their UTF-16 text packed into blocks of up to 32K characters (a
+// longer line gets a block of its own), and per line only where it starts. A line ends where
+// the next one starts, or at its block's end when it is the block's last. Lines are added at
+// the end, only taken from the front, and only the newest can be replaced, so nothing ever
+// moves.
 class TKelPaperLines {
  public:
   static constexpr qsizetype BlockChars = 1 << 15;
