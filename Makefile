@@ -28,8 +28,26 @@ install: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# Every benchmark program (its own output and JSON in $(BUILD)/bench-results), then one table
+# of all figures, then the start-up probe against the toolkit's floor.
 bench: build
-	@for b in $(BUILD)/bench/*Bench; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.2; done
+	@mkdir -p $(BUILD)/bench-results
+	@rm -f $(BUILD)/bench-results/*.json
+	@echo "Benchmarks: $$(nproc) cores, load before$$(uptime | sed 's/.*load average//')" \
+	  > $(BUILD)/bench-results/machine.txt
+	@for b in $(BUILD)/bench/*Bench; do \
+	  n=$$(basename $$b); echo "== $$n" >&2; \
+	  $$b --benchmark_min_time=0.2 --benchmark_out=$(BUILD)/bench-results/$$n.json \
+	    --benchmark_out_format=json > $(BUILD)/bench-results/$$n.txt 2>&1 || \
+	    { tail -n 20 $(BUILD)/bench-results/$$n.txt; exit 1; }; \
+	done
+	@echo
+	@cat $(BUILD)/bench-results/machine.txt
+	@echo "Benchmarks: load after$$(uptime | sed 's/.*load average//')"
+	@echo
+	@bash scripts/bench-table.sh $(BUILD)/bench-results/*.json
+	@echo
+	@bash scripts/startup-probe.sh $(BUILD)
 
 # The core and its tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -1,6 +1,7 @@
 // Entry: the application object, the data module, then the main window; runs until the
 // window closes.
 #include <QApplication>
+#include <QTimer>
 #include <cstring>
 #include <vector>
 
@@ -27,11 +28,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("KelVextal Pro"));
   // Wayland desktops match it by this id, and so find its icon.
   QGuiApplication::setDesktopFileName(ApplicationId());
-  QApplication::setWindowIcon(ApplicationIcon());
   InstallLocaleThousandSeparator();
   InstallHelpKey();       // the help window itself is made when help is first asked for
   TKelCalcDM dataModule;  // outlives the window, which saves through it
   TKelCalcForm window;
   window.show();
+  // The icon is drawn once the window is on its way to the screen: nothing before the first
+  // key needs it, and the window manager takes it whenever it comes.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
   return app.exec();
 }

@@ -1,4 +1,5 @@
-// Tokenising and replaying a long expression: both must stay linear in its length.
+// Tokenising and replaying a long expression of 10 KB, 100 KB and 1 MB: both must stay linear
+// in its length. The argument is the text's size in bytes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,18 +9,20 @@
 namespace {
 
 // "1+" repeated, then "1=": the shape of a long session at the keypad.
-std::string SumText(int64_t terms) {
+std::string SumText(int64_t bytes) {
   std::string s;
-  s.reserve(size_t(terms) * 2 + 2);
-  for (int64_t i = 0; i < terms; ++i) s += "1+";
+  s.reserve(size_t(bytes) + 2);
+  while (int64_t(s.size()) + 2 < bytes) s += "1+";
   s += "1=";
   return s;
 }
 
 // The recorder's own wording, with words, blanks and shift counts.
-std::string RecordedText(int64_t terms) {
+std::string RecordedText(int64_t bytes) {
+  static const std::string term = "1F SHL 4  AND FFFF+";
   std::string s = "bits64  Hex ";
-  for (int64_t i = 0; i < terms; ++i) s += "1F SHL 4  AND FFFF+";
+  s.reserve(size_t(bytes) + term.size());
+  while (int64_t(s.size() + term.size()) + 2 <= bytes) s += term;
   s += "1=";
   return s;
 }
@@ -50,13 +53,11 @@ void BM_TokeniseLongNumber(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Tokenise, sum, SumText)
-    ->Arg(50000)
-    ->Arg(500000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Tokenise, recorded, RecordedText)
-    ->Arg(5000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TokeniseAndReplay)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TokeniseLongNumber)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_Tokenise, sum, SumText)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Tokenise, recorded, RecordedText)->Apply(Sizes);
+BENCHMARK(BM_TokeniseAndReplay)->Apply(Sizes);
+BENCHMARK(BM_TokeniseLongNumber)->Apply(Sizes);

@@ -151,9 +151,12 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown) {
   return TKelTokeniser(TrimBlanks(S), Unknown).Run();
 }
 
-void ReplayTokens(IKelVextalEngine& Engine, std::string_view R) {
+void ReplayTokens(IKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
   bool skip = false;
   for (size_t i = 0; i < R.size(); ++i) {
+    // A long expression writes a history line for nearly every token; one nobody reads goes
+    // now and then, rather than growing to a line per token.
+    if (!KeepHistory && (i & 4095) == 4095) Engine.ClearHistory();
     if (skip) {
       skip = false;
       continue;
@@ -182,7 +185,7 @@ TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Pr
   engine->AllClear();
   engine->SetPrefixFunctions(PrefixFunctions);
   engine->SetPrecedence(Precedence);
-  ReplayTokens(*engine, R);
+  ReplayTokens(*engine, R, false);
   TKelReplayResult result;
   try {
     result.Value = engine->GetDisplayValue();

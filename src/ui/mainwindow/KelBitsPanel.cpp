@@ -251,6 +251,9 @@ void TKelBitsLineLabel::SetDigits(const std::string& digits, TKelBitsLine line) 
 
 void TKelBitsLineLabel::FitFont(const QFont& font) {
   fFont = font;
+  // Fitting measures the text again and again; a hidden line (the panel starts hidden) is
+  // fitted when it is shown.
+  if (!isVisible()) return;
   QFont f = font;
   const int room = contentsRect().width();
   if (room > 0 && !text().isEmpty()) {
@@ -275,6 +278,11 @@ void TKelBitsLineLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TKelBitsLineLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
+  FitFont(fFont);
+}
+
+void TKelBitsLineLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
   FitFont(fFont);
 }
 

@@ -41,6 +41,7 @@ class TKelBitsLineLabel : public QLabel {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QString fDigits;

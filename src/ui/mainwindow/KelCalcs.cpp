@@ -15,7 +15,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -26,12 +25,14 @@
 #include "ui/help/KelHelp.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/papertrail/KelPaperPanel.h"
+#include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitProgramFiles.h"
 #include "ui/platform/KelKitShellIO.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelEventFilter.h"
+#include "ui/widgets/KelFocusPanel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelKeyIcon.h"
 #include "ui/widgets/KelSpeedButton.h"
@@ -71,7 +72,7 @@ void OpenProgramFile(const QString& name) {
 
 // What a screen reader says for a hint: its text without the markup.
 QString PlainHint(const QString& hint) {
-  return QTextDocumentFragment::fromHtml(hint).toPlainText().trimmed();
+  return HintPlainText(hint);
 }
 
 }  // namespace
@@ -79,6 +80,7 @@ QString PlainHint(const QString& hint) {
 // ---- creation and destruction ---------------------------------------------------------------
 
 TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
+  InstallHintStyle();  // before the controls exist, so that none of them is told
   setObjectName(QStringLiteral("KelCalcForm"));
   setProperty("helpContext", 100050);
   CreateControls();
@@ -149,7 +151,7 @@ void TKelCalcForm::CreateControls() {
       },
       this);
 
-  c.CalcPanel = new QWidget(this);
+  c.CalcPanel = new TKelFocusPanel(this);
   c.CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
   // Only the focus rule above gives it the focus: with a click policy of its own, Qt would
   // also move the focus there on presses of the keys that must keep it where it is.
@@ -528,6 +530,8 @@ void TKelCalcForm::RefreshDisplays() {
     fMemoryDirty = false;
     fControls.MemoryDisplay->ShowText(Q(fCalcEngine->GetMemoryContents()));
   }
+  // The trail's lines of the step reach its view now, in one go, as the displays do.
+  if (fControls.PaperPanel) fControls.PaperPanel->List()->Flush();
 }
 
 // ---- clipboard ------------------------------------------------------------------------------

@@ -169,15 +169,11 @@ void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontC
 
 void TKelCalcForm::UpdateDisplayColours() {
   const QPalette app = QGuiApplication::palette();
-  auto paint = [&](QLabel* display, TKelColor back, TKelColor text) {
+  auto paint = [&](TKelDisplayLabel* display, TKelColor back, TKelColor text) {
     const QColor bg = KelColorToQColor(back, app.color(QPalette::Base));
     const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)), bg,
                                        app.color(QPalette::WindowText));
-    // A sunken frame in shades of the display's own colour.
-    display->setStyleSheet(QStringLiteral("QLabel{background-color:%1;color:%2;border:1px solid;"
-                                          "border-color:%3 %4 %4 %3;padding:0px 4px;}")
-                               .arg(bg.name(QColor::HexArgb), fg.name(), bg.darker(170).name(),
-                                    bg.lighter(125).name()));
+    display->SetColours(bg, fg);  // a sunken frame in shades of the display's own colour
   };
   paint(fControls.ValueDisplay, fPrefs.ValueDisplayColour, fPrefs.ValueDisplayFontColour);
   paint(fControls.MemoryDisplay, fPrefs.MemoryDisplayColour, fPrefs.MemoryDisplayFontColour);

@@ -21,19 +21,6 @@ namespace {
 constexpr int kLogicalDpi = 96;  // the layout's figures are pixels at this density
 constexpr int kListWidth = 540;
 
-// Every line followed by CR LF, the leading filler lines included.
-QString JoinedLines(const QStringList& lines) {
-  QString text;
-  qsizetype size = 0;
-  for (const QString& line : lines) size += line.size() + 2;
-  text.reserve(size);
-  for (const QString& line : lines) {
-    text += line;
-    text += QLatin1String("\r\n");
-  }
-  return text;
-}
-
 }  // namespace
 
 TKelPaperPanel::TKelPaperPanel(QWidget* parent) : QWidget(parent), fList(new TKelPaperList(this)) {
@@ -98,7 +85,7 @@ void TKelPaperPanel::CopySelected() const {
 }
 
 void TKelPaperPanel::CopyAll() const {
-  QGuiApplication::clipboard()->setText(JoinedLines(Lines()));
+  QGuiApplication::clipboard()->setText(fList->Text());
 }
 
 void TKelPaperPanel::Transfer() {
@@ -142,18 +129,7 @@ bool TKelPaperPanel::SaveTo(const QString& path, QString* error) const {
   QSaveFile file(path);
   bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
   if (ok) {
-    QByteArray chunk;
-    const QStringList lines = Lines();
-    for (const QString& line : lines) {
-      chunk += line.toUtf8();
-      chunk += "\r\n";
-      if (chunk.size() >= (1 << 16)) {
-        ok = file.write(chunk) == chunk.size();
-        chunk.clear();
-        if (!ok) break;
-      }
-    }
-    if (ok && !chunk.isEmpty()) ok = file.write(chunk) == chunk.size();
+    ok = fList->WriteText(file);
     if (ok)
       ok = file.flush() && file.commit();  // commit() ignores how its own last flush went
     else

@@ -1,86 +1,204 @@
 #include "ui/papertrail/PaperTrail.h"
 
 #include <QHelpEvent>
+#include <QIODevice>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringEncoder>
+#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <algorithm>
+
+// ---- store ------------------------------------------------------------------------------
+
+QStringView TKelPaperLines::Line(qsizetype index) const {
+  const TStart s = fStarts[size_t(index)];
+  if (s.Block >= fBlocks.size()) return {};  // blanks before any text
+  const TBlock& block = fBlocks[s.Block];
+  qsizetype end = block.Size;
+  if (index + 1 < Count()) {
+    const TStart next = fStarts[size_t(index) + 1];
+    if (next.Block == s.Block) end = next.Offset;
+  }
+  return QStringView(block.Text.get() + s.Offset, end - s.Offset);
+}
+
+void TKelPaperLines::Append(QStringView line) {
+  const qsizetype n = line.size();
+  if (n == 0) {
+    AppendBlanks(1);
+    return;
+  }
+  if (fBlocks.empty() || fBlocks.back().Capacity - fBlocks.back().Size < n) {
+    // The first blocks are small and double up to the full size, so that a short trail
+    // takes little room.
+    const qsizetype size =
+        std::min(BlockChars, FirstBlockChars << std::min<size_t>(fBlocks.size(), 16));
+    TBlock block;
+    block.Capacity = std::max(n, size);
+    block.Text.reset(new char16_t[size_t(block.Capacity)]);
+    fBlocks.push_back(std::move(block));
+  }
+  TBlock& block = fBlocks.back();
+  fStarts.push_back({uint32_t(fBlocks.size() - 1), uint32_t(block.Size)});
+  std::copy_n(line.utf16(), n, block.Text.get() + block.Size);
+  block.Size += n;
+  fTextSize += n;
+}
+
+void TKelPaperLines::AppendBlanks(qsizetype count) {
+  // A blank starts where the next text would go, so it ends right there.
+  const TStart blank = fBlocks.empty()
+                           ? TStart{0, 0}
+                           : TStart{uint32_t(fBlocks.size() - 1), uint32_t(fBlocks.back().Size)};
+  fStarts.insert(fStarts.end(), size_t(std::max<qsizetype>(count, 0)), blank);
+}
+
+void TKelPaperLines::RemoveFirst() {
+  if (fStarts.empty()) return;
+  fTextSize -= Line(0).size();
+  fStarts.pop_front();
+  // Blocks stay until the trail is cleared: the lines dropped from the front are fillers.
+}
+
+void TKelPaperLines::ReplaceLast(QStringView line) {
+  if (fStarts.empty()) return;
+  // The last line is the newest text of its block: cut it off there and append anew.
+  const TStart last = fStarts.back();
+  fTextSize -= Line(Count() - 1).size();
+  if (last.Block < fBlocks.size()) fBlocks[last.Block].Size = last.Offset;
+  fStarts.pop_back();
+  Append(line);
+}
+
+void TKelPaperLines::Clear() {
+  std::deque<TStart>().swap(fStarts);
+  std::vector<TBlock>().swap(fBlocks);
+  fTextSize = 0;
+}
 
 // ---- model ------------------------------------------------------------------------------
 
 int TKelPaperModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : Count();
+  return parent.isValid() ? 0 : fShown;
 }
 
 QVariant TKelPaperModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= Count()) return {};
-  if (role == Qt::DisplayRole) return Line(index.row());
-  return {};
+  if (!index.isValid() || index.row() >= fShown || role != Qt::DisplayRole) return {};
+  const int line = index.row() - fDropped;
+  if (line < 0 || line >= Count()) return QString();
+  return fStore.Line(line).toString();
+}
+
+QString TKelPaperModel::PaintedText(int row) const {
+  const int line = row - fDropped;
+  if (row < 0 || row >= fShown || line < 0 || line >= Count()) return {};
+  return TKelPaperDelegate::PaintedPart(fStore.Line(line));
 }
 
 QStringList TKelPaperModel::Lines() const {
   QStringList result;
   result.reserve(Count());
-  for (const QString& line : fLines) result.append(line);
+  fStore.ForEach([&](QStringView line) { result.append(line.toString()); });
   return result;
 }
 
-void TKelPaperModel::Append(const QString& line) {
-  const int row = Count();
-  beginInsertRows(QModelIndex(), row, row);
-  fLines.push_back(line);
-  endInsertRows();
+void TKelPaperModel::Append(QStringView line) {
+  fStore.Append(line);
 }
 
-void TKelPaperModel::SetLast(const QString& line) {
-  if (fLines.empty()) return;
-  fLines.back() = line;
-  const QModelIndex last = index(Count() - 1);
-  emit dataChanged(last, last, {Qt::DisplayRole});
+void TKelPaperModel::SetLast(QStringView line) {
+  if (Count() == 0) return;
+  fStore.ReplaceLast(line);
+  fLastChanged = true;
 }
 
 void TKelPaperModel::AppendBlanks(int count) {
-  if (count <= 0) return;
-  const int row = Count();
-  beginInsertRows(QModelIndex(), row, row + count - 1);
-  fLines.insert(fLines.end(), static_cast<size_t>(count), QString());
-  endInsertRows();
+  fStore.AppendBlanks(count);
 }
 
-void TKelPaperModel::RemoveFirst() {
-  if (fLines.empty()) return;
-  beginRemoveRows(QModelIndex(), 0, 0);
-  fLines.pop_front();
-  endRemoveRows();
+void TKelPaperModel::RemoveFirstIfBlank() {
+  if (fStore.Count() == 0 || !fStore.Line(0).isEmpty()) return;
+  fStore.RemoveFirst();
+  ++fDropped;
 }
 
 void TKelPaperModel::Clear() {
   beginResetModel();
-  std::deque<QString>().swap(fLines);
+  fStore.Clear();
+  fShown = 0;
+  fDropped = 0;
+  fLastChanged = false;
   endResetModel();
 }
 
+void TKelPaperModel::Publish() {
+  if (fDropped > 0) {
+    // Lines appended and dropped again before any view heard of them need no removal.
+    const int known = std::min(fDropped, fShown);
+    if (known > 0) {
+      beginRemoveRows(QModelIndex(), 0, known - 1);
+      fShown -= known;
+      fDropped = 0;
+      endRemoveRows();
+    }
+    fDropped = 0;
+  }
+  if (fShown < Count()) {
+    beginInsertRows(QModelIndex(), fShown, Count() - 1);
+    fShown = Count();
+    endInsertRows();
+  }
+  if (fLastChanged) {
+    fLastChanged = false;
+    const QModelIndex last = index(Count() - 1);
+    if (last.isValid()) emit dataChanged(last, last, {Qt::DisplayRole});
+  }
+}
+
 // ---- delegate ---------------------------------------------------------------------------
+
+const TKelPaperDelegate::TLaid& TKelPaperDelegate::Laid(const QString& text,
+                                                        const QFont& font) const {
+  if (font != fLaidFont || fLaid.size() >= kCachedTexts) {
+    fLaid.clear();
+    fLaidFont = font;
+  }
+  auto it = fLaid.find(text);
+  if (it == fLaid.end()) {
+    TLaid laid{QStaticText(text), QFontMetrics(font).horizontalAdvance(text)};
+    laid.Text.setTextFormat(Qt::PlainText);
+    laid.Text.prepare(QTransform(), font);
+    it = fLaid.insert(text, laid);
+  }
+  return *it;
+}
+
+QString TKelPaperDelegate::PaintedPart(QStringView line) {
+  if (line.size() <= PaintedChars) return line.toString();
+  QStringView tail = line.right(PaintedChars);
+  if (tail.front().isLowSurrogate()) tail = tail.mid(1);  // never half a character
+  return tail.toString();
+}
 
 void TKelPaperDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   const bool selected = option.state & QStyle::State_Selected;
   const QPalette& pal = option.palette;
+  // The rest stands on the viewport's own fill, which is the paper colour.
+  if (selected) painter->fillRect(option.rect, pal.color(QPalette::Highlight));
+  const QString text = (option.features & QStyleOptionViewItem::HasDisplay)
+                           ? option.text
+                           : PaintedPart(index.data(Qt::DisplayRole).toString());
+  if (text.isEmpty()) return;
+  const TLaid& laid = Laid(text, option.font);
+  const int x = option.rect.right() + 1 - laid.Width - 2;
   painter->save();
-  painter->fillRect(option.rect,
-                    selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
-  const QString text = index.data(Qt::DisplayRole).toString();
-  if (!text.isEmpty()) {
-    painter->setFont(option.font);
-    painter->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-    const QFontMetrics fm(option.font);
-    const int w = fm.horizontalAdvance(text);
-    const int x = option.rect.right() + 1 - w - 2;
-    painter->setClipRect(option.rect);
-    painter->drawText(QRect(x, option.rect.top(), w, option.rect.height()),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-  }
+  painter->setFont(option.font);
+  painter->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+  painter->setClipRect(option.rect);
+  painter->drawStaticText(x, option.rect.top(), laid.Text);
   painter->restore();
 }
 
@@ -88,10 +206,40 @@ QSize TKelPaperDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
   return {1, ItemHeight};
 }
 
+// ---- scroll bar -------------------------------------------------------------------------
+
+TKelPaperScrollBar::TKelPaperScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+  fCatchUp.setSingleShot(true);
+  fCatchUp.setInterval(CatchUpMs);
+  connect(&fCatchUp, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void TKelPaperScrollBar::sliderChange(SliderChange change) {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect slider =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  const bool empty = minimum() == maximum();
+  if (slider == fShownSlider && size() == fShownSize && empty == fShownEmpty &&
+      change != SliderOrientationChange)
+    return;
+  fShownSlider = slider;
+  fShownSize = size();
+  fShownEmpty = empty;
+  if (fFollowing && isVisible()) {
+    if (!fCatchUp.isActive()) fCatchUp.start();
+    return;
+  }
+  fCatchUp.stop();
+  QScrollBar::sliderChange(change);
+}
+
 // ---- list -------------------------------------------------------------------------------
 // Rows scroll one whole item at a time: fTop is the first row in view and the vertical
-// scroll bar's value follows it. The bar is brought up to date once per event-loop turn, so
-// a burst of appends does not pay for a scroll bar update (and its queued events) each.
+// scroll bar's value follows it. fTop is kept up to date at once; the rows, the selection of
+// the newest line, the bar and the repaint follow in Flush, once per event-loop turn, and
+// before any event reaches the list, so what the user sees and touches is always current.
 
 TKelPaperList::TKelPaperList(QWidget* parent)
     : QListView(parent), fModel(new TKelPaperModel(this)), fDelegate(new TKelPaperDelegate(this)) {
@@ -103,6 +251,7 @@ TKelPaperList::TKelPaperList(QWidget* parent)
   setDragEnabled(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBar(new TKelPaperScrollBar(Qt::Vertical, this));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setTextElideMode(Qt::ElideNone);
   setAutoScroll(false);
@@ -114,13 +263,56 @@ QString TKelPaperList::Line(int index) const {
   return fModel->Line(index);
 }
 
+QString TKelPaperList::Text() const {
+  const TKelPaperLines& lines = fModel->Store();
+  QString text(lines.TextSize() + 2 * lines.Count(), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  lines.ForEach([&](QStringView line) {
+    out = std::copy_n(line.utf16(), line.size(), out);
+    *out++ = u'\r';
+    *out++ = u'\n';
+  });
+  return text;
+}
+
+bool TKelPaperList::WriteText(QIODevice& device) const {
+  constexpr qsizetype kChunk = 1 << 16;
+  QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+  QByteArray buffer(kChunk + 3 * TKelPaperLines::BlockChars + 8, Qt::Uninitialized);
+  char* out = buffer.data();
+  bool ok = true;
+  auto flush = [&] {
+    const qint64 size = out - buffer.data();
+    ok = ok && (size == 0 || device.write(buffer.constData(), size) == size);
+    out = buffer.data();
+  };
+  fModel->Store().ForEach([&](QStringView line) {
+    if (!ok) return;
+    const qsizetype room = encoder.requiredSpace(line.size()) + 2;
+    if (out - buffer.data() + room > buffer.size()) {
+      flush();
+      if (room > buffer.size()) buffer.resize(room);  // a line longer than a block
+      out = buffer.data();
+    }
+    out = encoder.appendToBuffer(out, line);
+    *out++ = '\r';
+    *out++ = '\n';
+    if (out - buffer.data() >= kChunk) flush();
+  });
+  flush();
+  return ok;
+}
+
 int TKelPaperList::ItemIndex() const {
+  // Until the flush, the newest line is the one to be selected.
+  if (fSelectLast) return Count() - 1;
   const QModelIndex current = currentIndex();
   if (!current.isValid() || !selectionModel()->isSelected(current)) return -1;
   return current.row();
 }
 
 void TKelPaperList::SetItemIndex(int index) {
+  Flush();
   if (index < 0 || index >= Count()) {
     selectionModel()->clear();
     return;
@@ -144,33 +336,56 @@ void TKelPaperList::SetTop(int top) {
     fTop = top;
     viewport()->update();
   }
-  ScheduleGeometries();
+  ScheduleFlush();
 }
 
-void TKelPaperList::ScheduleGeometries() {
-  if (fGeometriesPending) return;
-  fGeometriesPending = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (fGeometriesPending) updateGeometries();
-      },
-      Qt::QueuedConnection);
+void TKelPaperList::ScheduleFlush() {
+  if (fFlushPending) return;
+  fFlushPending = true;
+  QMetaObject::invokeMethod(this, &TKelPaperList::Flush, Qt::QueuedConnection);
 }
 
-void TKelPaperList::AddLine(const QString& line) {
-  if (Count() > 0 && fModel->Line(0).isEmpty()) fModel->RemoveFirst();
+void TKelPaperList::Flush() {
+  if (!fFlushPending || fFlushing) return;
+  // What the flush itself sets off needs no second flush.
+  fFlushing = true;
+  fModel->Publish();
+  if (fSelectLast) {
+    fSelectLast = false;
+    if (Count() > 0)
+      selectionModel()->setCurrentIndex(fModel->index(Count() - 1),
+                                        QItemSelectionModel::ClearAndSelect);
+  }
+  updateGeometries();
+  fFlushing = false;
+  fFlushPending = false;
+  viewport()->update();
+}
+
+void TKelPaperList::AddLine(QStringView line) {
+  fModel->RemoveFirstIfBlank();
   fModel->Append(line);
-  SetItemIndex(Count() - 1);
+  fSelectLast = true;
+  // Where the selection's scrolling will leave the view, worked out now so that TopIndex
+  // holds at once.
+  const int last = Count() - 1;
+  const int rows = VisibleRows();
+  if (last >= fTop + rows)
+    fTop = last - rows + 1;
+  else if (last < fTop)
+    fTop = last;
+  ScheduleFlush();
 }
 
-void TKelPaperList::ReplaceLastLine(const QString& line) {
+void TKelPaperList::ReplaceLastLine(QStringView line) {
   if (Count() == 0) return;
   fModel->SetLast(line);
-  SetItemIndex(Count() - 1);
+  fSelectLast = true;
+  ScheduleFlush();
 }
 
 void TKelPaperList::Clear() {
+  fSelectLast = false;
   fModel->Clear();
   selectionModel()->clear();
   SetTop(0);
@@ -178,6 +393,7 @@ void TKelPaperList::Clear() {
 
 void TKelPaperList::AddFillers(int count) {
   fModel->AppendBlanks(count);
+  ScheduleFlush();
 }
 
 void TKelPaperList::SetItemHeight(int height) {
@@ -270,7 +486,13 @@ void TKelPaperList::reset() {
   SetTop(0);
 }
 
+bool TKelPaperList::event(QEvent* event) {
+  if (fFlushPending) Flush();
+  return QListView::event(event);
+}
+
 bool TKelPaperList::viewportEvent(QEvent* event) {
+  if (fFlushPending) Flush();
   // The lines carry no hints of their own: the list's hint covers all of it.
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -295,6 +517,8 @@ void TKelPaperList::paintEvent(QPaintEvent* event) {
     const QModelIndex index = fModel->index(row);
     QStyleOptionViewItem item = option;
     item.rect = RowRect(row);
+    item.text = fModel->PaintedText(row);
+    item.features |= QStyleOptionViewItem::HasDisplay;
     if (selectionModel()->isSelected(index)) item.state |= QStyle::State_Selected;
     if (index == current && hasFocus()) item.state |= QStyle::State_HasFocus;
     fDelegate->paint(&painter, item, index);
@@ -313,13 +537,15 @@ void TKelPaperList::scrollContentsBy(int, int) {
 }
 
 void TKelPaperList::updateGeometries() {
-  fGeometriesPending = false;
   QScrollBar* bar = verticalScrollBar();
+  auto* paperBar = dynamic_cast<TKelPaperScrollBar*>(bar);
+  if (paperBar) paperBar->SetFollowing(true);
   const int top = std::clamp(fTop, 0, MaxTop());
   bar->setSingleStep(1);
   bar->setPageStep(VisibleRows());
   bar->setRange(0, MaxTop());
   bar->setValue(top);
+  if (paperBar) paperBar->SetFollowing(false);
   fTop = top;
   horizontalScrollBar()->setRange(0, 0);
   QAbstractItemView::updateGeometries();
@@ -399,14 +625,10 @@ QRegion TKelPaperList::visualRegionForSelection(const QItemSelection& selection)
 void TKelPaperList::rowsInserted(const QModelIndex& parent, int start, int end) {
   // Skips the stock list's relayout of every row.
   QAbstractItemView::rowsInserted(parent, start, end);
-  ScheduleGeometries();
-  viewport()->update();
 }
 
 void TKelPaperList::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
   QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
-  ScheduleGeometries();
-  viewport()->update();
 }
 
 // The base versions repaint through item rectangles; the viewport is small, so repaint it

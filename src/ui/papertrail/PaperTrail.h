@@ -1,17 +1,77 @@
 // The paper trail list: right-aligned lines like an adding machine's roll, newest at the
-// bottom. It must stay cheap at a million lines. The model is a deque (appending and
-// dropping the first filler line are O(1)), and because every item has the same height the
-// list places rows by arithmetic: the stock list view re-lays out every row after each
-// insertion, which costs tens of milliseconds per line at that size.
+// bottom. It must stay cheap at a million lines and more:
+// - the lines live in one store of large text blocks with an 8-byte reference per line, not
+//   in a string object (and a heap block) each;
+// - a burst of appends reaches the view as one row insertion, one selection and one repaint
+//   on the next event-loop turn, since the item view's signals cost more than the append;
+// - every item has the same height, so rows are placed by arithmetic: the stock list view
+//   re-lays out every row after each insertion.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QHash>
 #include <QListView>
+#include <QScrollBar>
+#include <QStaticText>
 #include <QStringList>
+#include <QStringView>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <cstdint>
 #include <deque>
+#include <memory>
+#include <vector>
 
+class QIODevice;
+
+// The lines themselves: their UTF-16 text packed into blocks of up to 32K characters (a
+// longer line gets a block of its own), and per line only where it starts. A line ends where
+// the next one starts, or at its block's end when it is the block's last. Lines are added at
+// the end, only taken from the front, and only the newest can be replaced, so nothing ever
+// moves.
+class TKelPaperLines {
+ public:
+  static constexpr qsizetype BlockChars = 1 << 15;
+  static constexpr qsizetype FirstBlockChars = 1 << 8;
+
+  qsizetype Count() const { return qsizetype(fStarts.size()); }
+  QStringView Line(qsizetype index) const;          // index must be in range
+  qsizetype TextSize() const { return fTextSize; }  // characters in all lines together
+
+  void Append(QStringView line);
+  void AppendBlanks(qsizetype count);
+  void RemoveFirst();
+  void ReplaceLast(QStringView line);
+  void Clear();
+
+  // Every line in order, as a view that stays valid only for the call.
+  template <class F>
+  void ForEach(F&& f) const {
+    const qsizetype n = Count();
+    for (qsizetype i = 0; i < n; ++i) f(Line(i));
+  }
+
+ private:
+  struct TStart {
+    uint32_t Block;
+    uint32_t Offset;
+  };
+  struct TBlock {
+    std::unique_ptr<char16_t[]> Text;
+    qsizetype Size = 0;
+    qsizetype Capacity = 0;
+  };
+
+  std::vector<TBlock> fBlocks;
+  std::deque<TStart> fStarts;
+  qsizetype fTextSize = 0;
+};
+
+// The lines as an item model. Changes land in the store at once; the views hear of them
+// when Publish() runs (the list calls it once per event-loop turn and before anything reads
+// the view's state). Until then the views see the rows they last heard of: a dropped first
+// line shows as the empty line it was.
 class TKelPaperModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -21,21 +81,30 @@ class TKelPaperModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-  int Count() const { return static_cast<int>(fLines.size()); }
-  const QString& Line(int index) const { return fLines[static_cast<size_t>(index)]; }
+  const TKelPaperLines& Store() const { return fStore; }
+  int Count() const { return static_cast<int>(fStore.Count()); }
+  QString Line(int index) const { return fStore.Line(index).toString(); }
   QStringList Lines() const;
+  QString PaintedText(int row) const;  // what the view's row shows, cut for painting
 
-  void Append(const QString& line);
-  void SetLast(const QString& line);
-  void AppendBlanks(int count);  // one insertion for all of them
-  void RemoveFirst();
-  void Clear();
+  void Append(QStringView line);
+  void SetLast(QStringView line);  // the views hear of it at the next Publish
+  void AppendBlanks(int count);
+  void RemoveFirstIfBlank();  // only an empty first line is ever removed
+  void Clear();               // the views hear of this one at once
+
+  void Publish();
 
  private:
-  std::deque<QString> fLines;
+  TKelPaperLines fStore;
+  int fShown = 0;    // rows the views know of
+  int fDropped = 0;  // first lines removed since then; the views' row r is line r - fDropped
+  bool fLastChanged = false;  // the last line was replaced since then
 };
 
-// Paints a line right-aligned, 2 pixels from the right edge, at the top of its item.
+// Paints a line right-aligned, 2 pixels from the right edge, at the top of its item. A trail
+// repeats its lines ("+", "=", the separator, the same values), so the laid-out text of
+// recent lines is kept: a repaint then shapes no text at all.
 class TKelPaperDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -43,10 +112,50 @@ class TKelPaperDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   int ItemHeight = 16;
+  // Lines are right-aligned, so only their ends can show: a longer line is painted from its
+  // last this many characters, far more than the widest trail holds.
+  static constexpr qsizetype PaintedChars = 1024;
+  static QString PaintedPart(QStringView line);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  struct TLaid {
+    QStaticText Text;
+    int Width = 0;  // the advance the metrics give, so lines stand where they always stood
+  };
+  static constexpr int kCachedTexts = 512;
+  const TLaid& Laid(const QString& text, const QFont& font) const;
+
+  mutable QHash<QString, TLaid> fLaid;
+  mutable QFont fLaidFont;
+};
+
+// The trail's scroll bar repaints only when what it shows moves: every append changes its
+// range, but as the trail grows the slider's pixels change less and less often. A repaint
+// of this tall control costs more than the rest of a key (the toolkit hands its fills to
+// other threads and waits for them), so while the trail follows its newest line the bar
+// catches up a moment later, once for a whole run of keys; what the user does to the bar
+// itself shows at once.
+class TKelPaperScrollBar : public QScrollBar {
+ public:
+  explicit TKelPaperScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+  static constexpr int CatchUpMs = 30;
+  // Changes of range and value made while this is on repaint the bar late.
+  void SetFollowing(bool following) { fFollowing = following; }
+
+ protected:
+  void sliderChange(SliderChange change) override;
+
+ private:
+  QRect fShownSlider;
+  QSize fShownSize;
+  bool fShownEmpty = true;
+  bool fFollowing = false;
+  QTimer fCatchUp;
 };
 
 class TKelPaperList : public QListView {
@@ -59,6 +168,10 @@ class TKelPaperList : public QListView {
   int Count() const { return fModel->Count(); }
   QString Line(int index) const;  // empty when out of range
   QStringList Lines() const { return fModel->Lines(); }
+  // Every line followed by CR LF, the leading filler lines included: the text of copy all.
+  QString Text() const;
+  // The same text in UTF-8 to `device`, in large writes; false when a write fails.
+  bool WriteText(QIODevice& device) const;
 
   // -1 when no line is selected.
   int ItemIndex() const;
@@ -66,8 +179,8 @@ class TKelPaperList : public QListView {
   int TopIndex() const;          // first row in view
 
   // Drops the first line when it is an empty filler, appends, selects the new last line.
-  void AddLine(const QString& line);
-  void ReplaceLastLine(const QString& line);  // and selects it, as AddLine does
+  void AddLine(QStringView line);
+  void ReplaceLastLine(QStringView line);  // and selects it, as AddLine does
   void Clear();
   void AddFillers(int count);  // straight into the list, no selection change
 
@@ -85,7 +198,11 @@ class TKelPaperList : public QListView {
   void keyboardSearch(const QString& search) override;
   void reset() override;
 
+  // Brings the view up to date with the lines now: rows, selection, scroll bar.
+  void Flush();
+
  protected:
+  bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -109,12 +226,15 @@ class TKelPaperList : public QListView {
   QRect RowRect(int row) const;
   int MaxTop() const;
   void SetTop(int top);  // clamped; the scroll bar follows on the next event-loop turn
-  void ScheduleGeometries();
+  void ScheduleFlush();
 
+  // Before the model: making it sends the list an event, and event() reads these.
+  bool fFlushPending = false;
+  bool fFlushing = false;
+  bool fSelectLast = false;  // the newest line is to be selected at the next flush
+  int fTop = 0;
   TKelPaperModel* fModel;
   TKelPaperDelegate* fDelegate;
   QColor fBackground;
   QColor fText;
-  int fTop = 0;
-  bool fGeometriesPending = false;
 };

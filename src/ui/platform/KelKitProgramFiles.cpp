@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 #include "ui/platform/KelKitSystem.h"
 
@@ -17,7 +20,21 @@ QString ApplicationId() {
 }
 
 QIcon ApplicationIcon() {
-  return QIcon(QStringLiteral(":/app/" KEL_APP_ID ".svg"));
+  // Drawn here at the sizes a window's icon is asked for. Handed the SVG, the toolkit would
+  // load its SVG icon plugin and draw the icon up to 512 pixels wide when the window is
+  // first shown, which costs more than the rest of showing it; the desktop's own icon is the
+  // installed SVG.
+  QSvgRenderer svg(QStringLiteral(":/app/" KEL_APP_ID ".svg"));
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128}) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
 }
 
 QString DecideProgramDataFolder(const QString& programFolder) {

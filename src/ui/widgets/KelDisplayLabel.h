@@ -1,12 +1,16 @@
 // The value and memory displays: right-aligned labels that count how often they are written,
-// since each step of the calculator should write each display once.
+// since each step of the calculator should write each display once. Each is a sunken box in
+// shades of its own colour, drawn here rather than by a style sheet: a style sheet makes the
+// label's every repaint (one per key) and the window's start-up go through the style sheet
+// machinery.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
 class TKelDisplayLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  explicit TKelDisplayLabel(QWidget* parent = nullptr);
 
   void ShowText(const QString& text) {
     ++fWrites;
@@ -14,6 +18,20 @@ class TKelDisplayLabel : public QLabel {
   }
   int Writes() const { return fWrites; }
 
+  // The box's colour and the text's; the frame is the box's colour darker at the top and
+  // left, lighter at the bottom and right.
+  void SetColours(const QColor& back, const QColor& text);
+  QColor BackColour() const { return fBack; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  void FitIndent();
+
   int fWrites = 0;
+  QColor fBack = QColor(0xe3, 0xe3, 0xe3);
+  QColor fDark = fBack.darker(170);
+  QColor fLight = fBack.lighter(125);
 };

@@ -30,13 +30,67 @@ QString HintMarkup(const QString& hint) {
   return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(hint);
 }
 
+QString HintPlainText(const QString& hint) {
+  // The toolkit's rich text importer gives the same, at a hundred times the cost.
+  QString out;
+  out.reserve(hint.size());
+  bool blank = false;  // a run of blanks waits for the next character
+  auto pendingBlank = [&] {
+    if (blank && !out.isEmpty() && !out.endsWith(u'\n')) out += u' ';
+    blank = false;
+  };
+  for (qsizetype i = 0; i < hint.size(); ++i) {
+    QChar ch = hint[i];
+    if (ch == u'<') {
+      const qsizetype close = hint.indexOf(u'>', i);
+      if (close > i) {
+        if (QStringView(hint).mid(i + 1, close - i - 1).compare(u"br", Qt::CaseInsensitive) == 0) {
+          pendingBlank();
+          out += u'\n';
+        }
+        i = close;
+        continue;
+      }
+    } else if (ch == u'&') {
+      const qsizetype semi = hint.indexOf(u';', i);
+      const QStringView name = QStringView(hint).mid(i + 1, semi - i - 1);
+      bool known = semi > i;
+      if (!known) {
+      } else if (name == u"lt") {
+        ch = u'<';
+      } else if (name == u"gt") {
+        ch = u'>';
+      } else if (name == u"amp") {
+        ch = u'&';
+      } else if (name == u"quot") {
+        ch = u'"';
+      } else if (name.startsWith(u'#')) {
+        const ushort code = name.mid(1).toUShort(&known);
+        if (known) ch = QChar(char16_t(code));
+      } else {
+        known = false;
+      }
+      if (known) i = semi;
+    }
+    if (ch.isSpace()) {
+      blank = true;
+      continue;
+    }
+    pendingBlank();
+    out += ch;
+  }
+  return out.trimmed();
+}
+
+void InstallHintStyle() {
+  if (!dynamic_cast<TKelHintStyle*>(QApplication::style()))
+    QApplication::setStyle(new TKelHintStyle(QApplication::style()));
+}
+
 void ApplyHintLook(int pause, int hidePause, const QColor& back, const QColor& text,
                    const QString& font) {
-  auto* style = dynamic_cast<TKelHintStyle*>(QApplication::style());
-  if (!style) {
-    style = new TKelHintStyle(QApplication::style());
-    QApplication::setStyle(style);
-  }
+  InstallHintStyle();
+  auto* style = static_cast<TKelHintStyle*>(QApplication::style());
   style->WakeUpDelay = std::max(0, pause);
   // Right after a hint, the next key's hint comes quickly (after the short pause, see the
   // filter); that quick time lasts as long as a hint stays.

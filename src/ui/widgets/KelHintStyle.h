@@ -16,6 +16,15 @@ class QWidget;
 // would otherwise wrap long lines.
 QString HintMarkup(const QString& hint);
 
+// What a screen reader says for a hint: its text without the markup, "<br>" as a line
+// break, blanks run together as the hint's rich text shows them. Made for the hints of this
+// program's own tables (bold, line breaks, a few entities), at start for every control.
+QString HintPlainText(const QString& hint);
+
+// Puts the style that carries the hint delays in place, once. A window calls it before it
+// makes its controls: replacing the style later tells every existing control about it.
+void InstallHintStyle();
+
 // The application's hint delay and stay, and the tool tip's colours and font.
 void ApplyHintLook(int pause, int hidePause, const QColor& back, const QColor& text,
                    const QString& font);

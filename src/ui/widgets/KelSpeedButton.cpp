@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -41,7 +42,26 @@ void TKelSpeedButton::SetPicture(const QString& path) {
   QFile file(path);
   fPicture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   if (!fPicture.contains(kPictureInk)) fPicture.clear();
+  fRendered.clear();
   update();
+}
+
+const QPixmap& TKelSpeedButton::PictureIn(const QColor& ink, const QSize& size, qreal scale) {
+  const QRgb key = ink.rgba();
+  for (const TRendered& r : fRendered)
+    if (r.Ink == key && r.Size == size && r.Scale == scale) return r.Picture;
+  if (fRendered.size() >= 4) fRendered.erase(fRendered.begin());  // a theme or colour change
+  QPixmap picture(size * scale);
+  picture.fill(Qt::transparent);
+  {
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QByteArray svg = fPicture;
+    QSvgRenderer(svg.replace(kPictureInk, ink.name().toLatin1())).render(&p);
+  }
+  picture.setDevicePixelRatio(scale);
+  fRendered.push_back({key, size, scale, picture});
+  return fRendered.back().Picture;
 }
 
 void TKelSpeedButton::ApplyLook() {
@@ -78,12 +98,9 @@ void TKelSpeedButton::paintEvent(QPaintEvent* event) {
   if (isDown()) r.translate(1, 1);
   if (picture) {
     // Rendered from the SVG at the painter's own resolution, so it stays sharp when scaled.
-    QByteArray svg = fPicture;
-    QSvgRenderer renderer(svg.replace(kPictureInk, ink.name().toLatin1()));
     QRect at(QPoint(0, 0), iconSize());
     at.moveCenter(r.center());
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(at));
+    p.drawPixmap(at.topLeft(), PictureIn(ink, at.size(), p.device()->devicePixelRatioF()));
     return;
   }
   p.setFont(font());

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPixmap>
 #include <QToolButton>
+#include <vector>
 
 #include "core/text/KelKitColors.h"
 
@@ -35,7 +37,19 @@ class TKelSpeedButton : public QToolButton {
   void leaveEvent(QEvent* event) override;
 
  private:
+  struct TRendered {
+    QRgb Ink;
+    QSize Size;
+    qreal Scale;
+    QPixmap Picture;
+  };
+  const QPixmap& PictureIn(const QColor& ink, const QSize& size, qreal scale);
+
   QByteArray fPicture;  // the SVG of a picture drawn in the ink, else empty
+  // The picture rendered once per ink (plain, under the mouse, disabled) at the screen's own
+  // resolution, so it stays sharp: a key repaints on every press and release, and rendering
+  // the SVG costs more than the rest of the key.
+  std::vector<TRendered> fRendered;
 };
 
 // Every speed button inside `window`, the paper trail's included.

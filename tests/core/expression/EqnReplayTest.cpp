@@ -141,4 +141,29 @@ TEST(ReplayTest, EvaluationOptionsAreTaken) {
   EXPECT_EQ(ComputeTokens(tokens, false, true).Value, 7);
 }
 
+// A replay of many thousands of tokens, long enough for the history to be emptied on the
+// way, ends where a replay that keeps every line ends; a caller's engine keeps its lines.
+TEST(ReplayTest, ALongReplayEndsTheSameWithoutItsHistory) {
+  std::string text = "bits16 Hex ";
+  for (int i = 0; i < 6000; ++i) text += i % 7 == 0 ? "( 3 * 2 ) - " : "1 + ";
+  text += "1 =";
+  std::string unknown;
+  const std::string tokens = TokeniseStr(text, unknown);
+  ASSERT_EQ(unknown, "");
+  ASSERT_GT(tokens.size(), 3 * 4096u);
+
+  auto kept = CreateKelVextalEngine();
+  kept->AllClear();
+  ReplayTokens(*kept, tokens);
+  const TKelReplayResult r = ComputeTokens(tokens, false, true);
+  EXPECT_EQ(r.Value, kept->GetDisplayValue());
+  EXPECT_EQ(r.BitSize, eb16Bits);
+  EXPECT_EQ(r.BaseDisplay, bdHex);
+
+  int lines = 0;
+  kept->HistoryStart();
+  while (!kept->GetNextHistoryEntry().empty()) ++lines;
+  EXPECT_GT(lines, 4096);
+}
+
 }  // namespace

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Start-up probe: the time from exec to the first visible window, and the resident memory one
+# second later, of the calculator and of the toolkit's floor (a window with a label and sixty
+# buttons, bench/startup/StartupFloor.cpp), as medians of interleaved runs in one go, so both
+# see the same machine. Each run starts with a fresh, empty configuration folder. Uses only
+# Xvfb, xdotool and /proc, on a private display of its own.
+#
+#   scripts/startup-probe.sh [BUILD]      BUILD defaults to "build"
+#   PROBE_RUNS=9          runs of each program (at least 7)
+#   PROBE_DISPLAY=77      the display number to use (default: the first free one from 77)
+set -euo pipefail
+
+build=${1:-build}
+runs=${PROBE_RUNS:-7}
+calc="$build/src/kelvextalpro"
+floor="$build/bench/kelstartupfloor"
+visible_limit=30  # seconds a program may take to show its window
+settle=1          # seconds between the window showing and reading its memory
+
+fail() {
+  echo "startup-probe: $*" >&2
+  exit 1
+}
+
+[ "$runs" -ge 7 ] 2>/dev/null || fail "PROBE_RUNS must be a number of at least 7"
+for tool in Xvfb xdotool timeout; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+[ -x "$calc" ] || fail "$calc is not built (make build)"
+[ -x "$floor" ] || fail "$floor is not built (make build)"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kel-startup-probe.XXXXXX")
+xvfb_pid=""
+prog_pid=""
+cleanup() {
+  if [ -n "$prog_pid" ]; then kill -KILL "$prog_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A display nobody uses: no socket and no lock file for it.
+display_free() { [ ! -e "/tmp/.X11-unix/X$1" ] && [ ! -e "/tmp/.X$1-lock" ]; }
+display=${PROBE_DISPLAY:-}
+if [ -n "$display" ]; then
+  display_free "$display" || fail "display :$display is in use; choose another PROBE_DISPLAY"
+else
+  for n in $(seq 77 140); do
+    if display_free "$n"; then
+      display=$n
+      break
+    fi
+  done
+  [ -n "$display" ] || fail "no free display number between 77 and 140"
+fi
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+ready=0
+for _ in $(seq 1 100); do
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
+  if timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1; then
+    ready=1
+    break
+  fi
+  sleep 0.1
+done
+# Ready, and ours: a server that lost the race for the number has ended by now.
+if [ "$ready" != 1 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  fail "Xvfb did not start on :$display ($(tail -n 3 "$work/xvfb.log"))"
+fi
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb
+
+now_us() {
+  local t=$EPOCHREALTIME
+  echo $((10#${t%.*} * 1000000 + 10#${t#*.}))
+}
+
+# One run: prints "<microseconds to visible> <resident kB>".
+probe() {
+  local program=$1 config start visible rss waited
+  config=$(mktemp -d "$work/config.XXXXXX")
+  start=$(now_us)
+  XDG_CONFIG_HOME="$config" "$program" >"$work/last.log" 2>&1 &
+  prog_pid=$!
+  waited=0
+  until timeout 5 xdotool search --onlyvisible --pid "$prog_pid" >/dev/null 2>&1; do
+    if ! kill -0 "$prog_pid" 2>/dev/null; then
+      fail "$program ended before showing a window: $(tail -n 3 "$work/last.log")"
+    fi
+    waited=$(($(now_us) - start))
+    [ "$waited" -lt $((visible_limit * 1000000)) ] ||
+      fail "$program showed no window within $visible_limit s"
+  done
+  visible=$(($(now_us) - start))
+  sleep "$settle"
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$prog_pid/status" 2>/dev/null || echo 0)
+  kill -TERM "$prog_pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do
+    kill -0 "$prog_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$prog_pid" 2>/dev/null || true
+  wait "$prog_pid" 2>/dev/null || true
+  prog_pid=""
+  rm -rf "$config"
+  echo "$visible $rss"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One run of each to warm the page cache, then the interleaved runs, alternating who goes first.
+probe "$floor" >/dev/null
+probe "$calc" >/dev/null
+: >"$work/floor"
+: >"$work/calc"
+for i in $(seq 1 "$runs"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    probe "$floor" >>"$work/floor"
+    probe "$calc" >>"$work/calc"
+  else
+    probe "$calc" >>"$work/calc"
+    probe "$floor" >>"$work/floor"
+  fi
+done
+
+floor_t=$(cut -d' ' -f1 "$work/floor" | median)
+floor_m=$(cut -d' ' -f2 "$work/floor" | median)
+calc_t=$(cut -d' ' -f1 "$work/calc" | median)
+calc_m=$(cut -d' ' -f2 "$work/calc" | median)
+times() { awk '{ printf "%s%.0f", (NR > 1 ? " " : ""), $1 / 1000 }' "$1"; }
+sizes() { awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $2 / 1024 }' "$1"; }
+
+echo "Start-up probe: $runs interleaved runs each on :$display, $(nproc) cores, load$(uptime | sed 's/.*load average//')"
+echo
+echo "| program | start-up (median) | resident memory (median) | every run: ms / MiB |"
+echo "|---|---|---|---|"
+awk -v t="$floor_t" -v m="$floor_m" -v ts="$(times "$work/floor")" -v ms="$(sizes "$work/floor")" \
+  'BEGIN { printf "| floor (label and sixty buttons) | %.1f ms | %.1f MiB | %s / %s |\n", t / 1000, m / 1024, ts, ms }'
+awk -v t="$calc_t" -v m="$calc_m" -v ts="$(times "$work/calc")" -v ms="$(sizes "$work/calc")" \
+  'BEGIN { printf "| calculator | %.1f ms | %.1f MiB | %s / %s |\n", t / 1000, m / 1024, ts, ms }'
+awk -v ct="$calc_t" -v ft="$floor_t" -v cm="$calc_m" -v fm="$floor_m" \
+  'BEGIN { printf "| calculator / floor | %.2fx | %.2fx | |\n", ct / ft, cm / fm }'
