@@ -79,8 +79,12 @@ TEST_F(PaintCountTest, EachKeyPaintsEachDisplayAtMostOnce) {
     EXPECT_LE(counter.Paints[c.ValueDisplay], 1);
     EXPECT_LE(counter.Paints[c.MemoryDisplay], 1);
     EXPECT_LE(counter.Paints[trail], 1);
-    if (c.ValueDisplay->text() != value) EXPECT_EQ(counter.Paints[c.ValueDisplay], 1);
-    if (c.MemoryDisplay->text() != memory) EXPECT_EQ(counter.Paints[c.MemoryDisplay], 1);
+    if (c.ValueDisplay->text() != value) {
+      EXPECT_EQ(counter.Paints[c.ValueDisplay], 1);
+    }
+    if (c.MemoryDisplay->text() != memory) {
+      EXPECT_EQ(counter.Paints[c.MemoryDisplay], 1);
+    }
   }
   EXPECT_EQ(c.ValueDisplay->text().toStdString(), form->Engine().GetDisplayStr());
 

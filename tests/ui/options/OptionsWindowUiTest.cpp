@@ -97,7 +97,11 @@ TEST_F(OptionsWindowTest, FactoryThenAcceptGivesTheDefaultsButPrinterFontAndPref
 
 TEST_F(OptionsWindowTest, PlainThenCancelLeavesEverythingAsItWas) {
   const TKelCalcSettings before = form->CurrentPrefs();
-  const QString valueLook = form->Controls().ValueDisplay->styleSheet();
+  const auto look = [this] {
+    const TKelDisplayLabel* d = form->Controls().ValueDisplay;
+    return std::pair(d->BackColour(), d->palette().color(QPalette::WindowText));
+  };
+  const auto valueLook = look();
   const QSize size = form->size();
   Options([](TCalcPrefForm& f) {
     f.PlainBtn->click();
@@ -109,7 +113,7 @@ TEST_F(OptionsWindowTest, PlainThenCancelLeavesEverythingAsItWas) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(Serialized(form->CurrentPrefs()), Serialized(before));
   EXPECT_EQ(KelUICtrl().Colours(), TKelEditColours{});
-  EXPECT_EQ(form->Controls().ValueDisplay->styleSheet(), valueLook);
+  EXPECT_EQ(look(), valueLook);
   EXPECT_EQ(form->size(), size);
 }
 
