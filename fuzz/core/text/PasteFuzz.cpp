@@ -10,29 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/text/KelKitConvert.h"
 
 namespace {
 void Check(bool ok) {
   if (!ok) __builtin_trap();
-}
-
-int WordBits(TKelBitSize size) {
-  switch (size) {
-    case eb8Bits:
-      return 8;
-    case eb16Bits:
-      return 16;
-    case eb32Bits:
-      return 32;
-    default:
-      return 64;
-  }
-}
-
-uint64_t Word(int64_t v, int bits) {
-  return bits == 64 ? uint64_t(v) : uint64_t(v) & ((uint64_t(1) << bits) - 1);
 }
 
 // Everything a user can see of an engine, the whole history included.
@@ -86,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Prepare(e, setup);
   const TSeen before = Seen(e);
   const TKelBaseDisplay base = e.GetBaseDisplay();
-  const int bits = WordBits(e.GetBitSize());
+  const TKelBitSize size = e.GetBitSize();
 
   int64_t value = 0;
   try {
@@ -109,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(e.GetDisplayValue() == value);  // the operand keeps all 64 bits
   Check(int(e.GetBaseDisplay()) == before.Base && int(e.GetBitSize()) == before.Size);
   // Copy, then paste: the display text is accepted and gives the same word back.
-  Check(Word(TextToValue(display, base), bits) == Word(value, bits));
+  Check(WordPattern(TextToValue(display, base), size) == WordPattern(value, size));
   // Transfer: the new trail line is the display, and reads back the same way.
   Check(e.GetHistoryLength() == int32_t(before.History.size()) + 1);
   const std::string line = e.GetLastHistoryEntry();
-  Check(Word(TextToValue(line, base), bits) == Word(value, bits));
+  Check(WordPattern(TextToValue(line, base), size) == WordPattern(value, size));
   return 0;
 }

@@ -18,39 +18,20 @@ std::string Digits(uint64_t Word, int Base, int Count) {
   return PadLeftTo(text, '0', Count);
 }
 
-int64_t AsSigned(uint64_t Word, TKelBitSize Size) {
-  const int bits = WordBitCount(Size);
-  if (bits < 64 && (Word >> (bits - 1)) & 1) return int64_t(Word) - (int64_t{1} << bits);
-  return int64_t(Word);
-}
-
 }  // namespace
 
-int WordBitCount(TKelBitSize Size) {
-  switch (Size) {
-    case eb8Bits:
-      return 8;
-    case eb16Bits:
-      return 16;
-    case eb32Bits:
-      return 32;
-    default:
-      return 64;
-  }
-}
-
-uint64_t WordBits(int64_t V, TKelBitSize Size) {
-  const int bits = WordBitCount(Size);
+uint64_t WordPattern(int64_t V, TKelBitSize Size) {
+  const int bits = WordBits(Size);
   const uint64_t u = uint64_t(V);
   return bits == 64 ? u : u & ((uint64_t{1} << bits) - 1);
 }
 
 TKelBitsLines BitsLines(int64_t V, TKelBitSize Size) {
-  const int bits = WordBitCount(Size);
-  const uint64_t word = WordBits(V, Size);
+  const int bits = WordBits(Size);
+  const uint64_t word = WordPattern(V, Size);
   TKelBitsLines lines;
   lines.Digits[int(TKelBitsLine::Hex)] = Digits(word, 16, bits / 4);
-  lines.Digits[int(TKelBitsLine::Signed)] = Int64ToDecText(AsSigned(word, Size));
+  lines.Digits[int(TKelBitsLine::Signed)] = Int64ToDecText(WordValue(int64_t(word), Size));
   lines.Digits[int(TKelBitsLine::Unsigned)] = Digits(word, 10, 1);
   lines.Digits[int(TKelBitsLine::Oct)] = Digits(word, 8, (bits + 2) / 3);
   lines.Digits[int(TKelBitsLine::Bin)] = Digits(word, 2, bits);
@@ -66,7 +47,7 @@ bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitS
                    uint64_t& Word) {
   if (DisplayStr == kErrorDisplay) return false;
   try {
-    Word = WordBits(TextToValue(DisplayStr, Base), Size);
+    Word = WordPattern(TextToValue(DisplayStr, Base), Size);
   } catch (const EKelConvertError&) {
     return false;
   }
@@ -74,14 +55,14 @@ bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitS
 }
 
 int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size) {
-  const int bits = WordBitCount(Size);
-  Word = WordBits(int64_t(Word), Size);
+  const int bits = WordBits(Size);
+  Word = WordPattern(int64_t(Word), Size);
   if (Bit >= 0 && Bit < bits) Word ^= uint64_t{1} << Bit;
   return int64_t(Word);
 }
 
 std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size) {
-  const uint64_t word = WordBits(Value, Size);
+  const uint64_t word = WordPattern(Value, Size);
   switch (Base) {
     case bdBin:
       return Digits(word, 2, 1);

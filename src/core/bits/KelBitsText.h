@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitWordMath.h"
 
 enum class TKelBitsLine { Hex, Signed, Unsigned, Oct, Bin };
 constexpr int kKelBitsLineCount = 5;
@@ -27,10 +28,8 @@ struct TKelBitsLines {
   const std::string& operator[](TKelBitsLine Line) const { return Digits[int(Line)]; }
 };
 
-// 8, 16, 32 or 64.
-int WordBitCount(TKelBitSize Size);
-// The low word-size bits of V.
-uint64_t WordBits(int64_t V, TKelBitSize Size);
+// The low word-size bits of V (the word's width is WordBits, KelKitWordMath).
+uint64_t WordPattern(int64_t V, TKelBitSize Size);
 // The five lines of V at the word size (of its low word-size bits).
 TKelBitsLines BitsLines(int64_t V, TKelBitSize Size);
 // A line's digits as the panel shows them (grouping blanks only; the digits are unchanged).

@@ -303,7 +303,7 @@ TKelBitsGrid::TKelBitsGrid(QWidget* parent) : QWidget(parent) {
 }
 
 void TKelBitsGrid::ShowWord(uint64_t word, TKelBitSize size) {
-  word = WordBits(int64_t(word), size);
+  word = WordPattern(int64_t(word), size);
   if (word == fWord && size == fSize) return;
   const bool resized = size != fSize;
   fWord = word;

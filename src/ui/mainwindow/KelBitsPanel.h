@@ -59,7 +59,7 @@ class TKelBitsGrid : public QWidget {
   void ShowWord(uint64_t word, TKelBitSize size);
   uint64_t Word() const { return fWord; }
   TKelBitSize Size() const { return fSize; }
-  int BitCount() const { return WordBitCount(fSize); }
+  int BitCount() const { return WordBits(fSize); }
   int Rows() const { return (BitCount() + 31) / 32; }
   void SetColours(const QColor& face, const QColor& ink);
   void SetLabelFont(const QFont& font);

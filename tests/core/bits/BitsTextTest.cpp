@@ -59,7 +59,7 @@ TEST(BitsTextTest, FiveLinesOfAValueAtEachWordSize) {
        std::string(27, '0') + "10010"},
   };
   for (const TLinesCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Value) + " at " + std::to_string(WordBitCount(c.Size)));
+    SCOPED_TRACE(std::to_string(c.Value) + " at " + std::to_string(WordBits(c.Size)));
     const TKelBitsLines lines = BitsLines(c.Value, c.Size);
     EXPECT_EQ(lines[TKelBitsLine::Hex], c.Hex);
     EXPECT_EQ(lines[TKelBitsLine::Signed], c.Signed);
@@ -217,11 +217,11 @@ TEST(BitsTextTest, TheWeightOfABit) {
 }
 
 TEST(BitsTextTest, WordBits) {
-  EXPECT_EQ(WordBitCount(eb8Bits), 8);
-  EXPECT_EQ(WordBitCount(eb64Bits), 64);
-  EXPECT_EQ(WordBits(-1, eb8Bits), 0xFFu);
-  EXPECT_EQ(WordBits(-1, eb32Bits), 0xFFFFFFFFu);
-  EXPECT_EQ(WordBits(-1, eb64Bits), ~uint64_t{0});
+  EXPECT_EQ(WordBits(eb8Bits), 8);
+  EXPECT_EQ(WordBits(eb64Bits), 64);
+  EXPECT_EQ(WordPattern(-1, eb8Bits), 0xFFu);
+  EXPECT_EQ(WordPattern(-1, eb32Bits), 0xFFFFFFFFu);
+  EXPECT_EQ(WordPattern(-1, eb64Bits), ~uint64_t{0});
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(BitsPanelTest, AClickAnnouncesTheWordWithThatBitFlipped) {
       {eb64Bits, 0, 32, int64_t{1} << 32},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(std::to_string(WordBitCount(c.Size)) + " bit " + std::to_string(c.Bit));
+    SCOPED_TRACE(std::to_string(WordBits(c.Size)) + " bit " + std::to_string(c.Bit));
     panel->ShowWord(c.Word, c.Size);
     QSignalSpy clicked(panel.get(), &TKelBitsPanel::BitClicked);
     ClickBit(c.Bit);

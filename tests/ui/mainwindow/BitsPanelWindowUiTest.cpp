@@ -170,7 +170,7 @@ TEST_F(BitsWindowTest, AClickTypesTheFlippedValue) {
       {eb64Bits, 63, "8000000000000000", "8000000000000000", "8000000000000000="},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(std::to_string(WordBitCount(c.Size)) + " bit " + std::to_string(c.Bit));
+    SCOPED_TRACE(std::to_string(WordBits(c.Size)) + " bit " + std::to_string(c.Bit));
     SetSize(c.Size);
     Key(Qt::Key_A, Qt::AltModifier);  // all clear: the expression starts again
     const std::string start = form->Eqn();
