@@ -83,20 +83,8 @@ std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size)
 }
 
 std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown) {
-  auto isDigit = [Base](char c) {
-    switch (Base) {
-      case bdBin:
-        return c == '0' || c == '1';
-      case bdOct:
-        return c >= '0' && c <= '7';
-      case bdHex:
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-      default:
-        return c >= '0' && c <= '9';
-    }
-  };
   size_t end = Eqn.size();
-  while (end > 0 && isDigit(Eqn[end - 1])) --end;
+  while (end > 0 && IsDigitOfBase(static_cast<unsigned char>(Eqn[end - 1]), Base)) --end;
   if (end < Eqn.size() && Base == bdDec && NegativeShown && end > 0 && Eqn[end - 1] == '-') --end;
   return std::string(Eqn.substr(0, end));
 }

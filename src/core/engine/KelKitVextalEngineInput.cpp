@@ -13,17 +13,9 @@ bool IsSign(char c) {
   return c == '+' || c == '-';
 }
 
+// Small letters have become capitals already; Dec also takes the signs.
 bool ValidInBase(char16_t Ch, TKelBaseDisplay Base) {
-  switch (Base) {
-    case bdBin:
-      return Ch == u'0' || Ch == u'1';
-    case bdOct:
-      return Ch >= u'0' && Ch <= u'7';
-    case bdHex:
-      return (Ch >= u'0' && Ch <= u'9') || (Ch >= u'A' && Ch <= u'F');
-    default:
-      return (Ch >= u'0' && Ch <= u'9') || Ch == u'+' || Ch == u'-';
-  }
+  return IsDigitOfBase(Ch, Base) || (Base == bdDec && (Ch == u'+' || Ch == u'-'));
 }
 
 }  // namespace

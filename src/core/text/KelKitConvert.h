@@ -83,6 +83,8 @@ std::string OctToHexText(const std::string& Text);
 // A pasted or transferred text as a value in the calculator's base: Bin and Oct through their
 // digit strings (throw EKelConvertError), Hex with HexTextToInt64, Dec with DecTextToInt64.
 int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base);
+// A digit of the base, in either case ("f" is a Hex digit); no sign, no blank.
+bool IsDigitOfBase(char32_t Ch, TKelBaseDisplay Base);
 
 // ---- String helpers (never fail) -------------------------------------------------------------
 
