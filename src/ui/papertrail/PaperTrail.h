@@ -146,6 +146,8 @@ class TKelPaperScrollBar : public QScrollBar {
   static constexpr int CatchUpMs = 30;
   // Changes of range and value made while this is on repaint the bar late.
   void SetFollowing(bool following) { fFollowing = following; }
+  // How late (tests make it long, so that a slow machine cannot make it look early).
+  void SetCatchUpMs(int ms) { fCatchUp.setInterval(ms); }
 
  protected:
   void sliderChange(SliderChange change) override;

@@ -94,8 +94,11 @@ TEST_F(PaperListTest, WhileTheTrailIsShortTheScrollBarCatchesUpOnceForARunOfKeys
   for (int i = 0; i < 12; ++i) list->AddLine(QString::number(i));
   QApplication::processEvents();
   TPaintCounter bar, lines;
-  list->verticalScrollBar()->installEventFilter(&bar);
+  auto* scrollBar = static_cast<TKelPaperScrollBar*>(list->verticalScrollBar());
+  scrollBar->installEventFilter(&bar);
   list->viewport()->installEventFilter(&lines);
+  // However slowly this runs (under the sanitizers), the bar must not catch up before the end.
+  scrollBar->SetCatchUpMs(60000);
   // Every one of these lines changes the slider's length.
   for (int i = 0; i < 10; ++i) {
     list->AddLine(QStringLiteral("x"));
@@ -103,8 +106,9 @@ TEST_F(PaperListTest, WhileTheTrailIsShortTheScrollBarCatchesUpOnceForARunOfKeys
   }
   EXPECT_GT(lines.Paints, 0);  // the lines show at once
   EXPECT_EQ(bar.Paints, 0);
-  EXPECT_EQ(list->verticalScrollBar()->maximum(), 10);  // and the bar knows where it is
-  EXPECT_EQ(list->verticalScrollBar()->value(), 10);
+  EXPECT_EQ(scrollBar->maximum(), 10);  // and the bar knows where it is
+  EXPECT_EQ(scrollBar->value(), 10);
+  scrollBar->SetCatchUpMs(TKelPaperScrollBar::CatchUpMs);  // restarts the waiting repaint
   QTest::qWait(TKelPaperScrollBar::CatchUpMs * 4);
   EXPECT_EQ(bar.Paints, 1);
 }

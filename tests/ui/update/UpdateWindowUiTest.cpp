@@ -151,6 +151,11 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckSaysNothingUnlessANewerVersionIsThere) {
     notices.clear();
     Start(c.properties);
     form->StartupUpdateCheck();
+    if (c.fetched) {
+      // However slow the machine: until the request came and the check is over.
+      QTRY_COMPARE_WITH_TIMEOUT(int(server.Requests.size()), 1, 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(dm->findChildren<QNetworkAccessManager*>().isEmpty(), 10000);
+    }
     QTest::qWait(300);
     EXPECT_EQ(server.Requests.size(), c.fetched ? 1 : 0);
     EXPECT_TRUE(notices.empty());
