@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Prepare(e, setup);
   const TSeen before = Seen(e);
   const TKelBaseDisplay base = e.GetBaseDisplay();
-  const TKelBitSize size = e.GetBitSize();
+  const TKelBitSize wordSize = e.GetBitSize();
 
   int64_t value = 0;
   try {
@@ -93,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(e.GetDisplayValue() == value);  // the operand keeps all 64 bits
   Check(int(e.GetBaseDisplay()) == before.Base && int(e.GetBitSize()) == before.Size);
   // Copy, then paste: the display text is accepted and gives the same word back.
-  Check(WordPattern(TextToValue(display, base), size) == WordPattern(value, size));
+  Check(WordPattern(TextToValue(display, base), wordSize) == WordPattern(value, wordSize));
   // Transfer: the new trail line is the display, and reads back the same way.
   Check(e.GetHistoryLength() == int32_t(before.History.size()) + 1);
   const std::string line = e.GetLastHistoryEntry();
-  Check(WordPattern(TextToValue(line, base), size) == WordPattern(value, size));
+  Check(WordPattern(TextToValue(line, base), wordSize) == WordPattern(value, wordSize));
   return 0;
 }
