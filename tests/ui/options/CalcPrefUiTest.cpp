@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/SettingsRecords.h"
 #include "support/UiTestSupport.h"
 #include "ui/options/CalcPref.h"
-#include "ui/options/OptionsRecords.h"
 #include "ui/widgets/KelKitColorComboBox.h"
 #include "ui/widgets/KelKitFontComboBox.h"
 #include "ui/widgets/KelKitUICtrl.h"

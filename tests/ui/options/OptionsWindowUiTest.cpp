@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/SettingsRecords.h"
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/EqnEdit.h"
 #include "ui/options/CalcPref.h"
-#include "ui/options/OptionsRecords.h"
 #include "ui/papertrail/PaperComments.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/update/KelProxySecret.h"

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "support/SettingsRecords.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/settings/KelCalcData.h"
@@ -17,13 +18,6 @@
 namespace {
 using SettingsFiles::ReadAll;
 using SettingsFiles::WriteAll;
-
-// The record as the file would hold it: compares every setting at once.
-QByteArray Serialized(const TKelCalcSettings& prefs) {
-  TKelIniStore s;
-  WriteKelSettings(s, prefs);
-  return s.ToBytes();
-}
 
 // What a start with nothing readable in the file gives.
 TKelCalcSettings StartDefaults() {
@@ -232,76 +226,22 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
 // Start-up, exit and the options dialog all go through the same pair: applying a record and
 // reading the running window's settings back gives the record again.
 TEST_F(SettingsTest, ApplyingARecordAndReadingItBackGivesTheSameRecord) {
+  // Every setting the dialog edits, and those that live in the engine or the window.
   TKelCalcSettings changed = StartDefaults();
-  {
-    TKelCalcSettings& p = changed;
-    p.PaperVisible = false;
-    p.UseMemory = false;
-    p.Memory = -42;
-    p.XPButtons = false;
-    p.SunkenFont = false;
-    p.ValueDisplayColour = KelColors::clRed;
-    p.ValueDisplayFontColour = KelColors::clWhite;
-    p.MemoryDisplayColour = KelColors::clNavy;
-    p.MemoryDisplayFontColour = KelColors::clYellow;
-    p.BackPanelColour = KelColors::clTeal;
-    p.FocusColour = KelColors::clWindow;
-    p.HotColour = KelColors::Rgb(1, 2, 3);
-    p.DispFont = "DejaVu Sans";
-    p.DispFontSize = 12;
-    p.PrinterFont = "DejaVu Sans Mono";
-    p.PrinterFontSize = 9;
-    p.Button1Colour = KelColors::clSilver;
-    p.Button1FontColour = KelColors::clMaroon;
-    p.Button2Colour = KelColors::clLime;
-    p.Button2FontColour = KelColors::clPurple;
-    p.Button3Colour = KelColors::clCream;
-    p.Button3FontColour = KelColors::clMenuBar;
-    p.PaperColour = KelColors::clSkyBlue;
-    p.PaperFontColour = KelColors::clGreen;
-    p.PaperFont = "Liberation Serif";
-    p.PaperFontSize = 9;
-    p.PaperLines = 7;
-    p.StartDisplay = 5;
-    p.HintColour = KelColors::clMoneyGreen;
-    p.HintFontColour = KelColors::clOlive;
-    p.HintState = 0;
-    p.HintPause = 100;
-    p.HintHidePause = 2000;
-    p.HintShortPause = 10;
-    p.HintFont = "DejaVu Serif";
-    p.EscAsExit = false;
-    p.StayOnTop = true;
-    p.ACMemory = true;
-    p.LeftPosition = 11;
-    p.TopPosition = 22;
-    p.MarginTop = 10;
-    p.MarginBottom = 20;
-    p.MarginLeft = 30;
-    p.PrefixFunctions = true;
-    p.Precedence = false;
-    p.HexBitSize = 1;
-    p.OctBitSize = 2;
-    p.BinBitSize = 0;
-    p.BitSize = eb16Bits;
-    p.BaseDisplay = bdOct;
-    p.Spacing = psByte;
-    p.SizeChange = pscExtend;
-    p.ShowFocus = false;
-    p.HotTracking = false;
-    p.MemoryPaper = true;
-    p.UpdateCheck = true;
-    p.LastUpdate = "20240305";
-    p.BrowserDefault = false;
-    p.UseProxy = true;
-    p.ProxyName = "proxy.example";
-    p.ProxyUser = "me";
-    p.ProxyPassword = "secret";
-    p.ProxyPort = 3128;
-    p.ShiftBits = 7;
-    p.OperatorsSameLine = true;
-    p.BitsVisible = true;
-  }
+  ChangeEveryEditedSetting(changed);
+  changed.Memory = -42;
+  changed.LeftPosition = 11;
+  changed.TopPosition = 22;
+  changed.HexBitSize = 1;
+  changed.OctBitSize = 2;
+  changed.BinBitSize = 0;
+  changed.BitSize = eb16Bits;
+  changed.BaseDisplay = bdOct;
+  changed.Spacing = psByte;
+  changed.SizeChange = pscExtend;
+  changed.LastUpdate = "20240305";
+  changed.ShiftBits = 7;
+  changed.BitsVisible = true;
   for (const TKelCalcSettings& record : {StartDefaults(), changed}) {
     auto form = Start();
     form->ApplyPrefs(record);

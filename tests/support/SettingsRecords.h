@@ -1,5 +1,5 @@
-// Settings records for the options dialog's tests: one with every setting the dialog edits
-// changed, and the record compared as the configuration file would hold it.
+// Settings records for the tests: one with every setting the options dialog edits changed,
+// and the record compared as the configuration file would hold it.
 #pragma once
 
 #include <QFontDatabase>
