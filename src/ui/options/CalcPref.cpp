@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/help/KelHelp.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitSystem.h"
@@ -246,13 +247,9 @@ int TCalcPrefForm::Run() {
   return RunHook ? RunHook(*this) : exec();
 }
 
-// F1 opens the help on the focused control's topic, else the tab's or the dialog's.
+// As F1: the focused control's topic, else the tab's or the dialog's.
 void TCalcPrefForm::HelpBtnClick() {
-  QWidget* target = focusWidget() ? focusWidget() : this;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
+  ShowContextHelp(this);
 }
 
 bool TCalcPrefForm::FormKeyDown(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/help/KelHelp.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitToolButtons.h"
@@ -142,13 +143,9 @@ void TPaperCommentsForm::ClearBtnClick() {
   SetTimeStampIndex(0);
 }
 
-// F1 opens the help on the focused control's topic, or on the dialog's.
+// As F1: the focused control's topic, else the dialog's.
 void TPaperCommentsForm::HelpBtnClick() {
-  QWidget* target = focusWidget() ? focusWidget() : this;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
+  ShowContextHelp(this);
 }
 
 bool TPaperCommentsForm::FormKeyDown(QKeyEvent* event) {
