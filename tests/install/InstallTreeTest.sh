@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An install into a temporary DESTDIR holds every file, its desktop entry and software
 # metadata pass their validators, and the installed program, started from there on a
-# private X server, carries its application id and opens its help.
+# private X server, carries its application id, opens its help and prints through the
+# printing module installed beside it.
 set -euo pipefail
 
 build=$1
@@ -27,6 +28,8 @@ for f in bin/kelvextalpro \
   [ -f "$usr/$f" ] || fail "missing $f"
 done
 [ -x "$usr/bin/kelvextalpro" ] || fail "the program is not executable"
+module=$(find "$usr" -path '*/kelvextalpro/libkelprint.so' -type f)
+[ -n "$module" ] || fail "missing the printing module <libdir>/kelvextalpro/libkelprint.so"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" ||
   { cat "$tmp/as.log"; fail "metainfo"; }
@@ -39,8 +42,8 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 [ -s "$tmp/display" ] || fail "no X server"
 export DISPLAY=:$(head -n1 "$tmp/display")
-export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run HOME=$tmp/home
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
 unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP DESKTOP_SESSION
 mkdir -p "$tmp/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$tmp" >"$tmp/bin/xdg-open"
@@ -79,4 +82,18 @@ for item in r:Readme.txt w:whatsnew.txt; do
 done
 grep -qx "file://$usr/share/kelvextalpro/Readme.txt\|$usr/share/kelvextalpro/Readme.txt" \
   "$tmp/opened" || fail "Readme.txt opened from elsewhere: $(cat "$tmp/opened")"
-echo "installed tree complete; the installed program opens its help and its text files"
+
+# Ctrl+P: the print dialog of the module, and its default, a PDF file in the home folder.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key ctrl+p
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^Print\$" | head -n1) ||
+  fail "Ctrl+P opened no print dialog: $(cat "$tmp/program.log")"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key Return
+pdf="$HOME/Paper Trail.pdf"
+for _ in $(seq 100); do tail -c 8 "$pdf" 2>/dev/null | grep -q "%%EOF" && break; sleep 0.1; done
+tail -c 8 "$pdf" 2>/dev/null | grep -q "%%EOF" || fail "nothing was printed to $pdf"
+if command -v pdftotext >/dev/null; then
+  pdftotext "$pdf" - | grep -q "Page 1 of 1" || fail "the printed trail has no footer"
+fi
+echo "installed tree complete; the installed program opens its help and its text files, and prints"
