@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 #include "ui/platform/KelKitSystem.h"
+#include "ui/widgets/KelPreparedPictures.h"
 
 #ifndef KEL_APP_ID
 #define KEL_APP_ID "org.kelvextal.KelVextalPro"
@@ -20,19 +20,17 @@ QString ApplicationId() {
 }
 
 QIcon ApplicationIcon() {
-  // Drawn here at the sizes a window's icon is asked for. Handed the SVG, the toolkit would
-  // load its SVG icon plugin and draw the icon up to 512 pixels wide when the window is
-  // first shown, which costs more than the rest of showing it; the desktop's own icon is the
-  // installed SVG.
-  QSvgRenderer svg(QStringLiteral(":/app/" KEL_APP_ID ".svg"));
+  // Prepared by the build at the sizes a window's icon is asked for. Handed the SVG, the
+  // toolkit would load its SVG renderer and draw the icon up to 512 pixels wide when the
+  // window is first shown, which costs more than the rest of showing it; the desktop's own
+  // icon is the installed SVG.
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    svg.render(&painter);
-    painter.end();
-    icon.addPixmap(picture);
+  for (int i = 0; i < KelPreparedAppIconCount; ++i) {
+    const TKelPreparedImage& prepared = KelPreparedAppIcons[i];
+    const QByteArray pixels = qUncompress(prepared.Data, prepared.Size);
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), prepared.Width,
+                       prepared.Height, QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image.copy()));
   }
   return icon;
 }
