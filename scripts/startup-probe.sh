@@ -2,16 +2,22 @@
 # Start-up probe: the time from exec to the first visible window, and the resident memory one
 # second later, of the calculator and of the toolkit's floor (a window with a label and sixty
 # buttons, bench/startup/StartupFloor.cpp), as medians of interleaved runs in one go, so both
-# see the same machine. Each run starts with a fresh, empty configuration folder. Uses only
-# Xvfb, xdotool and /proc, on a private display of its own.
+# see the same machine. Each run starts with a fresh, empty configuration folder. Then the
+# shared libraries each maps at that moment, and the same figures for cold starts: before
+# each of those runs, every file either program maps is dropped from the page cache
+# (posix_fadvise through dd), so it is read from disk again, as after boot; pages another
+# running program maps stay, and the probe says how much went. Uses only Xvfb, xdotool, dd,
+# fincore and /proc, on a private display of its own.
 #
 #   scripts/startup-probe.sh [BUILD]      BUILD defaults to "build"
-#   PROBE_RUNS=9          runs of each program (at least 7)
+#   PROBE_RUNS=9          warm runs of each program (at least 7)
+#   PROBE_COLD_RUNS=5     cold runs of each program (0: none)
 #   PROBE_DISPLAY=77      the display number to use (default: the first free one from 77)
 set -euo pipefail
 
 build=${1:-build}
 runs=${PROBE_RUNS:-7}
+cold_runs=${PROBE_COLD_RUNS:-5}
 calc="$build/src/kelvextalpro"
 floor="$build/bench/kelstartupfloor"
 visible_limit=30  # seconds a program may take to show its window
@@ -23,6 +29,7 @@ fail() {
 }
 
 [ "$runs" -ge 7 ] 2>/dev/null || fail "PROBE_RUNS must be a number of at least 7"
+[ "$cold_runs" -ge 0 ] 2>/dev/null || fail "PROBE_COLD_RUNS must be a number"
 for tool in Xvfb xdotool timeout; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
@@ -83,7 +90,8 @@ now_us() {
   echo $((10#${t%.*} * 1000000 + 10#${t#*.}))
 }
 
-# One run: prints "<microseconds to visible> <resident kB>".
+# One run: prints "<microseconds to visible> <resident kB>"; the files the program maps then
+# go to $work/<program>.files.
 probe() {
   local program=$1 config start visible rss waited
   config=$(mktemp -d "$work/config.XXXXXX")
@@ -102,6 +110,8 @@ probe() {
   visible=$(($(now_us) - start))
   sleep "$settle"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$prog_pid/status" 2>/dev/null || echo 0)
+  awk '$6 ~ /^\// { print $6 }' "/proc/$prog_pid/maps" 2>/dev/null | sort -u \
+    >"$work/$(basename "$program").files" || true
   kill -TERM "$prog_pid" 2>/dev/null || true
   for _ in $(seq 1 50); do
     kill -0 "$prog_pid" 2>/dev/null || break
@@ -137,14 +147,82 @@ calc_t=$(cut -d' ' -f1 "$work/calc" | median)
 calc_m=$(cut -d' ' -f2 "$work/calc" | median)
 times() { awk '{ printf "%s%.0f", (NR > 1 ? " " : ""), $1 / 1000 }' "$1"; }
 sizes() { awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $2 / 1024 }' "$1"; }
+# A table row: label, the runs' file.
+row() {
+  local t m
+  t=$(cut -d' ' -f1 "$2" | median)
+  m=$(cut -d' ' -f2 "$2" | median)
+  awk -v l="$1" -v t="$t" -v m="$m" -v ts="$(times "$2")" -v ms="$(sizes "$2")" \
+    'BEGIN { printf "| %s | %.1f ms | %.1f MiB | %s / %s |\n", l, t / 1000, m / 1024, ts, ms }'
+}
+ratio() {
+  awk -v ct="$(cut -d' ' -f1 "$1" | median)" -v ft="$(cut -d' ' -f1 "$2" | median)" \
+    -v cm="$(cut -d' ' -f2 "$1" | median)" -v fm="$(cut -d' ' -f2 "$2" | median)" \
+    'BEGIN { printf "| calculator / floor | %.2fx | %.2fx | |\n", ct / ft, cm / fm }'
+}
 
 echo "Start-up probe: $runs interleaved runs each on :$display, $(nproc) cores, load$(uptime | sed 's/.*load average//')"
 echo
 echo "| program | start-up (median) | resident memory (median) | every run: ms / MiB |"
 echo "|---|---|---|---|"
-awk -v t="$floor_t" -v m="$floor_m" -v ts="$(times "$work/floor")" -v ms="$(sizes "$work/floor")" \
-  'BEGIN { printf "| floor (label and sixty buttons) | %.1f ms | %.1f MiB | %s / %s |\n", t / 1000, m / 1024, ts, ms }'
-awk -v t="$calc_t" -v m="$calc_m" -v ts="$(times "$work/calc")" -v ms="$(sizes "$work/calc")" \
-  'BEGIN { printf "| calculator | %.1f ms | %.1f MiB | %s / %s |\n", t / 1000, m / 1024, ts, ms }'
-awk -v ct="$calc_t" -v ft="$floor_t" -v cm="$calc_m" -v fm="$floor_m" \
-  'BEGIN { printf "| calculator / floor | %.2fx | %.2fx | |\n", ct / ft, cm / fm }'
+row "floor (label and sixty buttons)" "$work/floor"
+row "calculator" "$work/calc"
+ratio "$work/calc" "$work/floor"
+
+# The shared libraries (and plugins) mapped when the memory was read.
+libraries() { grep -E '\.so(\.|$)' "$work/$1.files" | xargs -r -n1 basename | sort -u; }
+floor_name=$(basename "$floor")
+calc_name=$(basename "$calc")
+libraries "$floor_name" >"$work/floor.libs"
+libraries "$calc_name" >"$work/calc.libs"
+echo
+echo "Shared libraries mapped at start: floor $(wc -l <"$work/floor.libs"), calculator $(wc -l <"$work/calc.libs")."
+only_calc=$(comm -13 "$work/floor.libs" "$work/calc.libs" | tr '\n' ' ')
+only_floor=$(comm -23 "$work/floor.libs" "$work/calc.libs" | tr '\n' ' ')
+echo "Only the calculator's: ${only_calc:-none}"
+echo "Only the floor's: ${only_floor:-none}"
+
+[ "$cold_runs" -gt 0 ] || exit 0
+# Cold starts: every file either program mapped, the programs themselves included.
+{ cat "$work/$floor_name.files" "$work/$calc_name.files"; realpath "$floor" "$calc"; } |
+  sort -u | while IFS= read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done >"$work/cold.files"
+cached() {
+  command -v fincore >/dev/null || { echo 0; return; }
+  { xargs -r -d '\n' fincore -b -n -o RES <"$work/cold.files" 2>/dev/null || true; } |
+    awk '{ s += $1 } END { print s + 0 }'
+}
+drop() {
+  while IFS= read -r f; do
+    dd if="$f" iflag=nocache count=0 status=none 2>/dev/null || true
+  done <"$work/cold.files"
+}
+before=$(cached)
+drop
+after=$(cached)
+echo
+if ! command -v fincore >/dev/null; then
+  echo "Cold start: not measured, fincore (util-linux) is missing to tell whether the page cache can be dropped."
+  exit 0
+fi
+if [ "$before" -le 0 ] || [ $((before - after)) -lt $((before / 2)) ]; then
+  echo "Cold start: not measured, this machine keeps the page cache: of $((before / 1024)) KiB cached in the $(wc -l <"$work/cold.files") files, $(((before - after) / 1024)) KiB could be dropped."
+  exit 0
+fi
+: >"$work/floor.cold"
+: >"$work/calc.cold"
+for i in $(seq 1 "$cold_runs"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    drop; probe "$floor" >>"$work/floor.cold"
+    drop; probe "$calc" >>"$work/calc.cold"
+  else
+    drop; probe "$calc" >>"$work/calc.cold"
+    drop; probe "$floor" >>"$work/floor.cold"
+  fi
+done
+echo "Cold start: $cold_runs interleaved runs each, the $(wc -l <"$work/cold.files") files either program maps dropped from the page cache before each run ($(((before - after) / 1024)) KiB of $((before / 1024)) KiB cached went; the rest is mapped by other running programs)."
+echo
+echo "| program | start-up (median) | resident memory (median) | every run: ms / MiB |"
+echo "|---|---|---|---|"
+row "floor, cold" "$work/floor.cold"
+row "calculator, cold" "$work/calc.cold"
+ratio "$work/calc.cold" "$work/floor.cold"
