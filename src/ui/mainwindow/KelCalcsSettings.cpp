@@ -12,7 +12,6 @@
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/settings/KelCalcData.h"
-#include "ui/update/KelProxySecret.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelKitUICtrl.h"
@@ -37,7 +36,7 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
   // The proxy password's keeper is the data module; the store is not asked here.
-  if (TKelCalcDM* dm = KelCalcDM()) p.ProxyPassword = dm->ProxySecret().Password().toStdString();
+  if (TKelCalcDM* dm = KelCalcDM()) p.ProxyPassword = dm->KnownProxyPassword().toStdString();
   return p;
 }
 
@@ -69,7 +68,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   // A changed password goes to the secret store: one typed in the options, or one an older
   // version left scrambled in the file, which is written empty from now on.
   if (TKelCalcDM* dm = KelCalcDM();
-      dm && QString::fromStdString(prefs.ProxyPassword) != dm->ProxySecret().Password())
+      dm && QString::fromStdString(prefs.ProxyPassword) != dm->KnownProxyPassword())
     dm->SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
 }
 

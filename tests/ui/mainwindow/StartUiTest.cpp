@@ -1,5 +1,6 @@
 // What a start loads: the window shown and painted with its icon, at scale 1 and 2, maps
-// neither the SVG renderer nor printing, which only later use needs.
+// none of the libraries that only later use needs: the SVG renderer, printing, the network
+// and the secret store of the update check.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -30,13 +31,14 @@ QStringList MappedAtStart(const char* scale) {
 
 }  // namespace
 
-TEST(Start, NeitherTheSvgRendererNorPrintingIsLoaded) {
+TEST(Start, LoadsNothingOnlyLaterUseNeeds) {
   for (const char* scale : {"1", "2"}) {
     SCOPED_TRACE(scale);
     const QStringList mapped = MappedAtStart(scale);
     ASSERT_EQ(mapped.filter("/libQt6Widgets.so").size(), 1) << "no maps to read";
-    for (const char* library : {"/libQt6Svg.so", "/libqsvg.so", "/libqsvgicon.so",
-                                "/libQt6PrintSupport.so", "/libkelprint.so"})
+    for (const char* library :
+         {"/libQt6Svg.so", "/libqsvg.so", "/libqsvgicon.so", "/libQt6PrintSupport.so",
+          "/libkelprint.so", "/libQt6Network.so", "/libqt6keychain.so", "/libkelupdate.so"})
       EXPECT_TRUE(mapped.filter(library).isEmpty()) << library;
   }
 }
