@@ -204,8 +204,13 @@ if ! command -v fincore >/dev/null; then
   echo "Cold start: not measured, fincore (util-linux) is missing to tell whether the page cache can be dropped."
   exit 0
 fi
-if [ "$before" -le 0 ] || [ $((before - after)) -lt $((before / 2)) ]; then
-  echo "Cold start: not measured, this machine keeps the page cache: of $((before / 1024)) KiB cached in the $(wc -l <"$work/cold.files") files, $(((before - after) / 1024)) KiB could be dropped."
+dropped=$(((before - after) / 1024))
+if [ "$before" -le 0 ] || [ "$dropped" -le 0 ]; then
+  echo "Cold start: not measured, this machine does not let the page cache be dropped (of $((before / 1024)) KiB cached in the $(wc -l <"$work/cold.files") files, none went)."
+  exit 0
+fi
+if [ $((before - after)) -lt $((before / 2)) ]; then
+  echo "Cold start: not measured, other programs running now map most of these files: of $((before / 1024)) KiB cached in the $(wc -l <"$work/cold.files") files, $dropped KiB could be dropped."
   exit 0
 fi
 : >"$work/floor.cold"

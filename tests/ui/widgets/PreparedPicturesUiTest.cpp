@@ -1,6 +1,7 @@
-// The key pictures the build prepared: every picture key has one at the keys' size at scale
-// 1 and 2, and each is pixel for pixel what the SVG renderer draws, in every ink a key is
-// painted in: its group's colours, maroon under the mouse, the theme's disabled text.
+// The pictures the build prepared. Every picture key has one at the keys' size at scale 1
+// and 2, and each is pixel for pixel what the SVG renderer draws, in every ink a key is
+// painted in: its group's colours, maroon under the mouse, the theme's disabled text. The
+// window's icon is the renderer's pixels at every size a window system asks for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <cstring>
 
 #include "ui/mainwindow/KelKeyTable.h"
+#include "ui/platform/KelKitProgramFiles.h"
 #include "ui/widgets/KelKeyIcon.h"
 #include "ui/widgets/KelPreparedPictures.h"
 
@@ -42,7 +44,7 @@ QImage Rendered(QByteArray svg, const QColor& ink, int size) {
 
 }  // namespace
 
-TEST(KeyPicture, EveryPictureKeyIsPreparedAtScaleOneAndTwo) {
+TEST(KeyPictures, EveryPictureKeyIsPreparedAtScaleOneAndTwo) {
   int keys = 0;
   for (const TKelKeyDef& def : KelKeyTable()) {
     if (!*def.Icon) continue;
@@ -52,7 +54,7 @@ TEST(KeyPicture, EveryPictureKeyIsPreparedAtScaleOneAndTwo) {
   EXPECT_GE(keys, 20);
 }
 
-TEST(KeyPicture, EachIsTheRenderersPixelsInEveryInk) {
+TEST(KeyPictures, EachIsTheRenderersPixelsInEveryInk) {
   const QColor inks[] = {Qt::black,
                          QColor(0x3c, 0x3c, 0x3c),
                          QColor(128, 0, 0),  // under the mouse
@@ -77,4 +79,26 @@ TEST(KeyPicture, EachIsTheRenderersPixelsInEveryInk) {
       }
     }
   }
+}
+
+TEST(AppIcon, IsTheRenderersPixelsAtEverySizeAWindowIsAsked) {
+  QSvgRenderer svg(QStringLiteral(KEL_RESOURCES_DIR "/desktop/org.kelvextal.KelVextalPro.svg"));
+  ASSERT_TRUE(svg.isValid());
+  const QIcon icon = ApplicationIcon();
+  const QList<int> sizes = {16, 24, 32, 48, 64, 128};
+  QList<QSize> expected;
+  for (int size : sizes) expected << QSize(size, size);
+  EXPECT_EQ(icon.availableSizes(), expected);
+  for (int size : sizes) {
+    QImage rendered(size, size, QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    QPainter p(&rendered);
+    svg.render(&p);
+    p.end();
+    EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              rendered)
+        << size;
+  }
+  // Between the sizes, the next larger one scaled down.
+  EXPECT_EQ(icon.pixmap(20).size(), QSize(20, 20));
 }
