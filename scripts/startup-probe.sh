@@ -5,9 +5,11 @@
 # see the same machine. Each run starts with a fresh, empty configuration folder. Then the
 # shared libraries each maps at that moment, and the same figures for cold starts: before
 # each of those runs, every file either program maps is dropped from the page cache
-# (posix_fadvise through dd), so it is read from disk again, as after boot; pages another
-# running program maps stay, and the probe says how much went. Uses only Xvfb, xdotool, dd,
-# fincore and /proc, on a private display of its own.
+# (posix_fadvise through dd), so it is read from disk again, as after boot. Pages that
+# another running program maps cannot be dropped, so the cold runs load private copies of
+# the shared libraries and plugins (LD_LIBRARY_PATH, QT_PLUGIN_PATH) that nobody else maps;
+# the probe says how much of what both map was dropped, or why no cold start was measured.
+# Uses only Xvfb, xdotool, dd, fincore, readelf and /proc, on a private display of its own.
 #
 #   scripts/startup-probe.sh [BUILD]      BUILD defaults to "build"
 #   PROBE_RUNS=9          warm runs of each program (at least 7)
@@ -81,6 +83,7 @@ if [ "$ready" != 1 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
   fail "Xvfb did not start on :$display ($(tail -n 3 "$work/xvfb.log"))"
 fi
 
+run_env=()  # more environment for each run (the cold runs' library copies)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
@@ -96,7 +99,7 @@ probe() {
   local program=$1 config start visible rss waited
   config=$(mktemp -d "$work/config.XXXXXX")
   start=$(now_us)
-  XDG_CONFIG_HOME="$config" "$program" >"$work/last.log" 2>&1 &
+  env "${run_env[@]}" XDG_CONFIG_HOME="$config" "$program" >"$work/last.log" 2>&1 &
   prog_pid=$!
   waited=0
   until timeout 5 xdotool search --onlyvisible --pid "$prog_pid" >/dev/null 2>&1; do
@@ -183,11 +186,39 @@ echo "Only the calculator's: ${only_calc:-none}"
 echo "Only the floor's: ${only_floor:-none}"
 
 [ "$cold_runs" -gt 0 ] || exit 0
-# Cold starts: every file either program mapped, the programs themselves included.
+echo
+for tool in fincore readelf; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "Cold start: not measured, $tool is missing."
+    exit 0
+  fi
+done
+# Cold starts: every file either program mapped, the programs themselves included; the
+# shared libraries (but the dynamic loader) and the toolkit's plugins as copies of our own.
+cold=$work/cold
+mkdir -p "$cold/lib" "$cold/plugins"
 { cat "$work/$floor_name.files" "$work/$calc_name.files"; realpath "$floor" "$calc"; } |
-  sort -u | while IFS= read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done >"$work/cold.files"
+  sort -u | while IFS= read -r f; do
+    [ -f "$f" ] || continue
+    case "$f" in
+      */ld-linux*) echo "$f" ;;
+      */qt6/plugins/*)
+        copy=$cold/plugins/${f#*/qt6/plugins/}
+        mkdir -p "$(dirname "$copy")"
+        cp "$f" "$copy" && echo "$copy"
+        ;;
+      *.so | *.so.*)
+        copy=$cold/lib/$(basename "$f")
+        cp "$f" "$copy" && echo "$copy"
+        soname=$(readelf -d "$f" 2>/dev/null | sed -n 's/.*(SONAME).*\[\(.*\)\].*/\1/p')
+        if [ -n "$soname" ] && [ "$soname" != "$(basename "$f")" ]; then
+          ln -sf "$(basename "$f")" "$cold/lib/$soname"
+        fi
+        ;;
+      *) echo "$f" ;;
+    esac
+  done >"$work/cold.files"
 cached() {
-  command -v fincore >/dev/null || { echo 0; return; }
   { xargs -r -d '\n' fincore -b -n -o RES <"$work/cold.files" 2>/dev/null || true; } |
     awk '{ s += $1 } END { print s + 0 }'
 }
@@ -196,23 +227,22 @@ drop() {
     dd if="$f" iflag=nocache count=0 status=none 2>/dev/null || true
   done <"$work/cold.files"
 }
+# The copies on disk first: pages not yet written cannot be dropped.
+xargs -r -d '\n' sync <"$work/cold.files" 2>/dev/null || true
 before=$(cached)
 drop
 after=$(cached)
-echo
-if ! command -v fincore >/dev/null; then
-  echo "Cold start: not measured, fincore (util-linux) is missing to tell whether the page cache can be dropped."
-  exit 0
-fi
 dropped=$(((before - after) / 1024))
+files=$(wc -l <"$work/cold.files")
 if [ "$before" -le 0 ] || [ "$dropped" -le 0 ]; then
-  echo "Cold start: not measured, this machine does not let the page cache be dropped (of $((before / 1024)) KiB cached in the $(wc -l <"$work/cold.files") files, none went)."
+  echo "Cold start: not measured, this machine does not let the page cache be dropped (of $((before / 1024)) KiB cached in the $files files, none went)."
   exit 0
 fi
 if [ $((before - after)) -lt $((before / 2)) ]; then
-  echo "Cold start: not measured, other programs running now map most of these files: of $((before / 1024)) KiB cached in the $(wc -l <"$work/cold.files") files, $dropped KiB could be dropped."
+  echo "Cold start: not measured, other programs running now map most of these files: of $((before / 1024)) KiB cached in the $files files, $dropped KiB could be dropped."
   exit 0
 fi
+run_env=("LD_LIBRARY_PATH=$cold/lib" "QT_PLUGIN_PATH=$cold/plugins")
 : >"$work/floor.cold"
 : >"$work/calc.cold"
 for i in $(seq 1 "$cold_runs"); do
@@ -224,7 +254,7 @@ for i in $(seq 1 "$cold_runs"); do
     drop; probe "$floor" >>"$work/floor.cold"
   fi
 done
-echo "Cold start: $cold_runs interleaved runs each, the $(wc -l <"$work/cold.files") files either program maps dropped from the page cache before each run ($(((before - after) / 1024)) KiB of $((before / 1024)) KiB cached went; the rest is mapped by other running programs)."
+echo "Cold start: $cold_runs interleaved runs each, the $files files either program maps dropped from the page cache before each run ($dropped KiB of $((before / 1024)) KiB cached went; the rest, the dynamic loader and fonts, is mapped by other running programs)."
 echo
 echo "| program | start-up (median) | resident memory (median) | every run: ms / MiB |"
 echo "|---|---|---|---|"
