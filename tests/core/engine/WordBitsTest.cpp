@@ -35,7 +35,7 @@ std::vector<int64_t> Samples(TKelBitSize Size) {
                             -1,
                             1,
                             int64_t{1} << (bits - 1),
-                            (int64_t{1} << (bits - 1)) - 1,
+                            int64_t((uint64_t{1} << (bits - 1)) - 1),
                             INT64_MIN,
                             0x0123456789ABCDEF,
                             0x00FF00FF00FF00FF};

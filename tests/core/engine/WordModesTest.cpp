@@ -90,8 +90,13 @@ TEST(WordModes, LogicalAndArithmeticShiftsAgainstTheBits) {
   std::mt19937_64 random(21);
   for (const TKelBitSize size : kSizes) {
     const int bits = WordBits(size);
-    std::vector<int64_t> values = {
-        0, 1, -1, INT64_MIN, INT64_MAX, int64_t{1} << (bits - 1), (int64_t{1} << (bits - 1)) - 1};
+    std::vector<int64_t> values = {0,
+                                   1,
+                                   -1,
+                                   INT64_MIN,
+                                   INT64_MAX,
+                                   int64_t{1} << (bits - 1),
+                                   int64_t((uint64_t{1} << (bits - 1)) - 1)};
     for (int i = 0; i < 50; ++i) values.push_back(int64_t(random()));
     for (const int64_t v : values)
       for (int n = 0; n <= 64; ++n) {
