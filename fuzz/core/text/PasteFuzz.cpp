@@ -1,10 +1,11 @@
-// What the user pastes or transfers from the paper trail, the way the window enters it: the
-// text read in the calculator's base (a literal, or as the base reads its digits), then
-// InputValue. A text that is refused must leave the engine exactly as it was; an accepted one
-// must show a display that reads back, in the same base, as the same word, and that the trail
-// line (the history entry) repeats. A text with nothing of a literal in it reads as it always
-// did; the unsigned reading refuses what the signed one refuses; every Copy As text of the
-// value reads back as the same word.
+// What the user pastes or transfers from the paper trail: the text read in the calculator's
+// base by PastedTextToValue (a literal, or as the base reads its digits; the window's paste
+// still calls TextToValue until it is switched over), then InputValue. A text that is refused
+// must leave the engine exactly as it was; an accepted one must show a display that reads
+// back, in the same base, as the same word, and that the trail line (the history entry)
+// repeats. A text with nothing of a literal in it reads as it always did; the unsigned reading
+// refuses what the signed one refuses; every Copy As text of the value reads back as the same
+// word.
 //
 // The first byte picks the base, the word size, the grouping and what the engine holds
 // already; the rest is the text.
