@@ -134,6 +134,10 @@ void TKelCalcForm::FormDestroySettings() {
   if (!ini.Save(&error)) ShowErrorMessage(error);
 }
 
+void TKelCalcForm::SaveSettings() {
+  Guarded([this] { FormDestroySettings(); });
+}
+
 // ---- the looks ------------------------------------------------------------------------------
 
 void TKelCalcForm::UpdateCalcFonts() {
