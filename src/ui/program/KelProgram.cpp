@@ -45,9 +45,11 @@ int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm
   TKelCalcDM dataModule;  // outlives the window, which saves through it
   // Signals are caught until the window has written its settings at the end.
   TKelCalcForm* saving = nullptr;
-  TKelSessionEnd sessionEnd([&saving] {
-    if (saving) saving->SaveSettings();
-  });
+  TKelSessionEnd sessionEnd(
+      [&saving] {
+        if (saving) saving->SaveSettings();
+      },
+      &app);
   TKelCalcForm window;
   saving = &window;
   window.show();

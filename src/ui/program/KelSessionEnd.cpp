@@ -29,6 +29,7 @@ const int TKelSessionEnd::Signals[3] = {SIGTERM, SIGINT, SIGHUP};
 
 TKelSessionEnd::TKelSessionEnd(std::function<void()> save, QObject* parent)
     : QObject(parent), fSave(std::move(save)) {
+  setObjectName(QStringLiteral("KelSessionEnd"));
   // Non-blocking: a burst of signals that fills the socket drops bytes, never blocks the
   // handler; one byte waiting is enough to end.
   if (gSignalSockets[0] < 0 &&
@@ -51,13 +52,9 @@ TKelSessionEnd::TKelSessionEnd(std::function<void()> save, QObject* parent)
   }
 }
 
-TKelSessionEnd::~TKelSessionEnd() {
-  if (!fNotifier) return;
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  for (int s : Signals) ::sigaction(s, &action, nullptr);
-}
+// The handlers stay: a signal after this finds the program already on its way out, past the
+// write it would have asked for, and is let go.
+TKelSessionEnd::~TKelSessionEnd() = default;
 
 void TKelSessionEnd::SaveRequested() {
   if (fSave) fSave();

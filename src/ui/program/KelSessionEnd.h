@@ -13,10 +13,10 @@ class TKelSessionEnd : public QObject {
   Q_OBJECT
 
  public:
-  // `save` writes what a close writes. Signals are caught from here on; made after the
-  // application object, kept until the window is gone.
+  // `save` writes what a close writes. Signals are caught from here on, to the process's
+  // end; made after the application object, kept until the window is gone.
   explicit TKelSessionEnd(std::function<void()> save, QObject* parent = nullptr);
-  ~TKelSessionEnd() override;  // the signals' default actions again
+  ~TKelSessionEnd() override;
 
   // What the session manager's request runs (commitDataRequest, saveStateRequest).
   void SaveRequested();
