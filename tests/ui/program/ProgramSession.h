@@ -11,10 +11,11 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "ui/support/FaultChild.h"
+#include "support/UiTestSupport.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/settings/KelIniStore.h"
+#include "ui/support/FaultChild.h"
 
 class TKelSession {
  public:

@@ -12,6 +12,7 @@
 //   clipboard             the clipboard's text                        -> "clipboard <text>"
 //   dialog <name>         opens "options" or "expression", modal      -> "dialog <class>"
 //                         once it is shown
+//   reject                the open dialog cancelled                   -> "done"
 //   paper <lines> <file>  the trail filled with that many lines, then  -> "saving", "saved"
 //                         saved to the file
 //   sessionsave           the session manager's save request           -> "done"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -83,6 +85,8 @@ void Run(TKelCalcForm& form, const QString& line) {
       if (rest == QLatin1String("expression")) form.ExpressionBtnClick();
     });
     return SayWhenModal();
+  } else if (command == QLatin1String("reject")) {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
   } else if (command == QLatin1String("paper")) {
     auto* panel = form.findChild<TKelPaperPanel*>();
     const int lines = rest.section(QLatin1Char(' '), 0, 0).toInt();
