@@ -18,6 +18,7 @@
 
 int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm&)>& started) {
   if (const std::optional<int> answered = AnswerInfoOptions(argc, argv)) return *answered;
+  TKelSessionEnd::CatchSignals();  // a logout during the start still saves
 
   // X11 desktops match a window to its desktop entry by the window's class (StartupWMClass):
   // the instance part is the application id unless the user names another with -name.

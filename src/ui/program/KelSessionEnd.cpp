@@ -27,22 +27,29 @@ extern "C" void WriteSignalByte(int signal) {
 
 const int TKelSessionEnd::Signals[3] = {SIGTERM, SIGINT, SIGHUP};
 
+bool TKelSessionEnd::CatchSignals() {
+  if (gSignalSockets[0] >= 0) return true;
+  // Non-blocking: a burst of signals that fills the socket drops bytes, never blocks the
+  // handler; one byte waiting is enough to end.
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gSignalSockets) != 0) {
+    gSignalSockets[0] = gSignalSockets[1] = -1;
+    return false;
+  }
+  struct sigaction action = {};
+  action.sa_handler = WriteSignalByte;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;  // a write in progress goes on where it was
+  for (int s : Signals) ::sigaction(s, &action, nullptr);
+  return true;
+}
+
 TKelSessionEnd::TKelSessionEnd(std::function<void()> save, QObject* parent)
     : QObject(parent), fSave(std::move(save)) {
   setObjectName(QStringLiteral("KelSessionEnd"));
-  // Non-blocking: a burst of signals that fills the socket drops bytes, never blocks the
-  // handler; one byte waiting is enough to end.
-  if (gSignalSockets[0] < 0 &&
-      ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gSignalSockets) != 0)
-    gSignalSockets[0] = gSignalSockets[1] = -1;
-  if (gSignalSockets[0] >= 0) {
+  if (CatchSignals()) {
+    // A signal that came before is waiting in the socket, and is read on the first round.
     fNotifier = new QSocketNotifier(gSignalSockets[1], QSocketNotifier::Read, this);
     connect(fNotifier, &QSocketNotifier::activated, this, &TKelSessionEnd::SignalArrived);
-    struct sigaction action = {};
-    action.sa_handler = WriteSignalByte;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;  // a write in progress goes on where it was
-    for (int s : Signals) ::sigaction(s, &action, nullptr);
   }
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(app, &QGuiApplication::commitDataRequest, this,

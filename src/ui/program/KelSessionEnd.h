@@ -21,6 +21,11 @@ class TKelSessionEnd : public QObject {
   // What the session manager's request runs (commitDataRequest, saveStateRequest).
   void SaveRequested();
 
+  // From here on the signals are caught, before there is an event loop to hear of them: a
+  // signal during the start ends the program as soon as its window runs. False when the
+  // system gives no socket for it (the signals then keep their default actions).
+  static bool CatchSignals();
+
   // The signals handled.
   static const int Signals[3];
 
