@@ -44,7 +44,7 @@ int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm
   InstallLocaleThousandSeparator();
   InstallHelpKey();       // the help window itself is made when help is first asked for
   TKelCalcDM dataModule;  // outlives the window, which saves through it
-  // Signals are caught until the window has written its settings at the end.
+  // Made before the window and gone after it: a signal during its last write waits.
   TKelCalcForm* saving = nullptr;
   TKelSessionEnd sessionEnd(
       [&saving] {

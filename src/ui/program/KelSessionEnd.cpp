@@ -1,6 +1,5 @@
 #include "ui/program/KelSessionEnd.h"
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
