@@ -50,12 +50,14 @@ TEST(SessionEndTest, EachSignalEndsThroughTheNormalCloseInEveryState) {
       const QString trail = session.Root() + QStringLiteral("/trail.txt");
       auto program = StartProgram(session, QStringLiteral("offscreen"));
       ChangeTheSession(*program);
-      if (state == DialogOpen)
+      if (state == DialogOpen) {
         EXPECT_EQ(program->Ask(QStringLiteral("dialog options"), QStringLiteral("dialog ")),
                   QStringLiteral("TCalcPrefForm"));
-      if (state == PaperSaving)
+      }
+      if (state == PaperSaving) {
         program->Ask(QStringLiteral("paper %1 %2").arg(kPaperLines).arg(trail),
                      QStringLiteral("saving"));
+      }
       ::kill(pid_t(program->Pid()), s.Signal);
       const FaultChild::TRun run = program->Finish();
       EXPECT_FALSE(run.Crashed);
