@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean sanitize sanitize-ui fuzz install
+.PHONY: deps configure build run test bench clean sanitize sanitize-ui fuzz install translations package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,16 @@ run: build
 PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package $(BUILD)/kelvextalpro_<version>_<arch>.deb, checked by lintian (no error).
+package: build
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/kelvextalpro_*.deb
+
+# The Qt Linguist files in resources/translations brought up to date with the sources' texts
+# (lupdate); the build compiles them (lrelease) into the program.
+translations: configure
+	cmake --build $(BUILD) --target update_translations
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300

@@ -12,6 +12,9 @@ packages=(
   xvfb xauth xdotool xclip imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core fontconfig
   desktop-file-utils appstream
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  weston qt6-wayland
+  dpkg-dev file lintian
 )
 
 missing=()

@@ -23,7 +23,10 @@ for f in bin/kelvextalpro \
          share/icons/hicolor/scalable/apps/$id.svg \
          share/metainfo/$id.metainfo.xml \
          share/kelvextalpro/Readme.txt \
-         share/kelvextalpro/whatsnew.txt; do
+         share/kelvextalpro/whatsnew.txt \
+         share/man/man1/kelvextalpro.1.gz \
+         share/doc/kelvextalpro/copyright \
+         share/doc/kelvextalpro/changelog.gz; do
   [ -f "$usr/$f" ] || fail "missing $f"
 done
 [ -x "$usr/bin/kelvextalpro" ] || fail "the program is not executable"

@@ -72,6 +72,8 @@ class TKelCalcForm : public QWidget {
   TKelCalcSettings CurrentPrefs() const;
   void ApplyPrefs(const TKelCalcSettings& prefs);
   void UpdateForm();  // stay on top
+  // Writes what the window writes when it closes, now (the session manager's save request).
+  void SaveSettings();
   void SetWindowState();
   // The options button and F10 (KelCalcsOptions.cpp): the dialog on the running settings,
   // applied when accepted.

@@ -11,6 +11,7 @@
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/platform/KelKitWindowing.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/update/KelProxySecret.h"
 #include "ui/widgets/KelDisplayLabel.h"
@@ -25,8 +26,12 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   // What lives elsewhere while the program runs.
   p.PaperVisible = fPaperVisible;
   p.Memory = fCalcEngine->GetMemoryValue();
-  p.LeftPosition = pos().x();
-  p.TopPosition = pos().y();
+  // Where Wayland's compositor placed the window is not ours to know: the place remembered
+  // under X11 stays for the next start there.
+  if (PlatformPlacesWindows()) {
+    p.LeftPosition = pos().x();
+    p.TopPosition = pos().y();
+  }
   p.PrefixFunctions = fCalcEngine->GetPrefixFunctions();
   p.Precedence = fCalcEngine->GetPrecedence();
   p.MemoryPaper = fCalcEngine->GetMemoryHistory();
@@ -132,6 +137,10 @@ void TKelCalcForm::FormDestroySettings() {
   WriteKelSettings(ini, CurrentPrefs());
   QString error;
   if (!ini.Save(&error)) ShowErrorMessage(error);
+}
+
+void TKelCalcForm::SaveSettings() {
+  Guarded([this] { FormDestroySettings(); });
 }
 
 // ---- the looks ------------------------------------------------------------------------------
