@@ -1,0 +1,205 @@
+#include "cli/KelCliCalc.h"
+
+#include <array>
+#include <exception>
+
+#include "core/bits/KelBitsText.h"
+#include "core/engine/KelKitVextalEngine.h"
+#include "core/expression/KelEqnRecorder.h"
+#include "core/expression/KelEqnReplay.h"
+#include "core/expression/KelEqnWords.h"
+#include "core/text/KelKitConvert.h"
+
+namespace {
+
+// The only place that names the engine's type.
+using TKelEngine = IKelVextalEngine;
+std::shared_ptr<TKelEngine> NewEngine() {
+  std::shared_ptr<TKelEngine> engine = CreateKelVextalEngine();
+  engine->AllClear();
+  return engine;
+}
+
+// The tokens of the base and size words, and of the operators that take the number shown as
+// their left (or only) operand, each made by the tokeniser from the words the keypad records.
+struct TKelTokenKinds {
+  std::array<bool, 256> Mode{};
+  std::array<bool, 256> TakesShown{};
+  TKelTokenKinds() {
+    std::string unknown;
+    const auto mark = [&](std::array<bool, 256>& set, std::string_view word) {
+      for (char c : TokeniseStr(word, unknown))
+        if (c != ' ') set[static_cast<unsigned char>(c)] = true;
+    };
+    for (TKelBaseDisplay b : {bdBin, bdDec, bdHex, bdOct}) mark(Mode, EqnBaseText(b));
+    for (TKelBitSize s : {eb8Bits, eb16Bits, eb32Bits, eb64Bits}) mark(Mode, EqnBitsText(s));
+    for (TKelEqnOp op :
+         {TKelEqnOp::Add, TKelEqnOp::Subtract, TKelEqnOp::Multiply, TKelEqnOp::Divide,
+          TKelEqnOp::Equals, TKelEqnOp::Mod, TKelEqnOp::And, TKelEqnOp::Or, TKelEqnOp::Xor,
+          TKelEqnOp::Xnor, TKelEqnOp::Nand, TKelEqnOp::Nor, TKelEqnOp::Not, TKelEqnOp::Neg,
+          TKelEqnOp::Shl, TKelEqnOp::Shr, TKelEqnOp::Rol, TKelEqnOp::Ror})
+      TakesShown[static_cast<unsigned char>(EqnToken(op))] = true;
+  }
+};
+const TKelTokenKinds& TokenKinds() {
+  static const TKelTokenKinds kinds;
+  return kinds;
+}
+
+// Characters that end a word for the tokeniser: blanks and the operator characters.
+bool EndsWord(char c) {
+  return static_cast<unsigned char>(c) <= 32 ||
+         std::string_view("()*+-/=\\").find(c) != std::string_view::npos;
+}
+
+// Every word "ans" (any case) replaced by the memory recall word.
+std::string WithAnsRecalled(std::string_view Line) {
+  std::string s;
+  s.reserve(Line.size() + 8);
+  for (size_t i = 0; i < Line.size();) {
+    const bool starts = i == 0 || EndsWord(Line[i - 1]);
+    if (starts && i + 3 <= Line.size() && (i + 3 == Line.size() || EndsWord(Line[i + 3])) &&
+        (Line[i] | 0x20) == 'a' && (Line[i + 1] | 0x20) == 'n' && (Line[i + 2] | 0x20) == 's') {
+      s += EqnText(TKelEqnOp::MemoryRecall);
+      i += 3;
+    } else {
+      s += Line[i++];
+    }
+  }
+  return s;
+}
+
+constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
+constexpr std::array<const char*, kKelBitsLineCount> kAllCaptions = {"Hex", "Signed", "Unsigned",
+                                                                     "Oct", "Bin"};
+
+}  // namespace
+
+// Stands for the window's own engine, which takes the replay's result with the quiet setters
+// and shows it in its value display grouped by its spacing.
+struct TKelCliCalc::TShow {
+  std::shared_ptr<TKelEngine> Engine = NewEngine();
+  unsigned Shown = 0;
+};
+
+TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
+    : fSettings(Settings), fBase(Settings.Base), fBits(Settings.Bits), fShow(new TShow) {
+  // As the base selector does, decimal brings 64 bits.
+  if (fBase == bdDec) fBits = eb64Bits;
+  fShow->Engine->SetSpacing(Settings.Spacing);
+}
+
+TKelCliCalc::~TKelCliCalc() = default;
+
+TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Expression, const int64_t* Memory,
+                                           bool& Refused) {
+  // The expression as the window records it after AC in these modes.
+  TKelEqnRecorder opening;
+  opening.Clear(fBits, fBase);
+  fText = opening.Text();
+  fText += Expression;
+  std::string unknown;
+  const std::string tokens = TokeniseStr(fText, unknown);
+  TReplayed r;
+  Refused = !unknown.empty();
+  if (Refused) return r;
+
+  std::shared_ptr<TKelEngine> engine = NewEngine();
+  // The window's settings at their defaults, but for those the options change.
+  engine->SetPrefixFunctions(false);
+  engine->SetPrecedence(fSettings.Precedence);
+  if (Memory) engine->SetMemory(*Memory);
+  // The replay goes on after an error, as in the window; the first error is the answer.
+  engine->SetOnError([&r](auto& e) {
+    if (r.Error.empty()) r.Error = e.GetLastError();
+  });
+  ReplayTokens(*engine, tokens, false);
+  try {
+    r.Value = engine->GetDisplayValue();
+  } catch (const std::exception&) {
+    r.Value = 0;
+  }
+  r.Base = engine->GetBaseDisplay();
+  r.Bits = engine->GetBitSize();
+  engine->SetOnError({});
+  return r;
+}
+
+void TKelCliCalc::Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, std::string& Out) {
+  if (fSettings.All) {
+    const TKelBitsLines lines = BitsLines(Value, Bits);
+    for (int i = 0; i < kKelBitsLineCount; ++i) {
+      Out += PadRightTo(kAllCaptions[i], ' ', 10);
+      Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
+      Out += '\n';
+    }
+    return;
+  }
+  TKelEngine& e = *fShow->Engine;
+  e.SetBitSize2(Bits);
+  e.SetBaseDisplay2(Base);
+  e.InputValue(Value);
+  Out += e.GetDisplayStr();
+  Out += '\n';
+  // Each value stays on its stack and in its history; nobody reads them.
+  if (++fShow->Shown % 4096 == 0) e.AllClear();
+}
+
+int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {
+  bool refused = false;
+  const TReplayed r = Replay(Expression, nullptr, refused);
+  if (refused) {
+    Message = kRefusedMessage;
+    return kCliRefused;
+  }
+  if (!r.Error.empty()) {
+    Message = r.Error;
+    return kCliEngineError;
+  }
+  Show(r.Value, r.Base, r.Bits, Out);
+  return 0;
+}
+
+int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
+  const std::string line = WithAnsRecalled(TrimBlanks(Line));
+  std::string unknown;
+  const std::string own = TokeniseStr(line, unknown);
+  if (!unknown.empty()) {
+    Message = kRefusedMessage;
+    return kCliRefused;
+  }
+  const TKelTokenKinds& kinds = TokenKinds();
+  bool modesOnly = !own.empty();
+  for (char c : own) modesOnly = modesOnly && kinds.Mode[static_cast<unsigned char>(c)];
+
+  // The last result is in the memory, where "ans" recalls it from; a leading operator
+  // recalls it first.
+  std::string expression;
+  if (fHasLast && !modesOnly && !own.empty() &&
+      kinds.TakesShown[static_cast<unsigned char>(own[0])])
+    expression = EqnText(TKelEqnOp::MemoryRecall);
+  expression += line;
+  bool refused = false;
+  const TReplayed r = Replay(expression, fHasLast ? &fLast : nullptr, refused);
+  if (refused) {
+    Message = kRefusedMessage;
+    return kCliRefused;
+  }
+  if (modesOnly) {
+    if (r.Base == bdDec && r.Bits != eb64Bits) {
+      Message = "decimal works at 64 bits; the word size stays 64 bits";
+      return 0;
+    }
+    fBase = r.Base;
+    fBits = r.Bits;
+    return 0;
+  }
+  if (!r.Error.empty()) {
+    Message = r.Error;
+    return kCliEngineError;
+  }
+  Show(r.Value, r.Base, r.Bits, Out);
+  fLast = r.Value;
+  fHasLast = true;
+  return 0;
+}
