@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool xclip imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core fontconfig
   desktop-file-utils appstream
+  libedit-dev scdoc python3
 )
 
 missing=()
