@@ -1,16 +1,12 @@
 #include "cli/KelCliRun.h"
 
-#include <editline/readline.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
-#include "core/engine/KelKitWordMath.h"
-#include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
 
 namespace {
@@ -39,13 +35,6 @@ int WriteFailed() {
 
 int Worse(int a, int b) {
   return a > b ? a : b;
-}
-
-// "hex64> ": the base word and the word size, so the prompt says which words change them.
-std::string PromptText(const TKelCliCalc& Calc) {
-  std::string base(TrimBlanks(EqnBaseText(Calc.Base())));
-  for (char& c : base) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return base + std::to_string(WordBits(Calc.Bits())) + "> ";
 }
 
 }  // namespace
@@ -117,35 +106,5 @@ int RunCliStream(TKelCliCalc& Calc, bool All) {
   }
   if (!partial.empty() && !line(partial)) return WriteFailed();
   if (!WriteAll(STDOUT_FILENO, out)) return WriteFailed();
-  return status;
-}
-
-int RunCliPrompt(TKelCliCalc& Calc, bool All) {
-  using_history();
-  stifle_history(1000);
-  int status = 0;
-  std::string out, message;
-  for (;;) {
-    char* raw = readline(PromptText(Calc).c_str());
-    if (!raw) {
-      std::fputc('\n', stdout);  // the shell's prompt on a line of its own after Ctrl+D
-      break;
-    }
-    const std::string text(raw);
-    std::free(raw);
-    const std::string_view trimmed = TrimBlanks(text);
-    if (trimmed.empty()) continue;
-    add_history(text.c_str());
-    if (trimmed == "quit" || trimmed == "exit") break;
-    out.clear();
-    message.clear();
-    const int s = Calc.EvaluateLine(trimmed, out, message);
-    status = Worse(status, s);
-    if (All && !out.empty()) out += '\n';
-    std::fputs(out.c_str(), stdout);
-    std::fflush(stdout);
-    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
-  }
-  std::fflush(stdout);
   return status;
 }

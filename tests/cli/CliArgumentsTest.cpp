@@ -162,8 +162,9 @@ TEST(CliArguments, InstalledWithItsManualPageAndWithoutTheToolkit) {
   char buffer[512];
   while (fgets(buffer, sizeof buffer, ldd)) libraries += buffer;
   pclose(ldd);
-  EXPECT_NE(libraries.find("libedit"), std::string::npos) << libraries;
   EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
+  // The prompt loads the line editing library; a run without a terminal starts without it.
+  EXPECT_EQ(libraries.find("libedit"), std::string::npos) << libraries;
 }
 
 }  // namespace
