@@ -25,8 +25,10 @@ std::shared_ptr<TKelEngine> NewEngine() {
 struct TKelTokenKinds {
   std::array<bool, 256> Mode{};
   std::array<bool, 256> TakesShown{};
+  std::string Recall;  // the memory recall word's
   TKelTokenKinds() {
     std::string unknown;
+    Recall = TokeniseStr(EqnText(TKelEqnOp::MemoryRecall), unknown);
     const auto mark = [&](std::array<bool, 256>& set, std::string_view word) {
       for (char c : TokeniseStr(word, unknown))
         if (c != ' ') set[static_cast<unsigned char>(c)] = true;
@@ -91,19 +93,28 @@ TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
 
 TKelCliCalc::~TKelCliCalc() = default;
 
-TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Expression, const int64_t* Memory,
-                                           bool& Refused) {
-  // The expression as the window records it after AC in these modes.
-  TKelEqnRecorder opening;
-  opening.Clear(fBits, fBase);
-  fText = opening.Text();
-  fText += Expression;
-  std::string unknown;
-  const std::string tokens = TokeniseStr(fText, unknown);
-  TReplayed r;
-  Refused = !unknown.empty();
-  if (Refused) return r;
+// The tokens of the words the window records after AC in the current modes. The tokeniser
+// ends them as it starts (no word, no pending count, a last word that is no shift), so their
+// tokens followed by an expression's are the tokens of the two texts one after the other.
+const std::string& TKelCliCalc::OpeningTokens() {
+  if (fOpening.empty() || fOpeningBase != fBase || fOpeningBits != fBits) {
+    TKelEqnRecorder opening;
+    opening.Clear(fBits, fBase);
+    std::string unknown;
+    fOpening = TokeniseStr(opening.Text(), unknown);
+    fOpeningBase = fBase;
+    fOpeningBits = fBits;
+  }
+  return fOpening;
+}
 
+TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirst,
+                                           const int64_t* Memory) {
+  fTokens = OpeningTokens();
+  if (RecallFirst) fTokens += TokenKinds().Recall;
+  fTokens += Own;
+
+  TReplayed r;
   std::shared_ptr<TKelEngine> engine = NewEngine();
   // The window's settings at their defaults, but for those the options change.
   engine->SetPrefixFunctions(false);
@@ -113,7 +124,7 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Expression, const in
   engine->SetOnError([&r](auto& e) {
     if (r.Error.empty()) r.Error = e.GetLastError();
   });
-  ReplayTokens(*engine, tokens, false);
+  ReplayTokens(*engine, fTokens, false);
   try {
     r.Value = engine->GetDisplayValue();
   } catch (const std::exception&) {
@@ -146,12 +157,13 @@ void TKelCliCalc::Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, st
 }
 
 int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {
-  bool refused = false;
-  const TReplayed r = Replay(Expression, nullptr, refused);
-  if (refused) {
+  std::string unknown;
+  const std::string own = TokeniseStr(Expression, unknown);
+  if (!unknown.empty()) {
     Message = kRefusedMessage;
     return kCliRefused;
   }
+  const TReplayed r = Replay(own, false, nullptr);
   if (!r.Error.empty()) {
     Message = r.Error;
     return kCliEngineError;
@@ -161,9 +173,8 @@ int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::st
 }
 
 int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
-  const std::string line = WithAnsRecalled(TrimBlanks(Line));
   std::string unknown;
-  const std::string own = TokeniseStr(line, unknown);
+  const std::string own = TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown);
   if (!unknown.empty()) {
     Message = kRefusedMessage;
     return kCliRefused;
@@ -174,17 +185,9 @@ int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::stri
 
   // The last result is in the memory, where "ans" recalls it from; a leading operator
   // recalls it first.
-  std::string expression;
-  if (fHasLast && !modesOnly && !own.empty() &&
-      kinds.TakesShown[static_cast<unsigned char>(own[0])])
-    expression = EqnText(TKelEqnOp::MemoryRecall);
-  expression += line;
-  bool refused = false;
-  const TReplayed r = Replay(expression, fHasLast ? &fLast : nullptr, refused);
-  if (refused) {
-    Message = kRefusedMessage;
-    return kCliRefused;
-  }
+  const bool recall = fHasLast && !modesOnly && !own.empty() &&
+                      kinds.TakesShown[static_cast<unsigned char>(own[0])];
+  const TReplayed r = Replay(own, recall, fHasLast ? &fLast : nullptr);
   if (modesOnly) {
     if (r.Base == bdDec && r.Bits != eb64Bits) {
       Message = "decimal works at 64 bits; the word size stays 64 bits";

@@ -42,13 +42,18 @@ class TKelCliCalc {
     TKelBaseDisplay Base = bdHex;
     TKelBitSize Bits = eb64Bits;
   };
-  TReplayed Replay(std::string_view Expression, const int64_t* Memory, bool& Refused);
+  const std::string& OpeningTokens();
+  // Replays the opening words, MR when RecallFirst, then the expression's own tokens.
+  TReplayed Replay(std::string_view Own, bool RecallFirst, const int64_t* Memory);
   void Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, std::string& Out);
 
   TKelCliSettings fSettings;
   TKelBaseDisplay fBase;
   TKelBitSize fBits;
-  std::string fText;  // the expression with the opening words of its modes
+  std::string fOpening;  // OpeningTokens, for the modes below
+  TKelBaseDisplay fOpeningBase = bdHex;
+  TKelBitSize fOpeningBits = eb64Bits;
+  std::string fTokens;
   bool fHasLast = false;
   int64_t fLast = 0;
   struct TShow;
