@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """The prompt of kelvextal on a pseudo-terminal, as a user types at it: results, the modes a
 line of base and size words sets, "ans" and a leading operator, line editing and history,
 messages, and how it ends.
@@ -76,8 +76,7 @@ def check(what, got, want):
     if got != want:
         failures.append(f"{what}: got {got!r}, want {want!r}")
 
-
-# The default modes, the last result carried on, a mode line, editing and history.
+#The default modes, the last result carried on, a mode line, editing and history.
 s = Session()
 s.expect("hex64> ")
 H = "hex64> "
@@ -106,7 +105,7 @@ for keys, prompt, want in [
     check(f"typing {keys!r}", s.line(keys, prompt), want)
 check("exit status after quit, with lines that failed", s.end(b"quit\r"), 2)
 
-# Options set the first modes; --all prints the bits panel's lines; Ctrl+D ends with status 0.
+#Options set the first modes; --all prints the bits panel's lines; Ctrl+D ends with status 0.
 s = Session("--base", "bin", "--bits", "8", "--all")
 s.expect("bin8> ")
 check("--all at the prompt", s.line("1000 0001", "bin8> "),

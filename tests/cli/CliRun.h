@@ -51,14 +51,14 @@ class TCliFiles {
   std::string fDir;
 };
 
-// The program with Args; Input is its standard input (a file), Output where its standard output
-// goes (a file of the run's own by default).
+// The program with Args; Input is its standard input (a file of the run's own, or InputPath
+// when given), Output where its standard output goes (a file of the run's own by default).
 inline TCliRun RunCli(const std::vector<std::string>& Args, const std::string& Input = "",
-                      const char* Output = nullptr) {
+                      const char* Output = nullptr, const char* InputPath = nullptr) {
   TCliFiles files;
-  const std::string in = files.Path("in"), out = Output ? Output : files.Path("out"),
-                    err = files.Path("err");
-  std::ofstream(in, std::ios::binary) << Input;
+  const std::string in = InputPath ? InputPath : files.Path("in"),
+                    out = Output ? Output : files.Path("out"), err = files.Path("err");
+  if (!InputPath) std::ofstream(in, std::ios::binary) << Input;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);

@@ -73,10 +73,13 @@ TEST(CliStream, LineLongerThanTheReadBuffer) {
   EXPECT_EQ(r.Out, "2\n150001\n3\n");
 }
 
-TEST(CliStream, WriteErrorIsReported) {
-  const TCliRun r = RunCli({}, "1\n2\n", "/dev/full");
-  EXPECT_EQ(r.Status, 74);
-  EXPECT_NE(r.Err.find("cannot write the results"), std::string::npos) << r.Err;
+TEST(CliStream, ReadAndWriteErrorsAreReported) {
+  const TCliRun full = RunCli({}, "1\n2\n", "/dev/full");
+  EXPECT_EQ(full.Status, 74);
+  EXPECT_NE(full.Err.find("cannot write the results"), std::string::npos) << full.Err;
+  const TCliRun folder = RunCli({}, "", nullptr, "/");  // a folder reads as an error
+  EXPECT_EQ(folder.Status, 74);
+  EXPECT_NE(folder.Err.find("cannot read the expressions"), std::string::npos) << folder.Err;
 }
 
 }  // namespace
