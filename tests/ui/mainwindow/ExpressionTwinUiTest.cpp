@@ -1,6 +1,7 @@
 // The terminal twin computes what the window computes: the same random expressions go
 // through the window's expression dialog (Compute) and through kelvextal built in this tree,
-// in several modes, and each value display must match kelvextal's line for it.
+// in several modes, and each value display must match kelvextal's line for it, and the bits
+// panel its --all lines.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include "cli/CliRun.h"
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/EqnEdit.h"
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 
 namespace {
@@ -152,6 +154,54 @@ TEST_F(ExpressionTwinTest, SameResultsAsTheExpressionDialog) {
     // Enough of each kind that the comparison means something.
     EXPECT_GT(compared, 150);
     EXPECT_GT(refused, 5);
+  }
+}
+
+TEST_F(ExpressionTwinTest, AllIsWhatTheBitsPanelShows) {
+  QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
+  ASSERT_TRUE(form->BitsVisible());
+  TKelBitsPanel* panel = form->Controls().BitsPanel;
+  const TTwinMode modes[] = {
+      {bdHex, eb64Bits, true, psNone, {"--all"}},
+      {bdBin, eb16Bits, true, psNone, {"--all", "-b", "bin", "-w", "16"}},
+      {bdDec, eb64Bits, true, psNone, {"--all", "-b", "dec"}},
+  };
+  uint32_t seed = 122;
+  for (const TTwinMode& m : modes) {
+    TExpressionSource source(seed++);
+    std::vector<std::string> expressions;
+    std::string input;
+    for (int i = 0; i < 60; ++i) {
+      expressions.push_back(source.Next());
+      input += expressions.back() + "\n";
+    }
+    const kel_test::TCliRun twin = kel_test::RunCli(m.Options, input);
+    // Blocks of lines, each ended by an empty line; a failing line's block is empty.
+    std::vector<std::string> blocks(1);
+    std::istringstream out(twin.Out);
+    for (std::string l; std::getline(out, l);) {
+      if (l.empty())
+        blocks.emplace_back();
+      else
+        blocks.back() += l + "\n";
+    }
+    blocks.pop_back();
+    ASSERT_EQ(blocks.size(), expressions.size()) << twin.Err;
+    int compared = 0;
+    for (size_t i = 0; i < expressions.size(); ++i) {
+      messages.clear();
+      WindowComputes(m, expressions[i]);
+      if (blocks[i].empty()) continue;
+      ++compared;
+      std::string shown;
+      for (int l = 0; l < kKelBitsLineCount; ++l) {
+        const std::string caption = panel->Caption(TKelBitsLine(l))->text().toStdString();
+        shown += caption + std::string(10 - caption.size(), ' ') +
+                 panel->Line(TKelBitsLine(l))->text().toStdString() + "\n";
+      }
+      EXPECT_EQ(blocks[i], shown) << "expression \"" << expressions[i] << "\"";
+    }
+    EXPECT_GT(compared, 30);
   }
 }
 
