@@ -14,9 +14,13 @@ namespace {
 
 // The only place that names the engine's type.
 using TKelEngine = IKelVextalEngine;
-std::shared_ptr<TKelEngine> NewEngine() {
+// A fresh engine with the window's settings at their first defaults, but for those the
+// options choose: each option that sets a mode of the engine sets it here.
+std::shared_ptr<TKelEngine> NewEngine(const TKelCliSettings& Settings) {
   std::shared_ptr<TKelEngine> engine = CreateKelVextalEngine();
   engine->AllClear();
+  engine->SetPrefixFunctions(false);
+  engine->SetPrecedence(Settings.Precedence);
   return engine;
 }
 
@@ -80,12 +84,13 @@ constexpr std::array<const char*, kKelBitsLineCount> kAllCaptions = {"Hex", "Sig
 // Stands for the window's own engine, which takes the replay's result with the quiet setters
 // and shows it in its value display grouped by its spacing.
 struct TKelCliCalc::TShow {
-  std::shared_ptr<TKelEngine> Engine = NewEngine();
+  explicit TShow(const TKelCliSettings& Settings) : Engine(NewEngine(Settings)) {}
+  std::shared_ptr<TKelEngine> Engine;
   unsigned Shown = 0;
 };
 
 TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
-    : fSettings(Settings), fBase(Settings.Base), fBits(Settings.Bits), fShow(new TShow) {
+    : fSettings(Settings), fBase(Settings.Base), fBits(Settings.Bits), fShow(new TShow(Settings)) {
   // As the base selector does, decimal brings 64 bits.
   if (fBase == bdDec) fBits = eb64Bits;
   fShow->Engine->SetSpacing(Settings.Spacing);
@@ -115,10 +120,7 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirs
   fTokens += Own;
 
   TReplayed r;
-  std::shared_ptr<TKelEngine> engine = NewEngine();
-  // The window's settings at their defaults, but for those the options change.
-  engine->SetPrefixFunctions(false);
-  engine->SetPrecedence(fSettings.Precedence);
+  std::shared_ptr<TKelEngine> engine = NewEngine(fSettings);
   if (Memory) engine->SetMemory(*Memory);
   // The replay goes on after an error, as in the window; the first error is the answer.
   engine->SetOnError([&r](auto& e) {
