@@ -76,8 +76,6 @@ std::string WithAnsRecalled(std::string_view Line) {
 }
 
 constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
-constexpr std::array<const char*, kKelBitsLineCount> kAllCaptions = {"Hex", "Signed", "Unsigned",
-                                                                     "Oct", "Bin"};
 
 }  // namespace
 
@@ -142,7 +140,7 @@ void TKelCliCalc::Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, st
   if (fSettings.All) {
     const TKelBitsLines lines = BitsLines(Value, Bits);
     for (int i = 0; i < kKelBitsLineCount; ++i) {
-      Out += PadRightTo(kAllCaptions[i], ' ', 10);
+      Out += PadRightTo(std::string(BitsLineCaption(TKelBitsLine(i))), ' ', 10);
       Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
       Out += '\n';
     }
