@@ -84,8 +84,9 @@ int RunCliStream(TKelCliCalc& Calc, bool All) {
     const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      Complain(std::string("cannot read the expressions: ") + std::strerror(errno));
-      if (!WriteAll(STDOUT_FILENO, out)) return WriteFailed();
+      const int error = errno;
+      if (!WriteAll(STDOUT_FILENO, out)) return WriteFailed();  // the results so far first
+      Complain(std::string("cannot read the expressions: ") + std::strerror(error));
       return kCliIoError;
     }
     if (n == 0) break;
