@@ -189,12 +189,13 @@ int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::stri
                       kinds.TakesShown[static_cast<unsigned char>(own[0])];
   const TReplayed r = Replay(own, recall, fHasLast ? &fLast : nullptr);
   if (modesOnly) {
-    if (r.Base == bdDec && r.Bits != eb64Bits) {
-      Message = "decimal works at 64 bits; the word size stays 64 bits";
-      return 0;
-    }
     fBase = r.Base;
     fBits = r.Bits;
+    // As the window's size selector is locked in Dec.
+    if (fBase == bdDec && fBits != eb64Bits) {
+      fBits = eb64Bits;
+      Message = "decimal works at 64 bits; the word size stays 64 bits";
+    }
     return 0;
   }
   if (!r.Error.empty()) {

@@ -99,6 +99,8 @@ for keys, prompt, want in [
     ("8/0", D, "Division by Zero\n"),
     ("ans", D, "7\n"),                            # a failing line leaves the result as it was
     ("bits8", D, "decimal works at 64 bits; the word size stays 64 bits\n"),
+    ("hex bits8", "hex8> ", ""),
+    ("dec bits16", D, "decimal works at 64 bits; the word size stays 64 bits\n"),
     ("oct bits16", "oct16> ", ""),
     ("777 + 1", "oct16> ", "001000\n"),
 ]:
