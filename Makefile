@@ -39,7 +39,8 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # Every benchmark program (its own output and JSON in $(BUILD)/bench-results), then one table
-# of all figures, then the start-up probe against the toolkit's floor.
+# of all figures, then the start-up probe against the toolkit's floor, then the terminal
+# twin's probe: standard input of 10^6 lines, and its start-up against a C program's.
 bench: build
 	@mkdir -p $(BUILD)/bench-results
 	@rm -f $(BUILD)/bench-results/*.json
@@ -58,6 +59,8 @@ bench: build
 	@bash scripts/bench-table.sh $(BUILD)/bench-results/*.json
 	@echo
 	@bash scripts/startup-probe.sh $(BUILD)
+	@echo
+	@$(BUILD)/bench/kelcliprobe $(BUILD)/src/kelvextal $(BUILD)/bench/kelclifloor
 
 # The core and its tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

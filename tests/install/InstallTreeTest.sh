@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# An install into a temporary DESTDIR holds every file, its desktop entry and software
-# metadata pass their validators, and the installed program, started from there on a
-# private X server, carries its application id and opens its help.
+# An install into a temporary DESTDIR holds every file (the terminal twin and its manual page
+# too), its desktop entry and software metadata pass their validators, and the installed
+# program, started from there on a private X server, carries its application id and opens its
+# help.
 set -euo pipefail
 
 build=$1
@@ -18,7 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >"$tmp/install.log"
 usr=$tmp/root/usr
-for f in bin/kelvextalpro \
+for f in bin/kelvextalpro bin/kelvextal share/man/man1/kelvextal.1 \
          share/applications/$id.desktop \
          share/icons/hicolor/scalable/apps/$id.svg \
          share/metainfo/$id.metainfo.xml \
@@ -30,6 +31,7 @@ for f in bin/kelvextalpro \
   [ -f "$usr/$f" ] || fail "missing $f"
 done
 [ -x "$usr/bin/kelvextalpro" ] || fail "the program is not executable"
+[ "$("$usr/bin/kelvextal" 1+1)" = 0000000000000002 ] || fail "the terminal twin does not compute"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" ||
   { cat "$tmp/as.log"; fail "metainfo"; }
