@@ -152,7 +152,12 @@ TEST(CliArguments, WriteErrorIsReported) {
 TEST(CliArguments, InstalledWithItsManualPageAndWithoutTheToolkit) {
   const std::string program = KEL_CLI_PROGRAM;
   const std::string prefix = program.substr(0, program.rfind("/bin/"));
-  const std::string page = kel_test::ReadWhole(prefix + "/share/man/man1/kelvextal.1");
+  std::string page;
+  if (FILE* man = popen(("gzip -dc '" + prefix + "/share/man/man1/kelvextal.1.gz'").c_str(), "r")) {
+    char chunk[4096];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, man)) > 0;) page.append(chunk, n);
+    pclose(man);
+  }
   EXPECT_NE(page.find(".TH \"kelvextal\" \"1\""), std::string::npos) << page.substr(0, 300);
   EXPECT_NE(page.find("Unable to evaluate Expression!"), std::string::npos);
 

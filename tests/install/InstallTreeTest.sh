@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >"$tmp/install.log"
 usr=$tmp/root/usr
-for f in bin/kelvextalpro bin/kelvextal share/man/man1/kelvextal.1 \
+for f in bin/kelvextalpro bin/kelvextal share/man/man1/kelvextal.1.gz \
          share/applications/$id.desktop \
          share/icons/hicolor/scalable/apps/$id.svg \
          share/metainfo/$id.metainfo.xml \
