@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +103,8 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckRunsAfterTheWindowIsShownWithoutWaitingFo
   Start("Update Check=1\r\nLast Update=20000101\r\n");
   // Nothing of the network while the window is made and shown.
   form->show();
-  EXPECT_TRUE(dm->findChildren<QNetworkAccessManager*>().isEmpty());
+  EXPECT_TRUE(dm->findChildren<TKelUpdateCheck*>().isEmpty());
+  EXPECT_EQ(TKelUpdateCheck::Transfers(), 0);
   EXPECT_EQ(server.Connections, 0);
   EXPECT_EQ(form->CurrentPrefs().LastUpdate, "20000101");
   // A moment later it runs, the window in use meanwhile, and announces the newer version.
@@ -113,7 +113,7 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckRunsAfterTheWindowIsShownWithoutWaitingFo
   EXPECT_EQ(notices[0].Label, "A newer version is available");
   EXPECT_EQ(server.Requests.size(), 1);
   EXPECT_EQ(form->CurrentPrefs().LastUpdate, TodayYMD());
-  EXPECT_TRUE(dm->findChildren<QNetworkAccessManager*>().isEmpty());  // gone with the check
+  QTRY_COMPARE(TKelUpdateCheck::Transfers(), 0);  // gone with the check
   // Once a run.
   QTest::qWait(TKelCalcForm::StartupUpdateCheckDelayMs + 200);
   EXPECT_EQ(server.Requests.size(), 1);
@@ -154,7 +154,7 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckSaysNothingUnlessANewerVersionIsThere) {
     if (c.fetched) {
       // However slow the machine: until the request came and the check is over.
       QTRY_COMPARE_WITH_TIMEOUT(int(server.Requests.size()), 1, 10000);
-      QTRY_VERIFY_WITH_TIMEOUT(dm->findChildren<QNetworkAccessManager*>().isEmpty(), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(TKelUpdateCheck::Transfers(), 0, 10000);
     }
     QTest::qWait(300);
     EXPECT_EQ(server.Requests.size(), c.fetched ? 1 : 0);
