@@ -255,7 +255,10 @@ class TKelUpdateCheck::TTransfer : public std::enable_shared_from_this<TTransfer
                                                                : TProxy{};
       if (Stopping()) return {TKelUpdateResult::Cancelled, {}};
       TAnswer a = Get(multi, url, proxy, job);
-      if (a.TooLarge || a.Code == CURLE_FILESIZE_EXCEEDED) return {TKelUpdateResult::TooLarge, {}};
+      // The library's own buffer limit (a header line it cannot finish by 100 KiB) reads as
+      // running out of memory.
+      if (a.TooLarge || a.Code == CURLE_FILESIZE_EXCEEDED || a.Code == CURLE_OUT_OF_MEMORY)
+        return {TKelUpdateResult::TooLarge, {}};
       if (a.Code == CURLE_OPERATION_TIMEDOUT) return {TKelUpdateResult::TimedOut, {}};
       if (a.Code != CURLE_OK) return {TKelUpdateResult::Failed, {}};
       if (IsRedirect(a.Status)) {
