@@ -2,8 +2,10 @@
 // the window is shown, nothing of the network at start, and the proxy password an older
 // version left in the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -175,4 +177,22 @@ TEST_F(UpdateWindowTest, APasswordFromAnOlderFileIsKeptInMemoryAndNeverWrittenBa
   EXPECT_EQ(Key("Proxy User"), "me");
   // Without a secret store (as in every ui test) it lasts this session only.
   EXPECT_FALSE(dm->SecretStoreAnswered());
+}
+
+TEST_F(UpdateWindowTest, AVersionFileThatIsAPipeLeavesTheWindowAnswering) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dm->VersionFilePath()).constData(), 0600), 0);
+  server.Handler = [](const TRequest&, QTcpSocket& s) { Respond(s, "404 Not Found", ""); };
+  Start("Update Check=1\r\nLast Update=20000101\r\n");
+  form->show();
+  // The weekly check runs a moment after the start, fails, and looks for an earlier file.
+  QTRY_COMPARE_WITH_TIMEOUT(int(server.Requests.size()), 1, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(form->CurrentPrefs().LastUpdate, TodayYMD(), 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(TKelUpdateCheck::Transfers(), 0, 10000);
+  QTest::keyClicks(form.get(), "12+");
+  EXPECT_EQ(form->Controls().ValueDisplay->text().toStdString(), "0000000000000012");
+  QTest::keyClick(form.get(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(QFileInfo(dm->VersionFilePath()).exists());
+  EXPECT_FALSE(QFileInfo(dm->VersionFilePath()).isFile());  // still the pipe
 }
