@@ -115,6 +115,10 @@ void TKelCalcForm::FormDestroySettings() {
   TKelCalcDM* dm = KelCalcDM();
   if (!dm) return;
   TKelIniStore& ini = dm->RegCtrl();
+  if (ini.FileName().isEmpty()) {
+    ShowErrorMessage(TKelCalcDM::NoHomeMessage);
+    return;
+  }
   if (!ini.Load()) {
     // Writing over a file that could not be read would lose what it holds.
     ShowErrorMessage(QStringLiteral("Unable to write to %1").arg(ini.FileName()));
