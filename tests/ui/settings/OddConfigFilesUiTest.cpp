@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -158,4 +160,35 @@ TEST_F(OddConfigFilesTest, NoHomeFolderKeepsNothingAndSaysSoOnce) {
   EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
   EXPECT_FALSE(QFile::exists("user1.cfg"));  // nor in the working folder
+}
+
+// A stored position that puts the title bar off every screen (a monitor gone, a damaged
+// file) opens the window in the middle of the primary screen; any other is kept.
+TEST_F(OddConfigFilesTest, APositionOffEveryScreenGivesTheCentre) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct {
+    int left, top;
+    bool kept;
+  } cases[] = {
+      {40000, -40000, false},
+      {-40000, 40000, false},
+      {screen.right() - 10, 100, false},  // ten pixels of the title bar are not enough
+      {100, screen.bottom() + 50, false},
+      {10, 20, true},
+      {-200, 30, true},  // most of the title bar is still there
+      {100, -5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
+    WriteAll(File(), QStringLiteral("[Properties]\r\nLeft Position=%1\r\nTop Position=%2\r\n")
+                         .arg(c.left)
+                         .arg(c.top)
+                         .toUtf8());
+    auto form = std::make_unique<TKelCalcForm>();
+    const QPoint centre = screen.center() - QPoint(form->width() / 2, form->height() / 2);
+    EXPECT_EQ(form->pos(), c.kept ? QPoint(c.left, c.top) : centre);
+    form.reset();
+    EXPECT_EQ(Key(File(), "Left Position").toInt(), c.kept ? c.left : centre.x());
+  }
+  EXPECT_TRUE(errors.isEmpty());
 }
