@@ -137,6 +137,10 @@ void PrintTo(const TFloodCase& c, std::ostream* os) {
 }  // namespace
 
 TEST_P(HostileServerTest, EndsAtTheCapWithItsConnectionClosedAndLittleMemory) {
+  // A first check brings in what every check needs once (the libraries' set-up, the
+  // progress dialog): not what a hostile server costs.
+  TServer good(Serve(earlier));
+  ASSERT_TRUE(Check(good.Url(), 10000).Fetched());
   TFlood flood{GetParam().Next};
   TServer server(flood.Handler());
   // A second and a third check leave nothing behind either.
@@ -153,7 +157,7 @@ TEST_P(HostileServerTest, EndsAtTheCapWithItsConnectionClosedAndLittleMemory) {
     QTRY_COMPARE(flood.Closed, run);
     QTRY_COMPARE(TKelUpdateCheck::Transfers(), 0);
     // Far below the hundreds of MiB that an unbounded reader reaches.
-    EXPECT_LT(peak - start, 16 * 1024) << "KiB above the start";
+    EXPECT_LT(peak - start, 8 * 1024) << "KiB above the start";
     std::cout << GetParam().Name << ": " << flood.Sent / 1024 << " KiB sent in all, peak "
               << (peak - start) << " KiB above the start\n";
   }
