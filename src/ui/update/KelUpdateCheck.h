@@ -1,6 +1,6 @@
 // One update check: the version file fetched over HTTP or HTTPS into the configuration
 // folder. The transfer runs on a thread of its own that is made when a check starts and ends
-// with it, so nothing of it exists at start-up and the window answers whatever the server
+// with it, so nothing of it runs at start-up and the window answers whatever the server
 // sends. A check ends within its time limit; the answer's headers (64 KiB) and body (1 MiB)
 // are read into bounded buffers and the transfer is stopped at either cap. Only a complete
 // answer replaces the file, so a failed, cut or oversized fetch leaves the earlier one.

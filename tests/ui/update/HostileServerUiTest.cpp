@@ -23,6 +23,12 @@
 using namespace UpdateTest;
 
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A field of /proc/self/status in KiB.
 qint64 StatusKiB(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
@@ -156,8 +162,9 @@ TEST_P(HostileServerTest, EndsAtTheCapWithItsConnectionClosedAndLittleMemory) {
     EXPECT_EQ(ReadAll(dm->VersionFilePath()), earlier);
     QTRY_COMPARE(flood.Closed, run);
     QTRY_COMPARE(TKelUpdateCheck::Transfers(), 0);
-    // Far below the hundreds of MiB that an unbounded reader reaches.
-    EXPECT_LT(peak - start, 8 * 1024) << "KiB above the start";
+    // Far below the hundreds of MiB that an unbounded reader reaches. (AddressSanitizer
+    // keeps freed blocks aside for a while, so its peak says nothing about the program's.)
+    if (!kAddressSanitizer) EXPECT_LT(peak - start, 8 * 1024) << "KiB above the start";
     std::cout << GetParam().Name << ": " << flood.Sent / 1024 << " KiB sent in all, peak "
               << (peak - start) << " KiB above the start\n";
   }
