@@ -288,7 +288,7 @@ class TKelUpdateCheck::TTransfer : public std::enable_shared_from_this<TTransfer
       std::lock_guard lock(fMutex);
       fMulti = multi;
     }
-    auto [result, body] =
+    std::pair<TKelUpdateResult, QByteArray> answer =
         multi ? Fetch(multi, job) : std::pair{TKelUpdateResult::Failed, QByteArray()};
     {
       std::lock_guard lock(fMutex);
@@ -297,8 +297,8 @@ class TKelUpdateCheck::TTransfer : public std::enable_shared_from_this<TTransfer
       if (fOwner)
         QMetaObject::invokeMethod(
             fOwner,
-            [owner = fOwner, self = shared_from_this(), result, body = std::move(body)] {
-              owner->TransferDone(self.get(), result, body);
+            [owner = fOwner, self = shared_from_this(), answer = std::move(answer)] {
+              owner->TransferDone(self.get(), answer.first, answer.second);
             },
             Qt::QueuedConnection);
     }
