@@ -183,6 +183,9 @@ class TKelCalcForm : public QWidget {
   void UpdateHintSettings();
   void UpdateDisplayColours();
   void ApplyEngineModes(const TKelCalcSettings& prefs);
+  // Where the window goes for a stored position: there, unless its title bar would be off
+  // every screen; then the centre of the primary screen.
+  QPoint PlaceOnScreen(QPoint stored) const;
   // window size (KelCalcsPaper.cpp): the keypad with the panels shown above and below it
   void FitWindow();
   // bits panel (KelCalcsBits.cpp)

@@ -4,8 +4,11 @@
 // and written back whole.
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
@@ -64,9 +67,9 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   fBitsVisible = prefs.BitsVisible;
   UpdateBitsLook();
   UpdatePaper();
-  // Where it was left, never centred.
-  if (pos() != QPoint(prefs.LeftPosition, prefs.TopPosition))
-    move(prefs.LeftPosition, prefs.TopPosition);
+  // Where it was left, unless that is nowhere to be seen.
+  const QPoint place = PlaceOnScreen(QPoint(prefs.LeftPosition, prefs.TopPosition));
+  if (pos() != place) move(place);
   fCalcEngine->SetPrefixFunctions(prefs.PrefixFunctions);
   fCalcEngine->SetPrecedence(prefs.Precedence);
   ApplyEngineModes(prefs);
@@ -76,6 +79,19 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   if (TKelCalcDM* dm = KelCalcDM();
       dm && QString::fromStdString(prefs.ProxyPassword) != dm->ProxySecret().Password())
     dm->SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
+}
+
+QPoint TKelCalcForm::PlaceOnScreen(QPoint stored) const {
+  // Enough of the title bar to take hold of it: half its height and some of its width.
+  const int barHeight = std::max(2, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QRect bar(stored, QSize(width(), barHeight));
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect seen = bar.intersected(screen->availableGeometry());
+    if (seen.height() >= barHeight / 2 && seen.width() >= std::min(width(), 48)) return stored;
+  }
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return stored;
+  return primary->availableGeometry().center() - QPoint(width() / 2, height() / 2);
 }
 
 // The engine applies the base after the bit size, so Dec brings 64 bits whatever the stored
@@ -120,6 +136,10 @@ void TKelCalcForm::FormDestroySettings() {
   TKelCalcDM* dm = KelCalcDM();
   if (!dm) return;
   TKelIniStore& ini = dm->RegCtrl();
+  if (ini.FileName().isEmpty()) {
+    ShowErrorMessage(TKelCalcDM::NoHomeMessage);
+    return;
+  }
   if (!ini.Load()) {
     // Writing over a file that could not be read would lose what it holds.
     ShowErrorMessage(QStringLiteral("Unable to write to %1").arg(ini.FileName()));
