@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean sanitize sanitize-ui fuzz install
+.PHONY: deps configure build run test bench clean sanitize sanitize-ui fuzz install translations package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,11 +25,22 @@ PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# The Debian package $(BUILD)/kelvextalpro_<version>_<arch>.deb, checked by lintian (no error).
+package: build
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/kelvextalpro_*.deb
+
+# The Qt Linguist files in resources/translations brought up to date with the sources' texts
+# (lupdate); the build compiles them (lrelease) into the program.
+translations: configure
+	cmake --build $(BUILD) --target update_translations
+
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # Every benchmark program (its own output and JSON in $(BUILD)/bench-results), then one table
-# of all figures, then the start-up probe against the toolkit's floor.
+# of all figures, then the start-up probe against the toolkit's floor, then the terminal
+# twin's probe: standard input of 10^6 lines, and its start-up against a C program's.
 bench: build
 	@mkdir -p $(BUILD)/bench-results
 	@rm -f $(BUILD)/bench-results/*.json
@@ -48,6 +59,8 @@ bench: build
 	@bash scripts/bench-table.sh $(BUILD)/bench-results/*.json
 	@echo
 	@bash scripts/startup-probe.sh $(BUILD)
+	@echo
+	@$(BUILD)/bench/kelcliprobe $(BUILD)/src/kelvextal $(BUILD)/bench/kelclifloor
 
 # The core and its tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -6,12 +6,16 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  qtkeychain-qt6-dev
+  qtkeychain-qt6-dev libcurl4-openssl-dev
   gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick poppler-utils
-  fonts-liberation fonts-dejavu-core fontconfig
+  fonts-liberation fonts-dejavu-core fontconfig locales-all
   desktop-file-utils appstream
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  weston qt6-wayland
+  dpkg-dev file lintian
+  libedit-dev scdoc python3
 )
 
 missing=()

@@ -1,40 +1,6 @@
-// Entry: the application object, the data module, then the main window; runs until the
-// window closes.
-#include <QApplication>
-#include <QTimer>
-#include <cstring>
-#include <vector>
-
-#include "ui/help/KelHelp.h"
-#include "ui/mainwindow/KelCalcs.h"
-#include "ui/platform/KelKitConvertLocale.h"
-#include "ui/platform/KelKitProgramFiles.h"
-#include "ui/settings/KelCalcData.h"
+// Entry: the program runs until its window closes or the desktop ends it.
+#include "ui/program/KelProgram.h"
 
 int main(int argc, char** argv) {
-  // X11 desktops match a window to its desktop entry by the window's class (StartupWMClass):
-  // the instance part is the application id unless the user names another with -name.
-  const QByteArray id = ApplicationId().toUtf8();
-  std::vector<char*> args(argv, argv + argc);
-  bool named = false;
-  for (int i = 1; i < argc; ++i) named = named || std::strcmp(argv[i], "-name") == 0;
-  if (!named && argc > 0) {
-    args.insert(args.begin() + 1, {const_cast<char*>("-name"), const_cast<char*>(id.data())});
-  }
-  args.push_back(nullptr);
-  int count = int(args.size()) - 1;
-
-  QApplication app(count, args.data());
-  QApplication::setApplicationName(QStringLiteral("KelVextal Pro"));
-  // Wayland desktops match it by this id, and so find its icon.
-  QGuiApplication::setDesktopFileName(ApplicationId());
-  InstallLocaleThousandSeparator();
-  InstallHelpKey();       // the help window itself is made when help is first asked for
-  TKelCalcDM dataModule;  // outlives the window, which saves through it
-  TKelCalcForm window;
-  window.show();
-  // The icon is drawn once the window is on its way to the screen: nothing before the first
-  // key needs it, and the window manager takes it whenever it comes.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
-  return app.exec();
+  return RunKelVextalPro(argc, argv);
 }

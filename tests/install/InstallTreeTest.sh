@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# An install into a temporary DESTDIR holds every file, its desktop entry and software
-# metadata pass their validators, and the installed program, started from there on a
-# private X server, carries its application id, opens its help, loads none of its modules
-# at start, and prints and opens the options through the modules installed beside it.
+# An install into a temporary DESTDIR holds every file (the terminal twin and its manual page
+# too), its desktop entry and software metadata pass their validators, and the installed
+# program, started from there on a private X server, carries its application id, opens its
+# help, loads none of its modules at start, and prints and opens the options through the
+# modules installed beside it.
 set -euo pipefail
 
 build=$1
@@ -19,12 +20,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >"$tmp/install.log"
 usr=$tmp/root/usr
-for f in bin/kelvextalpro \
+for f in bin/kelvextalpro bin/kelvextal share/man/man1/kelvextal.1.gz \
          share/applications/$id.desktop \
          share/icons/hicolor/scalable/apps/$id.svg \
          share/metainfo/$id.metainfo.xml \
          share/kelvextalpro/Readme.txt \
-         share/kelvextalpro/whatsnew.txt; do
+         share/kelvextalpro/whatsnew.txt \
+         share/man/man1/kelvextalpro.1.gz \
+         share/doc/kelvextalpro/copyright \
+         share/doc/kelvextalpro/changelog.gz; do
   [ -f "$usr/$f" ] || fail "missing $f"
 done
 [ -x "$usr/bin/kelvextalpro" ] || fail "the program is not executable"
@@ -32,6 +36,7 @@ for module in libkelprint.so libkelupdate.so; do
   [ -n "$(find "$usr" -path "*/kelvextalpro/$module" -type f)" ] ||
     fail "missing the module <libdir>/kelvextalpro/$module"
 done
+[ "$("$usr/bin/kelvextal" 1+1)" = 0000000000000002 ] || fail "the terminal twin does not compute"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" ||
   { cat "$tmp/as.log"; fail "metainfo"; }

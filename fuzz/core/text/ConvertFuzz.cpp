@@ -22,6 +22,9 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   (void)DecTextToInt64(text);
+  // Whatever the unsigned reading takes, its own decimal text gives back.
+  const uint64_t unsignedValue = uint64_t(UnsignedDecTextToInt64(text));
+  Check(uint64_t(UnsignedDecTextToInt64(std::to_string(unsignedValue))) == unsignedValue);
   (void)TextToIntDef(text, 7);
   (void)TextToInt32Clamped(text);
   const int64_t hex = HexTextToInt64(text);

@@ -1,7 +1,11 @@
-// What the user pastes or transfers from the paper trail, the way the window enters it: the
-// text read in the calculator's base, then InputValue. A text the base rejects must leave the
-// engine exactly as it was; an accepted one must show a display that reads back, in the same
-// base, as the same word, and that the trail line (the history entry) repeats.
+// What the user pastes or transfers from the paper trail: the text read in the calculator's
+// base by PastedTextToValue (a literal, or as the base reads its digits; the window's paste
+// still calls TextToValue until it is switched over), then InputValue. A text that is refused
+// must leave the engine exactly as it was; an accepted one must show a display that reads
+// back, in the same base, as the same word, and that the trail line (the history entry)
+// repeats. A text with nothing of a literal in it reads as it always did; the unsigned reading
+// refuses what the signed one refuses; every Copy As text of the value reads back as the same
+// word.
 //
 // The first byte picks the base, the word size, the grouping and what the engine holds
 // already; the rest is the text.
@@ -13,6 +17,7 @@
 #include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 
 namespace {
 void Check(bool ok) {
@@ -58,6 +63,36 @@ void Continue(IKelVextalEngine& e) {
   e.InputRightBracket();
   e.DoEquals();
 }
+
+// The value a reader gives, or false when it refuses the text.
+template <typename F>
+bool Reads(F Read, int64_t& Value) {
+  try {
+    Value = Read();
+    return true;
+  } catch (const EKelConvertError&) {
+    return false;
+  }
+}
+
+// Nothing of a literal: no prefix letter, separator, suffix or trailing mark.
+bool Plain(const std::string& Text) {
+  return Text.find_first_of("xXoObB'_uUlL;,") == std::string::npos;
+}
+
+// Each Copy As text of the value, pasted in the base where it is meant to be read, gives the
+// word back: prefixed forms in every base that takes the prefix, decimal ones in Dec.
+void CheckCopyAs(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size) {
+  for (int form = 0; form < kKelCopyAsCount; ++form) {
+    const TKelCopyAs f = TKelCopyAs(form);
+    const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
+    if ((decimal && Base != bdDec) || (f == TKelCopyAs::Bin && Base == bdHex)) continue;
+    const std::string text = WordLiteralText(Value, Size, f);
+    int64_t back = 0;
+    Check(Reads([&] { return PastedTextToValue(text, Base, true); }, back));
+    Check(WordPattern(back, Size) == WordPattern(Value, Size));
+  }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -72,12 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TKelBaseDisplay base = e.GetBaseDisplay();
   const TKelBitSize wordSize = e.GetBitSize();
 
-  int64_t value = 0;
-  try {
-    value = TextToValue(text, base);
-  } catch (const EKelConvertError&) {
-    // Only binary and octal text can be refused, and then nothing may have moved.
-    Check(base == bdBin || base == bdOct);
+  int64_t value = 0, asUnsigned = 0, asBefore = 0;
+  const bool read = Reads([&] { return PastedTextToValue(text, base); }, value);
+  const bool readUnsigned = Reads([&] { return PastedTextToValue(text, base, true); }, asUnsigned);
+  Check(read == readUnsigned);
+  Check(!read || base == bdDec || asUnsigned == value);
+  if (Plain(text)) {
+    const bool readBefore = Reads([&] { return TextToValue(text, base); }, asBefore);
+    Check(read == readBefore && (!read || value == asBefore));
+  }
+  if (!read) {
+    // Nothing may have moved.
     Check(Seen(e) == before);
     auto twin = CreateKelVextalEngine();
     Prepare(*twin, setup);
@@ -93,10 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(e.GetDisplayValue() == value);  // the operand keeps all 64 bits
   Check(int(e.GetBaseDisplay()) == before.Base && int(e.GetBitSize()) == before.Size);
   // Copy, then paste: the display text is accepted and gives the same word back.
-  Check(WordPattern(TextToValue(display, base), wordSize) == WordPattern(value, wordSize));
+  Check(WordPattern(PastedTextToValue(display, base), wordSize) == WordPattern(value, wordSize));
   // Transfer: the new trail line is the display, and reads back the same way.
   Check(e.GetHistoryLength() == int32_t(before.History.size()) + 1);
   const std::string line = e.GetLastHistoryEntry();
-  Check(WordPattern(TextToValue(line, base), wordSize) == WordPattern(value, wordSize));
+  Check(WordPattern(PastedTextToValue(line, base), wordSize) == WordPattern(value, wordSize));
+  CheckCopyAs(value, base, wordSize);
   return 0;
 }

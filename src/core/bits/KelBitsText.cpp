@@ -43,6 +43,12 @@ std::string BitsLineShown(const std::string& Digits, TKelBitsLine Line) {
   return Digits;
 }
 
+std::string_view BitsLineCaption(TKelBitsLine Line) {
+  static constexpr std::string_view captions[kKelBitsLineCount] = {"Hex", "Signed", "Unsigned",
+                                                                   "Oct", "Bin"};
+  return captions[int(Line)];
+}
+
 bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitSize Size,
                    uint64_t& Word) {
   if (DisplayStr == kErrorDisplay) return false;

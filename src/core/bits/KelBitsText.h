@@ -34,6 +34,8 @@ uint64_t WordPattern(int64_t V, TKelBitSize Size);
 TKelBitsLines BitsLines(int64_t V, TKelBitSize Size);
 // A line's digits as the panel shows them (grouping blanks only; the digits are unchanged).
 std::string BitsLineShown(const std::string& Digits, TKelBitsLine Line);
+// The line's caption: "Hex", "Signed", "Unsigned", "Oct" or "Bin".
+std::string_view BitsLineCaption(TKelBitsLine Line);
 
 // The word a display string stands for at the word size, read in the display's base as the
 // engine reads its own text. False for the error text or a text that is no number of the base.

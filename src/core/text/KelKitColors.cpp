@@ -1,10 +1,10 @@
 #include "core/text/KelKitColors.h"
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <string_view>
 
+#include "core/text/KelKitAscii.h"
 #include "core/text/KelKitConvert.h"
 
 namespace {
@@ -69,15 +69,6 @@ constexpr std::array<TColorIdent, 52> kIdents{{
     {clMenuBar, "clMenuBar"},
 }};
 
-bool SameIdent(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -140,6 +131,6 @@ std::string ColorToText(TKelColor Color) {
 std::optional<TKelColor> TextToColor(const std::string& Text) {
   const std::string_view t = TrimBlanks(Text);
   for (const auto& id : kIdents)
-    if (SameIdent(id.Name, t)) return id.Value;
+    if (SameAsciiText(id.Name, t)) return id.Value;
   return ParseNumber(t);
 }

@@ -118,8 +118,23 @@ struct TNumberRead {
   bool Whole = false;  // the text was one number and nothing else
 };
 
+// The unsigned decimal scan: a digit is taken only while the value stays within 64 bits, so
+// it stops before the digit that would pass 18446744073709551615 and never wraps.
+TScan ScanUnsignedDecimal(const std::string& s, size_t Pos) {
+  TScan r;
+  int d;
+  while (Pos < s.size() && (d = DigitOf(kDecTable, s[Pos])) >= 0 &&
+         r.Acc <= (UINT64_MAX - static_cast<uint64_t>(d)) / 10) {
+    r.Acc = r.Acc * 10 + static_cast<uint64_t>(d);
+    r.AnyDigit = true;
+    ++Pos;
+  }
+  r.End = Pos;
+  return r;
+}
+
 // Reads an already cleaned text: optional sign, then decimal or marked hexadecimal digits.
-TNumberRead ReadNumber(const std::string& s) {
+TNumberRead ReadNumber(const std::string& s, bool Unsigned = false) {
   TNumberRead r;
   if (s.empty()) return r;
   size_t pos = 0;
@@ -136,8 +151,9 @@ TNumberRead ReadNumber(const std::string& s) {
     hex = true;
     pos += 2;
   }
-  const TScan scan = hex ? ScanDigits(s, pos, kHexTable, 16, kHexScanLimit)
-                         : ScanDigits(s, pos, kDecTable, 10, kDecScanLimit);
+  const TScan scan = hex        ? ScanDigits(s, pos, kHexTable, 16, kHexScanLimit)
+                     : Unsigned ? ScanUnsignedDecimal(s, pos)
+                                : ScanDigits(s, pos, kDecTable, 10, kDecScanLimit);
   const uint64_t bits = negative ? 0 - scan.Acc : scan.Acc;
   r.Value = static_cast<int64_t>(bits);
   r.Whole = scan.AnyDigit && scan.End == s.size();
@@ -261,6 +277,10 @@ int64_t DecTextToInt64(const std::string& Text) {
   return ReadNumber(CleanNumberText(Text)).Value;
 }
 
+int64_t UnsignedDecTextToInt64(const std::string& Text) {
+  return ReadNumber(CleanNumberText(Text), true).Value;
+}
+
 int64_t HexTextToInt64(const std::string& Text) {
   // Blanks are skipped wherever they stand, without copying the text.
   const size_t n = Text.size();
@@ -321,7 +341,7 @@ std::string OctToHexText(const std::string& Text) {
   return Regroup(Text, 0, kOctTable, 3, 4);
 }
 
-int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base) {
+int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
   switch (Base) {
     case bdBin:
       return HexTextToInt64(BinToHexText(Text));
@@ -330,7 +350,7 @@ int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base) {
     case bdHex:
       return HexTextToInt64(Text);
     default:
-      return DecTextToInt64(Text);
+      return Unsigned ? UnsignedDecTextToInt64(Text) : DecTextToInt64(Text);
   }
 }
 

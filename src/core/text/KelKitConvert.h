@@ -55,6 +55,11 @@ std::string Int32ToZeroPadText(int32_t Value, int Width);
 // decimal digits, or hexadecimal after "$", "x", "X", "0x" or "0X". Whatever follows is ignored;
 // no number gives 0. Wraps modulo 2^64: "9223372036854775808" gives the minimum.
 int64_t DecTextToInt64(const std::string& Text);
+// The same number read as unsigned: the decimal digits are taken while the value stays at or
+// below 18446744073709551615, stopping before the digit that would pass it, so nothing wraps
+// ("18446744073709551615" gives the pattern of -1, "18446744073709551616" reads its first 19
+// digits). Sign and hexadecimal marker as in DecTextToInt64; "-1" gives -1.
+int64_t UnsignedDecTextToInt64(const std::string& Text);
 // Up to 16 significant hexadecimal digits (blanks anywhere ignored, "0x" or "$" prefix allowed),
 // as the 64-bit pattern: "FFFFFFFFFFFFFFFF" -> -1. No sign: "-1" -> 0.
 int64_t HexTextToInt64(const std::string& Text);
@@ -81,8 +86,9 @@ std::string HexToOctText(const std::string& Text);
 std::string OctToHexText(const std::string& Text);
 
 // A pasted or transferred text as a value in the calculator's base: Bin and Oct through their
-// digit strings (throw EKelConvertError), Hex with HexTextToInt64, Dec with DecTextToInt64.
-int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base);
+// digit strings (throw EKelConvertError), Hex with HexTextToInt64, Dec with DecTextToInt64
+// (UnsignedDecTextToInt64 when the word is read as unsigned).
+int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
 // A digit of the base, in either case ("f" is a Hex digit); no sign, no blank.
 bool IsDigitOfBase(char32_t Ch, TKelBaseDisplay Base);
 

@@ -1,9 +1,9 @@
 #include "core/text/KelKitDateTime.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 
+#include "core/text/KelKitAscii.h"
 #include "core/text/KelKitConvert.h"
 
 namespace {
@@ -117,9 +117,9 @@ std::string DateTimeToPictureText(const std::string& Picture, TKelDateTime Value
       i = end == n ? n : end + 1;
       continue;
     }
-    const char u = char(std::toupper(static_cast<unsigned char>(c)));
+    const char u = AsciiUpper(c);
     size_t run = 1;
-    while (i + run < n && std::toupper(static_cast<unsigned char>(Picture[i + run])) == u) ++run;
+    while (i + run < n && AsciiUpper(Picture[i + run]) == u) ++run;
     switch (u) {
       case 'Y':
         out += run <= 2 ? Pad(p.Year % 100, 2) : Pad(p.Year, 4);

@@ -44,7 +44,6 @@ constexpr int kCaptionWidth = 64;
 
 const QColor kHoverFrame(128, 0, 0);  // maroon, as the keys' captions under the mouse
 
-const char* const kCaptions[kKelBitsLineCount] = {"Hex", "Signed", "Unsigned", "Oct", "Bin"};
 const char* const kLineNames[kKelBitsLineCount] = {
     "BitsHexLine", "BitsSignedLine", "BitsUnsignedLine", "BitsOctLine", "BitsBinLine"};
 const char* const kAccessibleNames[kKelBitsLineCount] = {"Hexadecimal", "Signed decimal",
@@ -525,9 +524,12 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
   box->setObjectName(QStringLiteral("BitsLinesBox"));
   fBox = box;
   for (int i = 0; i < kKelBitsLineCount; ++i) {
-    auto* caption = new QLabel(QString::fromLatin1(kCaptions[i]), fBox);
+    const std::string_view captionText = BitsLineCaption(TKelBitsLine(i));
+    const QString captionString =
+        QString::fromLatin1(captionText.data(), qsizetype(captionText.size()));
+    auto* caption = new QLabel(captionString, fBox);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setAccessibleName(QString::fromLatin1(kCaptions[i]));
+    caption->setAccessibleName(captionString);
     fCaptions[i] = caption;
     auto* line = new TKelBitsLineLabel(fBox);
     line->setObjectName(QLatin1String(kLineNames[i]));

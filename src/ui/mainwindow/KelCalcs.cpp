@@ -7,17 +7,20 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 
 #include "core/text/KelKitConvert.h"
@@ -30,6 +33,7 @@
 #include "ui/platform/KelKitProgramFiles.h"
 #include "ui/platform/KelKitShellIO.h"
 #include "ui/platform/KelKitSystem.h"
+#include "ui/platform/KelKitTextLines.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelEventFilter.h"
 #include "ui/widgets/KelFocusPanel.h"
@@ -50,6 +54,17 @@ QString Q(const std::string& s) {
 // Menu captions use "&" for accelerators; an entry's own "&" must show as itself.
 QString EscapeAmpersands(QString text) {
   return text.replace('&', QStringLiteral("&&"));
+}
+
+// An entry as its menu line shows it: a tab would open a shortcut column and a control code
+// is no text, so both show as blanks; a long one loses its middle, never the base letter
+// or the last digits. The entry itself stays as it is.
+QString MRUMenuText(const QMenu& menu, const QString& entry) {
+  const QFontMetrics metrics(menu.font());
+  int width = metrics.horizontalAdvance(QLatin1Char('0')) * 80;
+  if (const QScreen* screen = menu.screen())
+    width = std::min(width, screen->availableGeometry().width() / 2);
+  return metrics.elidedText(ControlsAsBlanks(entry), Qt::ElideMiddle, width);
 }
 
 QString MRUCaption(int index, const QString& entry) {
@@ -566,7 +581,7 @@ void TKelCalcForm::HistoryDropDown() {
   menu->clear();
   const std::vector<std::string>& entries = fMRU.Entries();
   for (int i = 0; i < int(entries.size()); ++i) {
-    QAction* a = menu->addAction(MRUCaption(i, Q(entries[size_t(i)])));
+    QAction* a = menu->addAction(MRUCaption(i, MRUMenuText(*menu, Q(entries[size_t(i)]))));
     connect(a, &QAction::triggered, this, [this, i] { Guarded([&] { MRUClick(i); }); });
   }
   menu->addSeparator();

@@ -72,6 +72,8 @@ class TKelCalcForm : public QWidget {
   TKelCalcSettings CurrentPrefs() const;
   void ApplyPrefs(const TKelCalcSettings& prefs);
   void UpdateForm();  // stay on top
+  // Writes what the window writes when it closes, now (the session manager's save request).
+  void SaveSettings();
   void SetWindowState();
   // The options button and F10 (KelCalcsOptions.cpp): the dialog on the running settings,
   // applied when accepted.
@@ -181,6 +183,9 @@ class TKelCalcForm : public QWidget {
   void UpdateHintSettings();
   void UpdateDisplayColours();
   void ApplyEngineModes(const TKelCalcSettings& prefs);
+  // Where the window goes for a stored position: there, unless its title bar would be off
+  // every screen; then the centre of the primary screen.
+  QPoint PlaceOnScreen(QPoint stored) const;
   // window size (KelCalcsPaper.cpp): the keypad with the panels shown above and below it
   void FitWindow();
   // bits panel (KelCalcsBits.cpp)

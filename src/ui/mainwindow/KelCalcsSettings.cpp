@@ -4,13 +4,17 @@
 // and written back whole.
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/platform/KelKitWindowing.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelHintStyle.h"
@@ -24,8 +28,12 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   // What lives elsewhere while the program runs.
   p.PaperVisible = fPaperVisible;
   p.Memory = fCalcEngine->GetMemoryValue();
-  p.LeftPosition = pos().x();
-  p.TopPosition = pos().y();
+  // Where Wayland's compositor placed the window is not ours to know: the place remembered
+  // under X11 stays for the next start there.
+  if (PlatformPlacesWindows()) {
+    p.LeftPosition = pos().x();
+    p.TopPosition = pos().y();
+  }
   p.PrefixFunctions = fCalcEngine->GetPrefixFunctions();
   p.Precedence = fCalcEngine->GetPrecedence();
   p.MemoryPaper = fCalcEngine->GetMemoryHistory();
@@ -58,9 +66,9 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   fBitsVisible = prefs.BitsVisible;
   UpdateBitsLook();
   UpdatePaper();
-  // Where it was left, never centred.
-  if (pos() != QPoint(prefs.LeftPosition, prefs.TopPosition))
-    move(prefs.LeftPosition, prefs.TopPosition);
+  // Where it was left, unless that is nowhere to be seen.
+  const QPoint place = PlaceOnScreen(QPoint(prefs.LeftPosition, prefs.TopPosition));
+  if (pos() != place) move(place);
   fCalcEngine->SetPrefixFunctions(prefs.PrefixFunctions);
   fCalcEngine->SetPrecedence(prefs.Precedence);
   ApplyEngineModes(prefs);
@@ -70,6 +78,19 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   if (TKelCalcDM* dm = KelCalcDM();
       dm && QString::fromStdString(prefs.ProxyPassword) != dm->KnownProxyPassword())
     dm->SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
+}
+
+QPoint TKelCalcForm::PlaceOnScreen(QPoint stored) const {
+  // Enough of the title bar to take hold of it: half its height and some of its width.
+  const int barHeight = std::max(2, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QRect bar(stored, QSize(width(), barHeight));
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect seen = bar.intersected(screen->availableGeometry());
+    if (seen.height() >= barHeight / 2 && seen.width() >= std::min(width(), 48)) return stored;
+  }
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return stored;
+  return primary->availableGeometry().center() - QPoint(width() / 2, height() / 2);
 }
 
 // The engine applies the base after the bit size, so Dec brings 64 bits whatever the stored
@@ -114,6 +135,10 @@ void TKelCalcForm::FormDestroySettings() {
   TKelCalcDM* dm = KelCalcDM();
   if (!dm) return;
   TKelIniStore& ini = dm->RegCtrl();
+  if (ini.FileName().isEmpty()) {
+    ShowErrorMessage(TKelCalcDM::NoHomeMessage);
+    return;
+  }
   if (!ini.Load()) {
     // Writing over a file that could not be read would lose what it holds.
     ShowErrorMessage(QStringLiteral("Unable to write to %1").arg(ini.FileName()));
@@ -131,6 +156,10 @@ void TKelCalcForm::FormDestroySettings() {
   WriteKelSettings(ini, CurrentPrefs());
   QString error;
   if (!ini.Save(&error)) ShowErrorMessage(error);
+}
+
+void TKelCalcForm::SaveSettings() {
+  Guarded([this] { FormDestroySettings(); });
 }
 
 // ---- the looks ------------------------------------------------------------------------------

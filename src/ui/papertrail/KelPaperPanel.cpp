@@ -15,6 +15,7 @@
 #include "ui/platform/KelKitModules.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitSystem.h"
+#include "ui/platform/KelKitTextLines.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ QStringList TKelPaperPanel::Lines() const {
 }
 
 void TKelPaperPanel::AddLine(const QString& line) {
-  fList->AddLine(line);
+  // One entry, one line: in copy all and in the saved file too.
+  fList->AddLine(LineBreaksAsBlanks(line));
   fOperatorLast = false;
 }
 

@@ -52,7 +52,21 @@ QString LocaleTimeSeparator() {
 }
 
 QString TimeToHMText(TKelDateTime Value) {
-  return QString::fromStdString(TimeToHMText(Value, LocaleTimeSeparator().toStdString()));
+  const QString ascii =
+      QString::fromStdString(TimeToHMText(Value, LocaleTimeSeparator().toStdString()));
+  // In the locale's digits, as its date beside it in a time stamp.
+  const QList<uint> zero = QLocale().zeroDigit().toUcs4();
+  if (zero.size() != 1 || zero[0] == '0') return ascii;
+  QString out;
+  for (const QChar c : ascii) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+      out += c;
+      continue;
+    }
+    const char32_t digit = char32_t(zero[0] + uint(c.unicode() - u'0'));
+    out += QString::fromUcs4(&digit, 1);
+  }
+  return out;
 }
 
 TKelDateTime QDateTimeToKel(const QDateTime& Value) {

@@ -13,7 +13,8 @@
 QString DateToShortText(TKelDateTime Value);
 // A date format with every year field written with four digits; quoted text is kept.
 QString FourDigitYearFormat(const QString& format);
-// 24-hour hours, the locale's time separator, two-digit minutes ("14:05").
+// 24-hour hours, the locale's time separator, two-digit minutes ("14:05"), in the locale's
+// digits ("١٤:٠٥" in an Egyptian Arabic one).
 QString TimeToHMText(TKelDateTime Value);
 // The separator between hours and minutes in the locale's short time format; ":" if none.
 QString LocaleTimeSeparator();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -84,11 +85,21 @@ QString CommonVideoFolderPath() {
   return {};
 }
 
+QString HomeFolderPath() {
+  // The toolkit's own answer falls back to "/" when HOME is unset.
+  QString home = qEnvironmentVariable("HOME");
+  if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
+    const passwd* pw = getpwuid(geteuid());
+    home = pw && pw->pw_dir ? QFile::decodeName(pw->pw_dir) : QString();
+  }
+  return QDir::isAbsolutePath(home) ? QDir::cleanPath(home) : QString();
+}
+
 QString AppDataFolderPath() {
   // Relative values are invalid and ignored, as the base directory rules say.
   QString dir = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (dir.isEmpty() || !QDir::isAbsolutePath(dir)) {
-    const QString home = QDir::homePath();
+    const QString home = HomeFolderPath();
     if (home.isEmpty()) return {};
     dir = home + QStringLiteral("/.config");
   }

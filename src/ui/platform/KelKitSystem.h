@@ -23,7 +23,10 @@ QString MusicFolderPath();
 QString CommonMusicFolderPath();
 QString VideoFolderPath();
 QString CommonVideoFolderPath();
-QString AppDataFolderPath();        // $XDG_CONFIG_HOME, else ~/.config
+// $HOME, else the home folder the password database names; empty when neither gives an
+// absolute path (never the root folder for want of one).
+QString HomeFolderPath();
+QString AppDataFolderPath();        // $XDG_CONFIG_HOME, else <home>/.config; empty without a home
 QString CommonAppDataFolderPath();  // the first of $XDG_CONFIG_DIRS, else /etc/xdg
 
 // A leading folder marker ("%APPDIR%", "%DOCDIR%" ...) becomes its folder; then "%USER%".

@@ -64,12 +64,11 @@ TKelConfigLocation DecideConfigLocation(const TKelConfigSources& sources) {
     loc.BaseName = QStringLiteral("kel");
     return loc;
   }
+  // Not the program's folder for want of a home: that is no place for one user's settings.
   if (!sources.AppDataFolder.isEmpty()) {
     loc.Folder = sources.AppDataFolder;
     AddTrailingBackslash(loc.Folder);
     loc.Folder += QStringLiteral("KelVextalPro/");
-  } else {
-    loc.Folder = programFolder;
   }
   loc.BaseName = sources.LoginName;
   if (loc.BaseName.isEmpty()) loc.BaseName = sources.RegisteredOwner;
@@ -107,7 +106,7 @@ void TKelCalcDM::DataModuleCreate(const TKelConfigSources& sources) {
   fLocation = DecideConfigLocation(sources);
   // A folder that cannot be made is not reported: reads give the defaults, and the exit
   // reports that it cannot write.
-  if (!fPortable) MakeFolder(fLocation.Folder);
+  if (!fPortable && !fLocation.Folder.isEmpty()) MakeFolder(fLocation.Folder);
   fRegCtrl.SetFileName(fLocation.File());
 
   PaperCommentSettings = TKelPaperCommentSettings();
@@ -115,7 +114,7 @@ void TKelCalcDM::DataModuleCreate(const TKelConfigSources& sources) {
 }
 
 QString TKelCalcDM::VersionFilePath() const {
-  return fLocation.Folder + VersionFileName;
+  return fLocation.Folder.isEmpty() ? QString() : fLocation.Folder + VersionFileName;
 }
 
 // The module is looked for once: a missing one stays missing for the run.

@@ -34,13 +34,17 @@ struct TKelConfigSources {
 };
 
 struct TKelConfigLocation {
-  QString Folder;    // ending in "/"
+  QString Folder;    // ending in "/"; empty when there is nowhere to keep the settings
   QString BaseName;  // file name without ".cfg"; also the default comment author
-  QString File() const { return Folder + BaseName + QStringLiteral(".cfg"); }
+  QString File() const {
+    return Folder.isEmpty() ? QString() : Folder + BaseName + QStringLiteral(".cfg");
+  }
 };
 
 // The location rules alone: portable "kel.cfg" beside the program, else
 // <app data>/KelVextalPro/<login name>.cfg, with the owner name and "kel" as fallbacks.
+// Without an app data folder (no home at all) there is no file: the settings of such a run
+// are the defaults and are not kept.
 TKelConfigLocation DecideConfigLocation(const TKelConfigSources& sources);
 
 class TKelCalcDM : public QObject {
@@ -51,6 +55,9 @@ class TKelCalcDM : public QObject {
   static inline const QString PropertiesSection = QStringLiteral("Properties");
   static inline const QString MRUSection = QStringLiteral("KelCalcForm.MRUList");
   static constexpr int MRUMaxEntries = 10;
+  // What the exit says when there is no configuration file to write.
+  static inline const QString NoHomeMessage =
+      QStringLiteral("Unable to keep the settings: no home folder was found");
 
   explicit TKelCalcDM(QObject* parent = nullptr);  // from the system
   explicit TKelCalcDM(const TKelConfigSources& sources, QObject* parent = nullptr);

@@ -1,10 +1,13 @@
 #include "ui/settings/KelIniStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 bool IsBlank(char c) {
@@ -47,6 +50,36 @@ QByteArray HeaderLine(const QString& section) {
   return "[" + OneLine(section.trimmed()).toUtf8() + "]";
 }
 
+// Windows-1252 from 0x80 to 0x9F; the other bytes are the same in Latin-1. The five bytes
+// that code page leaves unassigned keep their Latin-1 control characters.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A value as text: UTF-8 when it is valid UTF-8, else the system code page older versions
+// wrote in, so that no byte turns into a replacement character.
+QString DecodeValue(QByteArrayView bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  if (!utf8.hasError()) return text;
+  text.resize(bytes.size());
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    text[i] = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+  }
+  return text;
+}
+
+// The program's own words (section and key names) compare in ASCII case only, whatever the
+// locale or script of the text around them.
+QString FoldAscii(const QString& name) {
+  QString folded = name;
+  for (QChar& c : folded)
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
+  return folded;
+}
+
 std::optional<int64_t> ParseDecimal(const QString& text, int64_t min, int64_t max) {
   bool ok = false;
   const qlonglong v = text.toLongLong(&ok, 10);
@@ -80,7 +113,7 @@ std::optional<uint32_t> ParseHex32(const QString& hex) {
 TKelIniStore::TKelIniStore(const QString& fileName) : fFileName(fileName) {}
 
 QString TKelIniStore::Fold(const QString& name) {
-  return name.trimmed().toCaseFolded();
+  return FoldAscii(name.trimmed());
 }
 
 TKelIniStore::TLine TKelIniStore::ParseLine(const QByteArray& raw) {
@@ -163,9 +196,21 @@ QByteArray TKelIniStore::ToBytes() const {
 
 bool TKelIniStore::Load() {
   Clear();
-  QFile file(fFileName);
-  if (!file.exists()) return true;
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (fFileName.isEmpty()) return true;
+  // Opened without waiting: a pipe or a device in the file's place has nothing of ours.
+  const int fd =
+      ::open(QFile::encodeName(fFileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR;  // no file: every key is absent
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return true;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
   if (file.size() > MaxFileSize) return true;
   // Read at most one byte past the limit: the size of a special file proves nothing.
   const QByteArray bytes = file.read(MaxFileSize + 1);
@@ -188,9 +233,13 @@ bool TKelIniStore::Save(QString* error) const {
   // The same for a folder the user made read-only.
   const QFileInfo folder(info.absolutePath());
   if (folder.isDir() && !(folder.permissions() & QFileDevice::WriteOwner)) return fail();
+  // A link is kept and its target written (the save resolves it); an existing file keeps its
+  // mode, a new one is its owner's alone.
+  struct stat st;
+  const bool exists = ::stat(QFile::encodeName(fFileName).constData(), &st) == 0;
   QSaveFile file(fFileName);
   if (!file.open(QIODevice::WriteOnly)) return fail();
-  ::fchmod(file.handle(), 0600);
+  ::fchmod(file.handle(), exists ? st.st_mode & 07777 : 0600);
   const QByteArray bytes = ToBytes();
   // Flushed here: commit() does not look at how its own last flush went, so a disk that
   // fills there would get a cut file in place of the old one, reported as written.
@@ -243,7 +292,7 @@ std::optional<QByteArray> TKelIniStore::RawValue(const QString& section, const Q
 std::optional<QString> TKelIniStore::Value(const QString& section, const QString& key) const {
   const std::optional<QByteArray> raw = RawValue(section, key);
   if (!raw) return std::nullopt;
-  QString text = QString::fromUtf8(TrimBlanks(*raw));
+  QString text = DecodeValue(TrimBlanks(*raw));
   if (text.size() > MaxValueLength) text.truncate(MaxValueLength);
   return text;
 }

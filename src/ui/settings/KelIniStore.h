@@ -28,11 +28,14 @@ class TKelIniStore {
   void SetFileName(const QString& fileName) { fFileName = fileName; }
 
   // Reads the file into memory. A missing, unreadable or oversized file gives an empty
-  // store; returns false only when the file exists but cannot be read.
+  // store, and so does something that is not a regular file (a pipe, a device), read
+  // without waiting; returns false only when the file exists but cannot be read.
   bool Load();
   // Writes the whole store to the file through a temporary file in the same folder that
   // replaces the old one only when it is complete. A file or folder marked read-only (no
-  // write bit for its owner) is left alone, whoever runs the program.
+  // write bit for its owner) is left alone, whoever runs the program, and so is anything
+  // but a regular file. A link stays and its target is written (made, when the link points
+  // nowhere yet); an existing file keeps its mode, a new one is made 0600.
   // On failure the old file is untouched and `error` gets "Unable to write to <path>".
   bool Save(QString* error = nullptr) const;
 
@@ -42,7 +45,8 @@ class TKelIniStore {
 
   bool SectionExists(const QString& section) const;
   bool ValueExists(const QString& section, const QString& key) const;
-  // The trimmed value, cut at MaxValueLength characters; nothing when the key is absent.
+  // The trimmed value, cut at MaxValueLength characters; nothing when the key is absent. A
+  // value that is not valid UTF-8 is read as Windows-1252, which older versions wrote.
   std::optional<QString> Value(const QString& section, const QString& key) const;
   // The value's bytes up to a NUL as the file holds them, without the blanks and tabs
   // around them, undecoded and uncut: for a value that is no text.

@@ -1,7 +1,9 @@
 // One update check: the version file fetched over HTTP or HTTPS into the configuration
-// folder. The network stack is created when a check starts and goes with it, so nothing of
-// it is made at start-up. A check ends within its time limit; only a complete answer of at
-// most 1 MiB replaces the file, so a failed, cut or oversized fetch leaves the earlier one.
+// folder. The transfer runs on a thread of its own that is made when a check starts and ends
+// with it, so nothing of it runs at start-up and the window answers whatever the server
+// sends. A check ends within its time limit; the answer's headers (64 KiB) and body (1 MiB)
+// are read into bounded buffers and the transfer is stopped at either cap. Only a complete
+// answer replaces the file, so a failed, cut or oversized fetch leaves the earlier one.
 #pragma once
 
 #include <QByteArray>
@@ -9,9 +11,9 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QWidget;
 class TKelProxySecret;
 struct TKelCalcSettings;
@@ -26,6 +28,7 @@ struct TKelUpdateOutcome {
 
 struct TKelUpdateRequest {
   static constexpr qint64 MaxBytes = 1024 * 1024;
+  static constexpr qint64 MaxHeaderBytes = 64 * 1024;  // the status line and headers together
   static constexpr int MaxRedirects = 5;
   static constexpr int DefaultTimeLimitMs = 30000;
 
@@ -46,8 +49,16 @@ TKelUpdateRequest UpdateRequestFor(const TKelCalcSettings& prefs);
 // The local file the version file is fetched into.
 inline const QString VersionFileName = QStringLiteral("kelvextalprover.txt");
 // The website version text: the first line of the file at `path`, trimmed; empty when
-// there is no such file or it has no lines.
+// there is no such file or it has no lines. Only a regular file of its own is read: a link,
+// a pipe or a device there gives the empty text, without waiting for anyone.
 QString ReadWebSiteVersion(const QString& path);
+// Puts `bytes` at `path` through a new file in the same folder that is renamed over it, so a
+// link there is replaced by a regular file and its target is never written. Refused (false,
+// nothing changed) when `path` is something else than a regular file, a link or nothing.
+bool WriteVersionFile(const QString& path, const QByteArray& bytes);
+// The certificates an https server's chain must end in, in place of the system's (PEM;
+// empty: the system's). Tests trust their own server this way.
+void SetUpdateCaCertificates(const QByteArray& pem);
 // What the header fields of every request say.
 inline constexpr char UpdateReferer[] = "KelCalc Pro Update";
 inline constexpr char UpdateUserAgent[] = "Mozilla/4.0 (compatible; MSIE 5.01; Windows NT 5.0)";
@@ -65,15 +76,16 @@ class TKelUpdateCheck : public QObject {
   void Cancel();
   bool Running() const { return fRunning; }
   TKelUpdateResult Result() const { return fResult; }
+  // Transfers whose thread has not ended yet, of every check in the program.
+  static int Transfers();
 
  signals:
   void Finished(TKelUpdateResult result);
 
  private:
+  class TTransfer;
   void Fetch();
-  void Send(const QUrl& url);
-  void DataArrived();
-  void ReplyFinished();
+  void TransferDone(const TTransfer* transfer, TKelUpdateResult result, const QByteArray& body);
   void Finish(TKelUpdateResult result);
 
   TKelUpdateRequest fRequest;
@@ -81,11 +93,8 @@ class TKelUpdateCheck : public QObject {
   bool fRunning = false;
   TKelUpdateResult fResult = TKelUpdateResult::Failed;
   QTimer fDeadline;
-  QNetworkAccessManager* fNam = nullptr;
-  QNetworkReply* fReply = nullptr;
-  QUrl fCurrentUrl;
-  int fRedirects = 0;
-  QByteArray fBody;
+  std::chrono::steady_clock::time_point fEnd;  // the time limit, for the transfer too
+  std::shared_ptr<TTransfer> fTransfer;        // the last one started, until it is joined
   QMetaObject::Connection fSecretWait;
 };
 

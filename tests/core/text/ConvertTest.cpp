@@ -266,4 +266,36 @@ TEST_F(ConvertTest, StringHelpersAtTheirBounds) {
   EXPECT_EQ(RepeatChar('x', -3), "");
 }
 
+// Read as unsigned, a decimal number goes up to the 64-bit unsigned top and stops before the
+// digit that would pass it, as the signed reading stops before its own top.
+TEST_F(ConvertTest, UnsignedDecimalReadsUpToTheUnsignedTop) {
+  const struct {
+    const char* Text;
+    uint64_t Pattern;
+  } cases[] = {
+      {"18446744073709551615", 0xFFFFFFFFFFFFFFFF},
+      {"18446744073709551614", 0xFFFFFFFFFFFFFFFE},
+      {"18446744073709551616", 1844674407370955161},  // the last digit would pass the top
+      {"18446744073709551620", 1844674407370955162},
+      {"99999999999999999999", 9999999999999999999u},
+      {"9223372036854775808", 0x8000000000000000},  // where the signed reading wraps
+      {"12345678901234567890", 12345678901234567890u},
+      {"18,446,744,073,709,551,615", 0xFFFFFFFFFFFFFFFF},  // grouping as in the signed reading
+      {"-1", 0xFFFFFFFFFFFFFFFF},
+      {"-18446744073709551615", 1},
+      {"+255", 255},
+      {"$FFFFFFFFFFFFFFFF", 0xFFFFFFFFFFFFFFFF},
+      {" 42abc", 42},
+      {"", 0},
+      {"abc", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(uint64_t(UnsignedDecTextToInt64(c.Text)), c.Pattern) << c.Text;
+    EXPECT_EQ(uint64_t(TextToValue(c.Text, bdDec, true)), c.Pattern) << c.Text;
+  }
+  // Only Dec reads differently.
+  EXPECT_EQ(TextToValue("FF", bdHex, true), 255);
+  EXPECT_THROW(TextToValue("12", bdBin, true), EKelConvertError);
+}
+
 }  // namespace

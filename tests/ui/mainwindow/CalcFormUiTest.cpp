@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -220,6 +221,35 @@ TEST_F(CalcFormTest, HistoryMenuListsEntriesNumberedAndClearsOnlyOnYes) {
   actions[3]->trigger();
   EXPECT_EQ(form->MRU().Count(), 0);
   form->Controls().HistoryPM->hide();
+}
+
+// What a file may hold shows as text in the menu: no tab opens a shortcut column, no
+// control code shows, a 2040-digit entry loses its middle instead of widening the menu past
+// the screen. The entries themselves stay as they were.
+TEST_F(CalcFormTest, HistoryMenuShowsOddEntriesAsPlainLinesOfSensibleWidth) {
+  const QString digits = "D: " + QString(2040, '7');
+  const QStringList entries = {"H: 12\tCtrl+Q",
+                               QStringLiteral("D: 1\x01"
+                                              "2\u20283\x7f"),
+                               digits};
+  SetMRUEntries(*form, entries);
+  form->HistoryDropDown();
+  QMenu* menu = form->Controls().HistoryPM;
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 5);
+  EXPECT_EQ(actions[0]->text(), "&1 H: 12 Ctrl+Q");
+  EXPECT_EQ(actions[1]->text(), "&2 D: 1 2 3 ");
+  const QString shown = actions[2]->text();
+  EXPECT_TRUE(shown.startsWith("&3 D: 777")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("777")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();  // the ellipsis
+  EXPECT_LT(shown.size(), 200);
+  EXPECT_LE(menu->sizeHint().width(), menu->screen()->availableGeometry().width());
+  menu->hide();
+  EXPECT_EQ(MRUEntries(*form), entries);
+  // The whole entry is what a choice enters.
+  form->MRUClick(2);
+  EXPECT_EQ(MRUEntries(*form).first(), digits);
 }
 
 TEST_F(CalcFormTest, ChoosingAHistoryEntryEntersItsValue) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,19 @@ TEST_F(ExpressionTest, RecordedSumComputesAndGoesToThePaperTrailAsOneLine) {
   const qsizetype at = lines.lastIndexOf("bits64  Hex 1+2=");
   ASSERT_GE(at, 0);
   EXPECT_EQ(lines.mid(at + 1), QStringList{"0000000000000003"});  // InputValue's own line
+  EXPECT_TRUE(messages.empty());
+}
+
+// A pasted text with line breaks is still one line of the trail, in copy all too: it must
+// not read like the engine's own lines.
+TEST_F(ExpressionTest, LineBreaksInTheTextBecomeBlanksInTheTrail) {
+  Compute("1+2\r\n=\r\n3\r\n+\r\n5\n");
+  const QStringList lines = form->PaperLines();
+  ASSERT_TRUE(lines.contains("1+2 = 3 + 5 ")) << lines.join('|').toStdString();
+  form->CopyAllBtnClick();
+  const QStringList copied = QGuiApplication::clipboard()->text().split("\r\n");
+  EXPECT_FALSE(copied.contains("=")) << copied.join('|').toStdString();
+  EXPECT_EQ(copied.size(), lines.size() + 1);  // each line ended by CR LF
   EXPECT_TRUE(messages.empty());
 }
 

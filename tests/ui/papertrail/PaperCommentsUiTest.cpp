@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -211,5 +213,51 @@ TEST_F(PaperCommentsWindowTest, TimeStamps) {
                   },
                   4),
               QStringList({"Sums", "user1", c.line, Separator}));
+  }
+}
+
+// Pasted line breaks of every kind become blanks: each comment stays one line of the trail,
+// in copy all as on the screen.
+TEST_F(PaperCommentsWindowTest, LineBreaksInTheFieldsBecomeBlanks) {
+  const QStringList added = Click(
+      [](TPaperCommentsForm& f) {
+        f.Title->setText(QStringLiteral("Sums\r\nof May\u2028and June\u2029"));
+        f.Author->setText(QStringLiteral("Ann\nLee\rand\vB\f\u0085C"));
+        return int(QDialog::Accepted);
+      },
+      3);
+  EXPECT_EQ(added, QStringList({"Sums of May and June ", "Ann Lee and B  C", Separator}));
+  form->CopyAllBtnClick();
+  const QStringList copied = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+  EXPECT_EQ(copied.mid(copied.size() - 4), QStringList({added[0], added[1], Separator, ""}));
+}
+
+// A time stamp writes its date and its time in one digit system, the locale's.
+TEST_F(PaperCommentsWindowTest, TimeStampsInTheLocalesDigits) {
+  SetKelClockHook([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 5)); });
+  struct {
+    const char* locale;
+    QString zero;  // the locale's digit zero
+  } cases[] = {{"ar_EG", QStringLiteral("\u0660")},
+               {"fa_IR", QStringLiteral("\u06f0")},
+               {"en_GB", QStringLiteral("0")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+    const QString stamp = Click(
+        [](TPaperCommentsForm& f) {
+          f.TitleCB->click();
+          f.AuthorCB->click();
+          f.TimeStampItems[2]->click();
+          return int(QDialog::Accepted);
+        },
+        2)[0];
+    const QString time = stamp.mid(stamp.lastIndexOf(QLatin1Char(' ')) + 1);
+    const auto digit = [&](int d) { return QChar(c.zero[0].unicode() + d); };
+    EXPECT_EQ(time, QString(digit(1)) + digit(4) + LocaleTimeSeparator() + digit(0) + digit(5))
+        << stamp.toStdString();
+    // Every digit of the stamp is one of the locale's.
+    for (const QChar ch : stamp)
+      if (ch.isDigit()) EXPECT_EQ(ch.digitValue(), ch.unicode() - c.zero[0].unicode());
   }
 }

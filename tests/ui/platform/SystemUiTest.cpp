@@ -1,6 +1,9 @@
 // Folder, user and scrambler helpers, the message boxes' hook and cursor, and the openers'
 // addresses (built without opening anything) and their refusal to involve a shell.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +90,34 @@ TEST(SystemPaths, AppDataFollowsXdgConfigHome) {
     TEnv env("XDG_CONFIG_HOME", nullptr);
     EXPECT_EQ(AppDataFolderPath(), QDir::homePath() + "/.config/");
   }
+}
+
+// Without HOME the home folder is the password database's, never the root folder; without
+// an entry there either, there is none.
+TEST(SystemPaths, WithoutHomeTheHomeFolderOfThePasswordDatabase) {
+  const passwd* pw = getpwuid(geteuid());
+  ASSERT_NE(pw, nullptr);
+  const QString home = QDir::cleanPath(QFile::decodeName(pw->pw_dir));
+  const QByteArray relative = "relative/home";
+  TEnv xdg("XDG_CONFIG_HOME", nullptr);
+  for (const QByteArray* value : {static_cast<const QByteArray*>(nullptr), &relative}) {
+    TEnv env("HOME", value);
+    EXPECT_EQ(HomeFolderPath(), home);
+    EXPECT_EQ(AppDataFolderPath(), QDir::cleanPath(home + "/.config") + "/");
+  }
+  if (geteuid() != 0) GTEST_SKIP() << "a user without an entry needs root to become";
+  uid_t stranger = 54321;
+  while (getpwuid(stranger)) ++stranger;
+  TEnv env("HOME", nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool none =
+        setuid(stranger) == 0 && HomeFolderPath().isEmpty() && AppDataFolderPath().isEmpty();
+    _exit(none ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(SystemPaths, FolderAndUserMarkers) {

@@ -59,6 +59,16 @@ TEST(IniStoreTest, ValueFormsAsRead) {
   EXPECT_EQ(s.ReadInt64(P, "MBad", 5), 5);
 }
 
+// Section and key names are the program's own words: ASCII case folds, nothing else does.
+TEST(IniStoreTest, NamesCompareInAsciiCaseOnly) {
+  const TKelIniStore s = StoreOf(
+      "[PROPERTIES]\r\nHINT STATE=2\r\n\xe2\x84\xaa"
+      "ey=3\r\nD\xc4\xb0spFont=X\r\n");
+  EXPECT_EQ(s.ReadInteger(P, "hint state", 0), 2);
+  EXPECT_EQ(s.ReadInteger(P, "key", 0), 0);                  // the Kelvin sign is no K
+  EXPECT_EQ(s.ReadString(P, "dispfont", "Arial"), "Arial");  // nor a dotted capital I an i
+}
+
 TEST(IniStoreTest, WritesInPlaceAndKeepsOtherLines) {
   TKelIniStore s = StoreOf(
       "; kept comment\n[Other]\nX=1\n\n[PROPERTIES]\nfuture key=abc\nDispFont=Arial\n\n"
@@ -159,8 +169,9 @@ TEST(ConfigLocationTest, Rules) {
   EXPECT_EQ(DecideConfigLocation(src).File(), "/home/u/.config/KelVextalPro/(Unknown).cfg");
   src.RegisteredOwner.clear();
   EXPECT_EQ(DecideConfigLocation(src).File(), "/home/u/.config/KelVextalPro/kel.cfg");
-  src.AppDataFolder.clear();
-  EXPECT_EQ(DecideConfigLocation(src).File(), "/opt/kel/kel.cfg");
+  src.AppDataFolder.clear();  // no home at all: no file, and never the program's folder
+  EXPECT_EQ(DecideConfigLocation(src).File(), "");
+  EXPECT_EQ(DecideConfigLocation(src).BaseName, "kel");
   src.LoginName = "user1";
   src.AppDataFolder = "/home/u/.config";
   src.Portable = true;

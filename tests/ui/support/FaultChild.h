@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -70,10 +71,19 @@ inline TRun Run(const QStringList& args,
 // A child that goes on running while the parent talks to it ("window" mode).
 class TChild {
  public:
-  explicit TChild(const QStringList& args) {
-    fProcess.start(Path(), args);
+  explicit TChild(const QStringList& args) : TChild(Path(), args) {}
+  // Another program of the tests, in an environment of its own.
+  TChild(const QString& program, const QStringList& args,
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    fProcess.setProcessEnvironment(environment);
+    fProcess.start(program, args);
     fProcess.waitForStarted(10000);
   }
+  qint64 Pid() const { return fProcess.processId(); }
+  bool Ended(int waitMs) {
+    return fProcess.state() == QProcess::NotRunning || fProcess.waitForFinished(waitMs);
+  }
+  QByteArray Errors() { return fProcess.readAllStandardError(); }
   ~TChild() {
     if (fProcess.state() != QProcess::NotRunning) {
       fProcess.kill();
@@ -81,15 +91,23 @@ class TChild {
     }
   }
   // Reads what it says until `line`; false when it ends or falls silent first.
-  bool WaitFor(const QString& line) {
+  bool WaitFor(const QString& line) { return WaitForPrefix(line, true).has_value(); }
+  // Reads until a line that starts with `prefix` (or is it, when `whole`): the line's rest.
+  std::optional<QString> WaitForPrefix(const QString& prefix, bool whole = false) {
     for (;;) {
       while (fProcess.canReadLine()) {
         const QString got = QString::fromUtf8(fProcess.readLine()).trimmed();
         fRun.Lines << got;
-        if (got == line) return true;
+        if (whole ? got == prefix : got.startsWith(prefix)) return got.mid(prefix.size());
       }
-      if (fProcess.state() != QProcess::Running || !fProcess.waitForReadyRead(30000)) return false;
+      if (fProcess.state() != QProcess::Running || !fProcess.waitForReadyRead(30000))
+        return std::nullopt;
     }
+  }
+  // A command, and the rest of the answer's line that starts with `prefix`.
+  QString Ask(const QString& command, const QString& prefix) {
+    Send(command);
+    return WaitForPrefix(prefix).value_or(QStringLiteral("<no answer to %1>").arg(command));
   }
   void Send(const QString& line) {
     fProcess.write((line + QLatin1Char('\n')).toUtf8());
@@ -98,7 +116,7 @@ class TChild {
   // Closes its input and waits for its end.
   TRun Finish() {
     fProcess.closeWriteChannel();
-    if (!fProcess.waitForFinished(60000)) ADD_FAILURE() << "FaultChild hung";
+    if (!Ended(60000)) ADD_FAILURE() << "FaultChild hung";
     for (const QByteArray& line : fProcess.readAllStandardOutput().split('\n'))
       if (!line.isEmpty()) fRun.Lines << QString::fromUtf8(line).trimmed();
     fRun.Crashed = fProcess.exitStatus() == QProcess::CrashExit;

@@ -1,6 +1,7 @@
 // The update check against real servers on 127.0.0.1: the website version text, the
 // version file in the configuration folder and "Last Update" after each kind of answer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -294,4 +295,58 @@ TEST_F(UpdateCheckTest, InTheBackgroundNothingWaitsAndOneCheckServesBoth) {
   QTRY_VERIFY(background.has_value());
   EXPECT_EQ(background->WebSiteVersion.toStdString(), "v2.6.0");
   EXPECT_EQ(server.Requests.size(), 1);
+}
+
+// The version file is the program's own: a link there (to another file of the user's) is
+// replaced by a regular file and never written or read through; a pipe there is neither read
+// nor replaced, and nobody waits for a writer.
+TEST_F(UpdateCheckTest, TheVersionFileIsTheProgramsOwn) {
+  QTemporaryDir home;
+  const QString bashrc = home.filePath(".bashrc");
+  const QByteArray rc = "alias ls='ls --color'\n";
+  const auto kindOf = [](const QString& path) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "nothing";
+    return S_ISLNK(st.st_mode) ? "link" : S_ISFIFO(st.st_mode) ? "pipe" : "file";
+  };
+  struct {
+    const char* what;
+    bool link;    // else a pipe
+    bool served;  // else 404
+    const char* result;
+    const char* website;
+    const char* kindAfter;
+  } cases[] = {
+      {"a link, then a fetch", true, true, "Fetched", "v2.8.0", "file"},
+      {"a link, then a failed fetch", true, false, "Failed", "", "link"},
+      {"a pipe, then a fetch", false, true, "Failed", "", "pipe"},
+      {"a pipe, then a failed fetch", false, false, "Failed", "", "pipe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dm->VersionFilePath();
+    QFile::remove(path);
+    QFile target(bashrc);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(rc);
+    target.close();
+    if (c.link)
+      ASSERT_TRUE(QFile::link(bashrc, path));
+    else
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    TServer& server = Start(c.served ? Serve("v2.8.0\r\n")
+                                     : TServer::THandler([](const TRequest&, QTcpSocket& s) {
+                                         Respond(s, "404 Not Found", "");
+                                       }));
+    const TKelUpdateOutcome outcome = Check(server.Url());
+    EXPECT_STREQ(ResultName(outcome.Result), c.result);
+    EXPECT_EQ(outcome.WebSiteVersion.toStdString(), c.website);
+    EXPECT_STREQ(kindOf(path), c.kindAfter);
+    if (QStringLiteral("file") == QLatin1String(c.kindAfter)) EXPECT_EQ(File(), "v2.8.0\r\n");
+    EXPECT_EQ(ReadAll(bashrc), rc);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".bashrc"});
+    EXPECT_EQ(QDir(dm->ConfigFolder())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{VersionFileName});
+  }
 }

@@ -50,11 +50,9 @@ gFPrNeohiJxuk4YGEFQxsd5kgy2hSjzZTbdsUvgGc0CIwMuMBZYTz3B2
 -----END PRIVATE KEY-----
 )";
 
-// The client side trusts the test certificate from now on.
+// The update check trusts the test certificate from now on.
 inline void TrustTestCertificate() {
-  QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-  conf.addCaCertificate(QSslCertificate(QByteArray(kCertificate)));
-  QSslConfiguration::setDefaultConfiguration(conf);
+  SetUpdateCaCertificates(QByteArray(kCertificate));
 }
 
 struct TRequest {

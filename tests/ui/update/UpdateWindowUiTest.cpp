@@ -2,12 +2,13 @@
 // the window is shown, nothing of the network at start, and the proxy password an older
 // version left in the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +105,8 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckRunsAfterTheWindowIsShownWithoutWaitingFo
   Start("Update Check=1\r\nLast Update=20000101\r\n");
   // Nothing of the network while the window is made and shown.
   form->show();
-  EXPECT_TRUE(dm->findChildren<QNetworkAccessManager*>().isEmpty());
+  EXPECT_TRUE(dm->findChildren<TKelUpdateCheck*>().isEmpty());
+  EXPECT_EQ(TKelUpdateCheck::Transfers(), 0);
   EXPECT_EQ(server.Connections, 0);
   EXPECT_EQ(form->CurrentPrefs().LastUpdate, "20000101");
   // A moment later it runs, the window in use meanwhile, and announces the newer version.
@@ -113,7 +115,7 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckRunsAfterTheWindowIsShownWithoutWaitingFo
   EXPECT_EQ(notices[0].Label, "A newer version is available");
   EXPECT_EQ(server.Requests.size(), 1);
   EXPECT_EQ(form->CurrentPrefs().LastUpdate, TodayYMD());
-  EXPECT_TRUE(dm->findChildren<QNetworkAccessManager*>().isEmpty());  // gone with the check
+  QTRY_COMPARE(TKelUpdateCheck::Transfers(), 0);  // gone with the check
   // Once a run.
   QTest::qWait(TKelCalcForm::StartupUpdateCheckDelayMs + 200);
   EXPECT_EQ(server.Requests.size(), 1);
@@ -154,7 +156,7 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckSaysNothingUnlessANewerVersionIsThere) {
     if (c.fetched) {
       // However slow the machine: until the request came and the check is over.
       QTRY_COMPARE_WITH_TIMEOUT(int(server.Requests.size()), 1, 10000);
-      QTRY_VERIFY_WITH_TIMEOUT(dm->findChildren<QNetworkAccessManager*>().isEmpty(), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(TKelUpdateCheck::Transfers(), 0, 10000);
     }
     QTest::qWait(300);
     EXPECT_EQ(server.Requests.size(), c.fetched ? 1 : 0);
@@ -175,4 +177,22 @@ TEST_F(UpdateWindowTest, APasswordFromAnOlderFileIsKeptInMemoryAndNeverWrittenBa
   EXPECT_EQ(Key("Proxy User"), "me");
   // Without a secret store (as in every ui test) it lasts this session only.
   EXPECT_FALSE(dm->SecretStoreAnswered());
+}
+
+TEST_F(UpdateWindowTest, AVersionFileThatIsAPipeLeavesTheWindowAnswering) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dm->VersionFilePath()).constData(), 0600), 0);
+  server.Handler = [](const TRequest&, QTcpSocket& s) { Respond(s, "404 Not Found", ""); };
+  Start("Update Check=1\r\nLast Update=20000101\r\n");
+  form->show();
+  // The weekly check runs a moment after the start, fails, and looks for an earlier file.
+  QTRY_COMPARE_WITH_TIMEOUT(int(server.Requests.size()), 1, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(form->CurrentPrefs().LastUpdate, TodayYMD(), 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(TKelUpdateCheck::Transfers(), 0, 10000);
+  QTest::keyClicks(form.get(), "12+");
+  EXPECT_EQ(form->Controls().ValueDisplay->text().toStdString(), "0000000000000012");
+  QTest::keyClick(form.get(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(QFileInfo(dm->VersionFilePath()).exists());
+  EXPECT_FALSE(QFileInfo(dm->VersionFilePath()).isFile());  // still the pipe
 }

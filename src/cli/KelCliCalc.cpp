@@ -1,0 +1,209 @@
+#include "cli/KelCliCalc.h"
+
+#include <array>
+#include <exception>
+
+#include "core/bits/KelBitsText.h"
+#include "core/engine/KelKitVextalEngine.h"
+#include "core/expression/KelEqnRecorder.h"
+#include "core/expression/KelEqnReplay.h"
+#include "core/expression/KelEqnWords.h"
+#include "core/text/KelKitConvert.h"
+
+namespace {
+
+// The only place that names the engine's type.
+using TKelEngine = IKelVextalEngine;
+// A fresh engine with the window's settings at their first defaults, but for those the
+// options choose: each option that sets a mode of the engine sets it here.
+std::shared_ptr<TKelEngine> NewEngine(const TKelCliSettings& Settings) {
+  std::shared_ptr<TKelEngine> engine = CreateKelVextalEngine();
+  engine->AllClear();
+  engine->SetPrefixFunctions(false);
+  engine->SetPrecedence(Settings.Precedence);
+  return engine;
+}
+
+// The tokens of the base and size words, and of the operators that take the number shown as
+// their left (or only) operand, each made by the tokeniser from the words the keypad records.
+struct TKelTokenKinds {
+  std::array<bool, 256> Mode{};
+  std::array<bool, 256> TakesShown{};
+  std::string Recall;  // the memory recall word's
+  TKelTokenKinds() {
+    std::string unknown;
+    Recall = TokeniseStr(EqnText(TKelEqnOp::MemoryRecall), unknown);
+    const auto mark = [&](std::array<bool, 256>& set, std::string_view word) {
+      for (char c : TokeniseStr(word, unknown))
+        if (c != ' ') set[static_cast<unsigned char>(c)] = true;
+    };
+    for (TKelBaseDisplay b : {bdBin, bdDec, bdHex, bdOct}) mark(Mode, EqnBaseText(b));
+    for (TKelBitSize s : {eb8Bits, eb16Bits, eb32Bits, eb64Bits}) mark(Mode, EqnBitsText(s));
+    for (TKelEqnOp op :
+         {TKelEqnOp::Add, TKelEqnOp::Subtract, TKelEqnOp::Multiply, TKelEqnOp::Divide,
+          TKelEqnOp::Equals, TKelEqnOp::Mod, TKelEqnOp::And, TKelEqnOp::Or, TKelEqnOp::Xor,
+          TKelEqnOp::Xnor, TKelEqnOp::Nand, TKelEqnOp::Nor, TKelEqnOp::Not, TKelEqnOp::Neg,
+          TKelEqnOp::Shl, TKelEqnOp::Shr, TKelEqnOp::Rol, TKelEqnOp::Ror})
+      TakesShown[static_cast<unsigned char>(EqnToken(op))] = true;
+  }
+};
+const TKelTokenKinds& TokenKinds() {
+  static const TKelTokenKinds kinds;
+  return kinds;
+}
+
+// Characters that end a word for the tokeniser: blanks and the operator characters.
+bool EndsWord(char c) {
+  return static_cast<unsigned char>(c) <= 32 ||
+         std::string_view("()*+-/=\\").find(c) != std::string_view::npos;
+}
+
+// Every word "ans" (any case) replaced by the memory recall word.
+std::string WithAnsRecalled(std::string_view Line) {
+  std::string s;
+  s.reserve(Line.size() + 8);
+  for (size_t i = 0; i < Line.size();) {
+    const bool starts = i == 0 || EndsWord(Line[i - 1]);
+    if (starts && i + 3 <= Line.size() && (i + 3 == Line.size() || EndsWord(Line[i + 3])) &&
+        (Line[i] | 0x20) == 'a' && (Line[i + 1] | 0x20) == 'n' && (Line[i + 2] | 0x20) == 's') {
+      s += EqnText(TKelEqnOp::MemoryRecall);
+      i += 3;
+    } else {
+      s += Line[i++];
+    }
+  }
+  return s;
+}
+
+constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
+
+}  // namespace
+
+// Stands for the window's own engine, which takes the replay's result with the quiet setters
+// and shows it in its value display grouped by its spacing.
+struct TKelCliCalc::TShow {
+  explicit TShow(const TKelCliSettings& Settings) : Engine(NewEngine(Settings)) {}
+  std::shared_ptr<TKelEngine> Engine;
+  unsigned Shown = 0;
+};
+
+TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
+    : fSettings(Settings), fBase(Settings.Base), fBits(Settings.Bits), fShow(new TShow(Settings)) {
+  // As the base selector does, decimal brings 64 bits.
+  if (fBase == bdDec) fBits = eb64Bits;
+  fShow->Engine->SetSpacing(Settings.Spacing);
+}
+
+TKelCliCalc::~TKelCliCalc() = default;
+
+// The tokens of the words the window records after AC in the current modes. The tokeniser
+// ends them as it starts (no word, no pending count, a last word that is no shift), so their
+// tokens followed by an expression's are the tokens of the two texts one after the other.
+const std::string& TKelCliCalc::OpeningTokens() {
+  if (fOpening.empty() || fOpeningBase != fBase || fOpeningBits != fBits) {
+    TKelEqnRecorder opening;
+    opening.Clear(fBits, fBase);
+    std::string unknown;
+    fOpening = TokeniseStr(opening.Text(), unknown);
+    fOpeningBase = fBase;
+    fOpeningBits = fBits;
+  }
+  return fOpening;
+}
+
+TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirst,
+                                           const int64_t* Memory) {
+  fTokens = OpeningTokens();
+  if (RecallFirst) fTokens += TokenKinds().Recall;
+  fTokens += Own;
+
+  TReplayed r;
+  std::shared_ptr<TKelEngine> engine = NewEngine(fSettings);
+  if (Memory) engine->SetMemory(*Memory);
+  // The replay goes on after an error, as in the window; the first error is the answer.
+  engine->SetOnError([&r](auto& e) {
+    if (r.Error.empty()) r.Error = e.GetLastError();
+  });
+  ReplayTokens(*engine, fTokens, false);
+  try {
+    r.Value = engine->GetDisplayValue();
+  } catch (const std::exception&) {
+    r.Value = 0;
+  }
+  r.Base = engine->GetBaseDisplay();
+  r.Bits = engine->GetBitSize();
+  engine->SetOnError({});
+  return r;
+}
+
+void TKelCliCalc::Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, std::string& Out) {
+  if (fSettings.All) {
+    const TKelBitsLines lines = BitsLines(Value, Bits);
+    for (int i = 0; i < kKelBitsLineCount; ++i) {
+      Out += PadRightTo(std::string(BitsLineCaption(TKelBitsLine(i))), ' ', 10);
+      Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
+      Out += '\n';
+    }
+    return;
+  }
+  TKelEngine& e = *fShow->Engine;
+  e.SetBitSize2(Bits);
+  e.SetBaseDisplay2(Base);
+  e.InputValue(Value);
+  Out += e.GetDisplayStr();
+  Out += '\n';
+  // Each value stays on its stack and in its history; nobody reads them.
+  if (++fShow->Shown % 4096 == 0) e.AllClear();
+}
+
+int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {
+  std::string unknown;
+  const std::string own = TokeniseStr(Expression, unknown);
+  if (!unknown.empty()) {
+    Message = kRefusedMessage;
+    return kCliRefused;
+  }
+  const TReplayed r = Replay(own, false, nullptr);
+  if (!r.Error.empty()) {
+    Message = r.Error;
+    return kCliEngineError;
+  }
+  Show(r.Value, r.Base, r.Bits, Out);
+  return 0;
+}
+
+int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
+  std::string unknown;
+  const std::string own = TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown);
+  if (!unknown.empty()) {
+    Message = kRefusedMessage;
+    return kCliRefused;
+  }
+  const TKelTokenKinds& kinds = TokenKinds();
+  bool modesOnly = !own.empty();
+  for (char c : own) modesOnly = modesOnly && kinds.Mode[static_cast<unsigned char>(c)];
+
+  // The last result is in the memory, where "ans" recalls it from; a leading operator
+  // recalls it first.
+  const bool recall = fHasLast && !modesOnly && !own.empty() &&
+                      kinds.TakesShown[static_cast<unsigned char>(own[0])];
+  const TReplayed r = Replay(own, recall, fHasLast ? &fLast : nullptr);
+  if (modesOnly) {
+    fBase = r.Base;
+    fBits = r.Bits;
+    // As the window's size selector is locked in Dec.
+    if (fBase == bdDec && fBits != eb64Bits) {
+      fBits = eb64Bits;
+      Message = "decimal works at 64 bits; the word size stays 64 bits";
+    }
+    return 0;
+  }
+  if (!r.Error.empty()) {
+    Message = r.Error;
+    return kCliEngineError;
+  }
+  Show(r.Value, r.Base, r.Bits, Out);
+  fLast = r.Value;
+  fHasLast = true;
+  return 0;
+}

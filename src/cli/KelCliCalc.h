@@ -1,0 +1,61 @@
+// The calculator behind the terminal twin: an expression is tokenised and replayed on a fresh
+// engine exactly as the window's expression dialog does, and its result is shown as the
+// window's value display shows it after Compute.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/KelCliOptions.h"
+#include "core/engine/KelKitGlobals.h"
+
+// Exit statuses.
+constexpr int kCliRefused = 1;      // a word the tokeniser does not know
+constexpr int kCliEngineError = 2;  // division by zero, overflow
+constexpr int kCliUsage = 64;       // a bad option
+constexpr int kCliIoError = 74;     // reading or writing failed
+
+class TKelCliCalc {
+ public:
+  explicit TKelCliCalc(const TKelCliSettings& Settings);
+  ~TKelCliCalc();
+
+  // One expression in the modes of the options, as the expression dialog computes it. Appends
+  // the result to Out (a line, or the --all lines, each ended by a newline) and returns 0, or
+  // returns kCliRefused or kCliEngineError with the message in Message.
+  int Evaluate(std::string_view Expression, std::string& Out, std::string& Message);
+
+  // One line at the prompt. A line of base and size words only changes the modes for the lines
+  // after it and prints nothing. The word "ans" stands for the last result, and a line that
+  // begins with an operator works on it, as the window's keys do after "=".
+  int EvaluateLine(std::string_view Line, std::string& Out, std::string& Message);
+
+  TKelBaseDisplay Base() const { return fBase; }
+  TKelBitSize Bits() const { return fBits; }
+
+ private:
+  struct TReplayed {
+    std::string Error;
+    int64_t Value = 0;
+    TKelBaseDisplay Base = bdHex;
+    TKelBitSize Bits = eb64Bits;
+  };
+  const std::string& OpeningTokens();
+  // Replays the opening words, MR when RecallFirst, then the expression's own tokens.
+  TReplayed Replay(std::string_view Own, bool RecallFirst, const int64_t* Memory);
+  void Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, std::string& Out);
+
+  TKelCliSettings fSettings;
+  TKelBaseDisplay fBase;
+  TKelBitSize fBits;
+  std::string fOpening;  // OpeningTokens, for the modes below
+  TKelBaseDisplay fOpeningBase = bdHex;
+  TKelBitSize fOpeningBits = eb64Bits;
+  std::string fTokens;
+  bool fHasLast = false;
+  int64_t fLast = 0;
+  struct TShow;
+  std::unique_ptr<TShow> fShow;
+};

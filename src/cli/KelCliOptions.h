@@ -1,0 +1,40 @@
+// The command line of the terminal twin: one table of options, read with getopt_long. An option
+// is one row: its names, its argument, its help line and what it sets.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine/KelKitGlobals.h"
+
+// What the options choose. The defaults are the window's own at its first start.
+struct TKelCliSettings {
+  TKelBaseDisplay Base = bdHex;
+  TKelBitSize Bits = eb64Bits;
+  bool BitsGiven = false;
+  bool Precedence = true;
+  TKelProgSpacing Spacing = psNone;
+  bool All = false;
+};
+
+enum class TKelCliAction { Run, Help, Version, Usage };
+
+struct TKelCliCommand {
+  TKelCliAction Action = TKelCliAction::Run;
+  TKelCliSettings Settings;
+  std::vector<std::string> Words;  // the expression's words; none: read standard input
+  std::string Problem;             // with Usage: what was wrong, as one line
+};
+
+// The options and then the words; options stop at the first word, or after "--", so that an
+// expression may hold "-" and words that look like options.
+TKelCliCommand ParseCliCommand(int argc, char** argv);
+
+// The usage line and one line per option, for --help.
+std::string CliHelpText();
+// The usage line and where to find more, after a bad option.
+std::string CliUsageText();
+
+// The name the program was called by, for its messages.
+constexpr std::string_view kCliName = "kelvextal";

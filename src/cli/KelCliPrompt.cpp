@@ -1,0 +1,103 @@
+// The prompt on a terminal. The line editing library is loaded here, when a prompt is first
+// shown, so that the runs without a terminal never load it; without it the prompt still
+// works, with the terminal's own line input.
+#include <dlfcn.h>
+#include <editline/readline.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cli/KelCliRun.h"
+#include "core/engine/KelKitWordMath.h"
+#include "core/expression/KelEqnWords.h"
+#include "core/text/KelKitConvert.h"
+
+namespace {
+
+// The library's functions that the prompt uses, typed by its own header.
+struct TKelLineEditor {
+  decltype(&::readline) ReadLine = nullptr;
+  decltype(&::add_history) AddHistory = nullptr;
+  decltype(&::using_history) UsingHistory = nullptr;
+  decltype(&::stifle_history) StifleHistory = nullptr;
+
+  // Empty when loaded, else why not.
+  std::string Load() {
+    void* library = dlopen(KEL_LIBEDIT_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return dlerror();
+    const auto find = [library](auto& function, const char* name) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      return function != nullptr;
+    };
+    if (find(ReadLine, "readline") && find(AddHistory, "add_history") &&
+        find(UsingHistory, "using_history") && find(StifleHistory, "stifle_history"))
+      return {};
+    ReadLine = nullptr;
+    return std::string(KEL_LIBEDIT_SONAME) + " lacks the functions of readline";
+  }
+};
+
+// A line without editing, as the terminal gives it; false at the end of input.
+bool ReadPlainLine(const std::string& Prompt, std::string& Line) {
+  std::fputs(Prompt.c_str(), stdout);
+  std::fflush(stdout);
+  Line.clear();
+  for (int c; (c = std::getchar()) != EOF;) {
+    if (c == '\n') return true;
+    Line += char(c);
+  }
+  return !Line.empty();
+}
+
+// "hex64> ": the base word and the word size, so the prompt says which words change them.
+std::string PromptText(const TKelCliCalc& Calc) {
+  std::string base(TrimBlanks(EqnBaseText(Calc.Base())));
+  for (char& c : base) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return base + std::to_string(WordBits(Calc.Bits())) + "> ";
+}
+
+}  // namespace
+
+int RunCliPrompt(TKelCliCalc& Calc, bool All) {
+  TKelLineEditor editor;
+  const std::string problem = editor.Load();
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: no line editing (%s)\n", std::string(kCliName).c_str(),
+                 problem.c_str());
+  } else {
+    editor.UsingHistory();
+    editor.StifleHistory(1000);
+  }
+  int status = 0;
+  bool atEnd = false;
+  std::string text, out, message;
+  while (!atEnd) {
+    const std::string prompt = PromptText(Calc);
+    if (editor.ReadLine) {
+      char* raw = editor.ReadLine(prompt.c_str());
+      atEnd = !raw;
+      text = raw ? raw : "";
+      std::free(raw);
+    } else {
+      atEnd = !ReadPlainLine(prompt, text);
+    }
+    const std::string_view trimmed = TrimBlanks(text);
+    if (trimmed.empty()) continue;
+    if (editor.AddHistory) editor.AddHistory(text.c_str());
+    if (trimmed == "quit" || trimmed == "exit") break;
+    out.clear();
+    message.clear();
+    const int s = Calc.EvaluateLine(trimmed, out, message);
+    status = s > status ? s : status;
+    if (All && !out.empty()) out += '\n';
+    std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  }
+  if (atEnd) std::fputc('\n', stdout);  // the shell's prompt on a line of its own after Ctrl+D
+  std::fflush(stdout);
+  return status;
+}

@@ -1,0 +1,173 @@
+#include "core/text/KelKitLiterals.h"
+
+#include "core/bits/KelBitsText.h"
+#include "core/text/KelKitConvert.h"
+
+namespace {
+
+bool IsSeparator(char c) {
+  return c == '\'' || c == '_';
+}
+
+bool IsWordChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         IsSeparator(c);
+}
+
+bool IsDigitAt(std::string_view s, size_t i, TKelBaseDisplay Base) {
+  return i < s.size() && IsDigitOfBase(static_cast<unsigned char>(s[i]), Base);
+}
+
+int RadixOf(TKelBaseDisplay Base) {
+  switch (Base) {
+    case bdBin:
+      return 2;
+    case bdOct:
+      return 8;
+    case bdHex:
+      return 16;
+    default:
+      return 10;
+  }
+}
+
+unsigned DigitValue(char c) {
+  return c <= '9' ? unsigned(c - '0') : unsigned((c | 0x20) - 'a' + 10);
+}
+
+// The base a prefix at Pos names, in the base shown; false when there is none.
+bool PrefixAt(std::string_view s, size_t Pos, TKelBaseDisplay Shown, TKelBaseDisplay& Base) {
+  if (Pos + 1 >= s.size() || s[Pos] != '0') return false;
+  switch (s[Pos + 1]) {
+    case 'x':
+    case 'X':
+      Base = bdHex;
+      return true;
+    case 'o':
+    case 'O':
+      Base = bdOct;
+      return true;
+    case 'b':
+    case 'B':
+      Base = bdBin;
+      return Shown != bdHex;
+    default:
+      return false;
+  }
+}
+
+struct TDigits {
+  uint64_t Value = 0;
+  size_t End = 0;
+  bool Any = false, Separated = false, TooLarge = false;
+};
+
+// The digits of the base from Pos, a separator taken only between two digits; the scan goes
+// on past 64 bits so that a literal too large is seen whole.
+TDigits ScanDigits(std::string_view s, size_t Pos, TKelBaseDisplay Base) {
+  TDigits d;
+  const uint64_t radix = uint64_t(RadixOf(Base));
+  while (IsDigitAt(s, Pos, Base)) {
+    const uint64_t digit = DigitValue(s[Pos]);
+    if (d.Value > (UINT64_MAX - digit) / radix) d.TooLarge = true;
+    d.Value = d.Value * radix + digit;
+    d.Any = true;
+    ++Pos;
+    if (Pos < s.size() && IsSeparator(s[Pos]) && IsDigitAt(s, Pos + 1, Base)) {
+      d.Separated = true;
+      ++Pos;
+    }
+  }
+  d.End = Pos;
+  return d;
+}
+
+// The end of a suffix at Pos (Pos itself when there is none): an optional u and an optional l
+// or ll, in either order, each letter in any case.
+size_t SuffixEnd(std::string_view s, size_t Pos) {
+  auto is = [&](size_t i, char lower) { return i < s.size() && (s[i] | 0x20) == lower; };
+  auto longs = [&](size_t i) { return is(i, 'l') ? (is(i + 1, 'l') ? i + 2 : i + 1) : i; };
+  if (is(Pos, 'u')) return longs(Pos + 1);
+  const size_t l = longs(Pos);
+  return l > Pos && is(l, 'u') ? l + 1 : l;
+}
+
+// A prefix of the base at the start of a word anywhere in the text.
+bool HasPrefixInside(std::string_view s, TKelBaseDisplay Shown) {
+  TKelBaseDisplay base;
+  for (size_t i = 0; i < s.size(); ++i)
+    if ((i == 0 || !IsWordChar(s[i - 1])) && PrefixAt(s, i, Shown, base)) return true;
+  return false;
+}
+
+std::string_view WithoutTrailingMark(std::string_view s) {
+  s = TrimBlanks(s);
+  if (s.size() > 1 && (s.back() == ';' || s.back() == ','))
+    s = TrimBlanks(s.substr(0, s.size() - 1));
+  return s;
+}
+
+int64_t Signed(uint64_t Pattern, bool Negative) {
+  return static_cast<int64_t>(Negative ? 0 - Pattern : Pattern);
+}
+
+}  // namespace
+
+TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseDisplay Base) {
+  TKelLiteralScan scan;
+  TKelBaseDisplay radix;
+  if (!PrefixAt(Text, Pos, Base, radix)) return scan;
+  const TDigits d = ScanDigits(Text, Pos + 2, radix);
+  const size_t end = SuffixEnd(Text, d.End);
+  scan.State = TKelLiteralScan::Refused;
+  if (!d.Any || d.TooLarge || (end < Text.size() && IsWordChar(Text[end]))) return scan;
+  scan.State = TKelLiteralScan::Read;
+  scan.Value = d.Value;
+  scan.End = end;
+  return scan;
+}
+
+int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
+  const std::string_view s = WithoutTrailingMark(Text);
+  const bool signed_ = !s.empty() && (s[0] == '-' || s[0] == '+');
+  const bool negative = signed_ && s[0] == '-';
+  const size_t start = signed_ ? 1 : 0;
+
+  const TKelLiteralScan prefixed = ScanPrefixedLiteral(s, start, Base);
+  if (prefixed.State == TKelLiteralScan::Read && prefixed.End == s.size())
+    return Signed(prefixed.Value, negative);
+  if (prefixed.State != TKelLiteralScan::None || HasPrefixInside(s, Base)) throw EKelConvertError();
+
+  // Unprefixed: the base's digits, and in Dec a sign and a suffix.
+  const TDigits d = ScanDigits(s, start, Base);
+  const size_t end = Base == bdDec && d.Any ? SuffixEnd(s, d.End) : d.End;
+  const bool whole = d.Any && end == s.size() && (!signed_ || Base == bdDec);
+  if (whole && (d.Separated || end != d.End)) {
+    if (d.TooLarge) throw EKelConvertError();
+    return Signed(d.Value, negative);
+  }
+  if (s.find_first_of("'_") != std::string_view::npos) throw EKelConvertError();
+  return TextToValue(std::string(s), Base, Unsigned);
+}
+
+std::string WordLiteralText(int64_t V, TKelBitSize Size, TKelCopyAs Form) {
+  const TKelBitsLines lines = BitsLines(V, Size);
+  switch (Form) {
+    case TKelCopyAs::Hex:
+      return "0x" + lines[TKelBitsLine::Hex];
+    case TKelCopyAs::CLiteral:
+      return "0x" + lines[TKelBitsLine::Hex] + (Size == eb64Bits ? "ull" : "u");
+    case TKelCopyAs::SignedDec:
+      return lines[TKelBitsLine::Signed];
+    case TKelCopyAs::UnsignedDec:
+      return lines[TKelBitsLine::Unsigned];
+    case TKelCopyAs::Bin:
+      return "0b" + lines[TKelBitsLine::Bin];
+    default:
+      return "0o" + lines[TKelBitsLine::Oct];
+  }
+}
+
+std::string WordUnsignedDecText(int64_t V, TKelBitSize Size) {
+  return std::to_string(WordPattern(V, Size));
+}

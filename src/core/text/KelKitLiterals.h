@@ -1,0 +1,66 @@
+// Numbers as programmers write them in code: the literals the calculator reads from pasted and
+// transferred text, and the texts of "Copy As".
+//
+// A literal is an optional "-" or "+", a prefix with digits, or in Dec plain decimal digits,
+// and an optional suffix:
+//   0x 0X  hexadecimal, in every base
+//   0o 0O  octal, in every base
+//   0b 0B  binary, in Dec, Oct and Bin; in Hex "0B1F" is the hex number B1F, as it always was
+//   digit separators ' and _, one at a time between two digits ("1'000", "0xFF_FF"), in every
+//   base, with or without a prefix
+//   suffixes u, l, ll, ul, lu, ull, llu in any case, after a prefixed literal or a decimal
+//   number (in Hex no suffix follows unprefixed digits: they are all hex digits)
+// A literal stands for its 64-bit pattern; a minus negates it modulo 2^64, so
+// -0x8000000000000000 is the most negative value. A literal whose digits pass 64 bits is
+// refused, never cut.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/engine/KelKitGlobals.h"
+
+// What a pasted, transferred or replayed text is read as in the base. The text may have blanks
+// around it and one ";" or "," after it. A text that begins with a prefix (after its sign) must
+// be a whole literal; one with a prefix elsewhere at the start of a word ("12 0x3") or with a
+// separator that is no literal's is refused as well. An unprefixed literal needs a separator
+// or a suffix to count as one; any other text is read exactly as TextToValue reads it (with
+// Unsigned, a decimal number as UnsignedDecTextToInt64 reads it). Refusals raise
+// EKelConvertError, the message that reading text already gives, in every base.
+int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
+
+// A prefixed literal at Pos (no sign; that is an operator in an expression). None: no prefix
+// of the base there. Read: Value is its pattern and End the position after it. Refused: a
+// prefix without digits, a separator not between two digits, digits past 64 bits, or a letter,
+// digit or separator straight after the literal (End is then undefined).
+struct TKelLiteralScan {
+  enum TState { None, Read, Refused } State = None;
+  uint64_t Value = 0;
+  size_t End = 0;
+};
+TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseDisplay Base);
+
+// ---- Copy As ---------------------------------------------------------------------------------
+
+// The forms in the submenu's order.
+enum class TKelCopyAs { Hex, CLiteral, SignedDec, UnsignedDec, Bin, Oct };
+inline constexpr int kKelCopyAsCount = 6;
+
+// The low word-size bits of V as the form writes them:
+//   Hex          "0x" and the word's hexadecimal digits          0x00FF at 16 bits
+//   CLiteral     Hex with the suffix of the word's unsigned type: "u" up to 32 bits
+//                (0xFFFFFFFFu), "ull" at 64 bits (0xFFFFFFFFFFFFFFFFull)
+//   SignedDec    the word read as signed                         -1
+//   UnsignedDec  the word read as unsigned                       65535
+//   Bin          "0b" and the word's binary digits               0b0000000011111111
+//   Oct          "0o" and the word's octal digits                0o000377
+// Digits are padded to the word, as the calculator's display pads them (3, 6, 11, 22 in Oct).
+// Each reads back through PastedTextToValue as the same word: the prefixed ones in every base
+// that takes their prefix (Bin not in Hex), the decimal ones in Dec (UnsignedDec at 64 bits
+// above the signed top only with Unsigned).
+std::string WordLiteralText(int64_t V, TKelBitSize Size, TKelCopyAs Form);
+
+// The word read as unsigned, in decimal: 255 for -1 at 8 bits, 18446744073709551615 at 64.
+std::string WordUnsignedDecText(int64_t V, TKelBitSize Size);

@@ -1,0 +1,8 @@
+#include "ui/platform/KelKitWindowing.h"
+
+#include <QGuiApplication>
+
+bool PlatformPlacesWindows() {
+  // "wayland", "wayland-egl", "wayland-xcomposite-…": every form of the Wayland plugin.
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

@@ -1,0 +1,6 @@
+// What the window system lets a program do with its windows.
+#pragma once
+
+// False on Wayland: there the compositor places every window and tells no program where, so
+// a position can be neither set nor read back (pos() is only the window's frame margins).
+bool PlatformPlacesWindows();

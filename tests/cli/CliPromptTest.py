@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The prompt of kelvextal on a pseudo-terminal, as a user types at it: results, the modes a
+line of base and size words sets, "ans" and a leading operator, line editing and history,
+messages, and how it ends.
+
+    CliPromptTest.py PROGRAM
+"""
+import os
+import pty
+import re
+import select
+import sys
+
+PROGRAM = sys.argv[1]
+WAIT = 20  # seconds before a missing answer counts as a hang
+
+
+class Session:
+    def __init__(self, *args):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.environ["TERM"] = "dumb"
+            os.environ.pop("EDITRC", None)
+            os.environ["HOME"] = "/nonexistent"  # no ~/.editrc of the user's
+            os.execv(PROGRAM, [PROGRAM, *args])
+        self.seen = ""
+
+    def expect(self, text):
+        """Reads until `text` has been written, and returns what came before it."""
+        while text not in self.seen:
+            ready, _, _ = select.select([self.fd], [], [], WAIT)
+            if not ready:
+                fail(f"waited for {text!r}; the terminal shows {self.seen!r}")
+            try:
+                chunk = os.read(self.fd, 4096).decode("utf-8", "replace")
+            except OSError:
+                chunk = ""
+            if not chunk:
+                fail(f"the program ended before {text!r}; the terminal shows {self.seen!r}")
+            self.seen += chunk
+        before, _, self.seen = self.seen.partition(text)
+        return before
+
+    def line(self, keys, prompt):
+        """Types `keys` and Enter; returns the lines printed before the next prompt."""
+        os.write(self.fd, keys.encode() + b"\r")
+        self.expect("\r\n")  # the echo of what was typed, with the editor's redraws
+        return self.expect(prompt).replace("\r\n", "\n")
+
+    def end(self, keys):
+        os.write(self.fd, keys)
+        while True:  # drain, so the program never blocks on a full terminal
+            ready, _, _ = select.select([self.fd], [], [], WAIT)
+            if not ready:
+                fail("the program did not end")
+            try:
+                chunk = os.read(self.fd, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            self.seen += chunk.decode("utf-8", "replace")
+        _, status = os.waitpid(self.pid, 0)
+        return os.waitstatus_to_exitcode(status)
+
+
+failures = []
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+
+#The default modes, the last result carried on, a mode line, editing and history.
+s = Session()
+s.expect("hex64> ")
+H = "hex64> "
+D = "dec64> "
+for keys, prompt, want in [
+    ("1+1", H, "0000000000000002\n"),
+    ("+ 5", H, "0000000000000007\n"),             # a leading operator works on the result
+    ("ans * 2", H, "000000000000000E\n"),         # "ans" is the last result
+    ("shl 4", H, "00000000000000E0\n"),
+    ("neg", H, "FFFFFFFFFFFFFF20\n"),
+    ("", H, ""),                                  # a blank line prints nothing
+    ("dec", D, ""),                               # a mode line prints nothing
+    ("ans", D, "-224\n"),
+    ("- 1", D, "-225\n"),                         # in Dec too, "-" subtracts from the result
+    ("(-5)", D, "-5\n"),
+    ("mr", D, "-5\n"),                            # the line's memory starts with the result
+    ("+4\x01" "3", D, "7\n"),                     # Ctrl+A, then typing at the start
+    ("\x1b[A", D, "7\n"),                         # up: the last line again
+    ("foo", D, "Unable to evaluate Expression!\n"),
+    ("8/0", D, "Division by Zero\n"),
+    ("ans", D, "7\n"),                            # a failing line leaves the result as it was
+    ("bits8", D, "decimal works at 64 bits; the word size stays 64 bits\n"),
+    ("hex bits8", "hex8> ", ""),
+    ("dec bits16", D, "decimal works at 64 bits; the word size stays 64 bits\n"),
+    ("oct bits16", "oct16> ", ""),
+    ("777 + 1", "oct16> ", "001000\n"),
+]:
+    check(f"typing {keys!r}", s.line(keys, prompt), want)
+check("exit status after quit, with lines that failed", s.end(b"quit\r"), 2)
+
+#Options set the first modes; --all prints the bits panel's lines; Ctrl+D ends with status 0.
+s = Session("--base", "bin", "--bits", "8", "--all")
+s.expect("bin8> ")
+check("--all at the prompt", s.line("1000 0001", "bin8> "),
+      "Hex       81\nSigned    -127\nUnsigned  129\nOct       201\nBin       1000 0001\n\n")
+check("exit status after Ctrl+D", s.end(b"\x04"), 0)
+check("Ctrl+D leaves the cursor on a new line", s.seen.replace("\r\n", "\n").endswith("\n"), True)
+
+if failures:
+    print("\n".join("FAIL: " + f for f in failures))
+    sys.exit(1)
+print("the prompt computes, keeps its modes and the last result, edits and ends")

@@ -1,0 +1,85 @@
+// The installed kelvextal reading standard input: one result a line, in order, failing lines
+// kept in step, and long input that crosses every buffer boundary.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/CliRun.h"
+
+using kel_test::RunCli;
+using kel_test::TCliRun;
+
+namespace {
+
+TEST(CliStream, OneResultALineBlankLinesNothingFailuresAnEmptyLine) {
+  const TCliRun r = RunCli({}, "1+1\n\n   \t\nfoo\n8/0\r\nFF and 0F\r\n2*3");
+  EXPECT_EQ(r.Out,
+            "0000000000000002\n"
+            "\n"  // foo
+            "\n"  // 8/0
+            "000000000000000F\n"
+            "0000000000000006\n");
+  EXPECT_EQ(r.Err,
+            "line 4: Unable to evaluate Expression!\n"
+            "line 5: Division by Zero\n");
+  EXPECT_EQ(r.Status, 2);  // the worst of the lines'
+}
+
+TEST(CliStream, StatusSaysWhetherAnyLineFailed) {
+  EXPECT_EQ(RunCli({}, "1\n2\n").Status, 0);
+  EXPECT_EQ(RunCli({}, "1\nfoo\n2\n").Status, 1);
+  EXPECT_EQ(RunCli({}, "8/0\nfoo\n").Status, 2);
+  EXPECT_EQ(RunCli({}, "").Status, 0);
+  EXPECT_EQ(RunCli({}, "").Out, "");
+}
+
+TEST(CliStream, EachLineStartsAfreshInTheOptionsModes) {
+  // A mode word or the memory of one line never reaches the next. The opening words leave a
+  // typed zero in Oct, as in the window's replay, so "+5" adds to it.
+  const TCliRun r = RunCli({"-b", "oct", "-w", "16"}, "dec 10\n10\n7 madd\nmr\n+5\n");
+  EXPECT_EQ(r.Out, "10\n000010\n000007\n000000\n000005\n");
+  EXPECT_EQ(r.Status, 0);
+}
+
+TEST(CliStream, AllPrintsABlockAResultAndAnEmptyLineForAFailure) {
+  const TCliRun r = RunCli({"--all", "--bits", "8"}, "1\nfoo\n\n80\n");
+  EXPECT_EQ(r.Out,
+            "Hex       01\nSigned    1\nUnsigned  1\nOct       001\nBin       0000 0001\n\n"
+            "\n"
+            "Hex       80\nSigned    -128\nUnsigned  128\nOct       200\nBin       1000 0000\n\n");
+  EXPECT_EQ(r.Err, "line 2: Unable to evaluate Expression!\n");
+}
+
+TEST(CliStream, HundredThousandLinesInOrder) {
+  std::string input, expected;
+  for (int i = 0; i < 100000; ++i) {
+    input += std::to_string(i) + " + " + std::to_string(i % 7) + "\n";
+    expected += std::to_string(i + i % 7) + "\n";
+  }
+  const TCliRun r = RunCli({"--base", "dec"}, input);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Err, "");
+  EXPECT_TRUE(r.Out == expected)
+      << "the results differ from the sums, first at byte "
+      << std::mismatch(r.Out.begin(), r.Out.end(), expected.begin(), expected.end()).first -
+             r.Out.begin();
+}
+
+TEST(CliStream, LineLongerThanTheReadBuffer) {
+  std::string sum;
+  for (int i = 0; i < 150000; ++i) sum += "1+";
+  sum += "1";
+  const TCliRun r = RunCli({"-b", "dec"}, "2\n" + sum + "\n3");
+  EXPECT_EQ(r.Out, "2\n150001\n3\n");
+}
+
+TEST(CliStream, ReadAndWriteErrorsAreReported) {
+  const TCliRun full = RunCli({}, "1\n2\n", "/dev/full");
+  EXPECT_EQ(full.Status, 74);
+  EXPECT_NE(full.Err.find("cannot write the results"), std::string::npos) << full.Err;
+  const TCliRun folder = RunCli({}, "", nullptr, "/");  // a folder reads as an error
+  EXPECT_EQ(folder.Status, 74);
+  EXPECT_NE(folder.Err.find("cannot read the expressions"), std::string::npos) << folder.Err;
+}
+
+}  // namespace

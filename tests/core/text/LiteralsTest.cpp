@@ -1,0 +1,330 @@
+// Literals read from pasted text, the prefixed literal found in an expression, and the texts
+// of Copy As: tables of cases, and every Copy As text read back in every base that takes it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/bits/KelBitsText.h"
+#include "core/engine/KelKitWordMath.h"
+#include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
+
+namespace {
+
+constexpr TKelBitSize kSizes[] = {eb8Bits, eb16Bits, eb32Bits, eb64Bits};
+constexpr TKelBaseDisplay kBases[] = {bdBin, bdDec, bdHex, bdOct};
+constexpr uint64_t kAllOnes = 0xFFFFFFFFFFFFFFFF;
+const char* const kBaseNames[] = {"Bin", "Dec", "Hex", "Oct"};
+
+// The pattern a text reads as, or nothing when it is refused.
+std::optional<uint64_t> Pasted(const std::string& Text, TKelBaseDisplay Base,
+                               bool Unsigned = false) {
+  try {
+    return uint64_t(PastedTextToValue(Text, Base, Unsigned));
+  } catch (const EKelConvertError& e) {
+    EXPECT_STREQ(e.what(), "Invalid character found during Base Conversion");
+    return std::nullopt;
+  }
+}
+
+std::optional<uint64_t> Today(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
+  try {
+    return uint64_t(TextToValue(Text, Base, Unsigned));
+  } catch (const EKelConvertError&) {
+    return std::nullopt;
+  }
+}
+
+class LiteralsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetThousandSeparatorProvider([] { return std::string(","); });
+  }
+  void TearDown() override { SetThousandSeparatorProvider({}); }
+};
+
+struct TReadCase {
+  TKelBaseDisplay Base;
+  const char* Text;
+  std::optional<uint64_t> Pattern;  // nothing: refused
+};
+const std::nullopt_t kRefused = std::nullopt;
+
+TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
+  const std::string ones64(64, '1');
+  const TReadCase cases[] = {
+      // Prefixes, in any case.
+      {bdHex, "0x1F", 0x1F},
+      {bdHex, "0X1f", 0x1F},
+      {bdBin, "0x1F", 0x1F},
+      {bdOct, "0x1F", 0x1F},
+      {bdDec, "0x1F", 0x1F},
+      {bdHex, "0o17", 15},
+      {bdDec, "0O17", 15},
+      {bdBin, "0o17", 15},
+      {bdDec, "0b101", 5},
+      {bdOct, "0B101", 5},
+      {bdBin, "0b101", 5},
+      // In Hex 0B is no prefix but the hex digits it always was.
+      {bdHex, "0B1F", 0xB1F},
+      {bdHex, "0b1f", 0xB1F},
+      {bdHex, "0b_1", 0xB1},
+      {bdHex, "0b2", 0xB2},
+      // Separators, one between two digits.
+      {bdDec, "1'000", 1000},
+      {bdDec, "1_000_000", 1000000},
+      {bdHex, "0xFFFF_FFFF", 0xFFFFFFFF},
+      {bdHex, "FF'FF", 0xFFFF},
+      {bdHex, "dead_beef", 0xDEADBEEF},
+      {bdBin, "1010'0101", 0xA5},
+      {bdOct, "7_7", 077},
+      {bdBin, "0b1111'0000", 0xF0},
+      {bdDec, "1'''0", kRefused},
+      {bdHex, "1'''0", kRefused},
+      {bdBin, "1'''0", kRefused},
+      {bdOct, "1'''0", kRefused},
+      {bdDec, "1'", kRefused},
+      {bdDec, "'1", kRefused},
+      {bdHex, "F''F", kRefused},
+      {bdHex, "0x_", kRefused},
+      {bdDec, "0x_", kRefused},
+      {bdHex, "0x_1", kRefused},
+      {bdHex, "0x1_", kRefused},
+      {bdHex, "0x1'_2", kRefused},
+      // Suffixes after a prefixed literal or a decimal number.
+      {bdHex, "0xFFu", 0xFF},
+      {bdHex, "0xFFULL", 0xFF},
+      {bdHex, "0xffUl", 0xFF},
+      {bdHex, "0xFFlu", 0xFF},
+      {bdOct, "0xFFLLU", 0xFF},
+      {bdBin, "0b1ull", 1},
+      {bdDec, "5u", 5},
+      {bdDec, "5ULL", 5},
+      {bdDec, "1'000ul", 1000},
+      {bdDec, "-5l", uint64_t(-5)},
+      {bdHex, "0xFFuu", kRefused},
+      {bdHex, "0xFFlll", kRefused},
+      {bdHex, "0xFFul8", kRefused},
+      {bdDec, "1'000uu", kRefused},
+      {bdOct, "17u", kRefused},  // no suffix after unprefixed octal: refused as it always was
+      // Signs.
+      {bdHex, "-0x1", kAllOnes},
+      {bdBin, "-0x8000000000000000", 0x8000000000000000},
+      {bdDec, "-0x8000000000000000", 0x8000000000000000},
+      {bdDec, "+0x10", 16},
+      {bdOct, "-0o1", kAllOnes},
+      {bdDec, "-1'000", uint64_t(-1000)},
+      {bdDec, "--0x1", kRefused},
+      {bdHex, "-F'F", kRefused},
+      // Blanks and one ";" or "," around.
+      {bdHex, " 0x10; ", 16},
+      {bdDec, "0x10,", 16},
+      {bdBin, "\t0b11 ,\n", 3},
+      {bdBin, "1010;", 10},
+      {bdOct, "17,", 15},
+      {bdHex, "0x1F;;", kRefused},
+      {bdBin, ";", kRefused},
+      // Too large for 64 bits, never cut.
+      {bdHex, "0xFFFFFFFFFFFFFFFF", kAllOnes},
+      {bdHex, "0x10000000000000000", kRefused},
+      {bdDec, "0x1FFFFFFFFFFFFFFFF", kRefused},
+      {bdHex, "0x0000000000000000FF", 0xFF},  // leading zeros do not count
+      {bdOct, "0o1777777777777777777777", kAllOnes},
+      {bdOct, "0o2000000000000000000000", kRefused},
+      {bdDec, "18446744073709551615u", kAllOnes},
+      {bdDec, "18'446'744'073'709'551'615", kAllOnes},
+      {bdDec, "18446744073709551616u", kRefused},
+      {bdDec, "-18446744073709551616u", kRefused},
+      // A prefix without its digits, a digit of another base, a prefix inside.
+      {bdHex, "0x", kRefused},
+      {bdDec, "0x", kRefused},
+      {bdBin, "0x", kRefused},
+      {bdDec, "0b2", kRefused},
+      {bdOct, "0b2", kRefused},
+      {bdBin, "0b2", kRefused},
+      {bdOct, "0o8", kRefused},
+      {bdHex, "0x1G", kRefused},
+      {bdHex, "0x1 2", kRefused},
+      {bdHex, "12 0x3", kRefused},
+      {bdDec, "12 0x3", kRefused},
+      {bdBin, "12 0x3", kRefused},
+      {bdOct, "12 0x3", kRefused},
+      {bdDec, "1 0b1", kRefused},
+      {bdHex, "(0x3)", kRefused},
+      {bdHex, "12 0b3", 0x120B3},  // in Hex that is digits, blanks between as always
+      {bdDec, "10x5", 10},         // no prefix: 0 is inside a number
+  };
+  for (const TReadCase& c : cases)
+    EXPECT_EQ(Pasted(c.Text, c.Base), c.Pattern)
+        << "\"" << c.Text << "\" in " << kBaseNames[c.Base];
+  EXPECT_EQ(Pasted("0b" + ones64, bdDec), kAllOnes);
+  EXPECT_EQ(Pasted("0b1" + ones64, bdBin), kRefused);
+}
+
+// A text with no prefix, separator, suffix or trailing mark reads exactly as it always did,
+// the refusals of Bin and Oct and the cut of a long decimal included.
+TEST_F(LiteralsTest, EverythingElseReadsAsBefore) {
+  const char* const texts[] = {"",
+                               "0",
+                               "FF",
+                               "ff ff",
+                               "1111 0000",
+                               "377",
+                               "1,234",
+                               "12abc",
+                               "abc",
+                               "-0",
+                               "-1",
+                               "+255",
+                               "--5",
+                               "1 000",
+                               "$FF",
+                               "x1f",
+                               "5uu",
+                               "10u",
+                               "99999999999999999999",
+                               "18446744073709551615",
+                               "9223372036854775809",
+                               "FFFFFFFFFFFFFFFFF",
+                               "10000000000000000",
+                               "0123456789ABCDEF1",
+                               "102",
+                               "8",
+                               "G1",
+                               "  42  "};
+  for (const char* text : texts)
+    for (const TKelBaseDisplay base : kBases)
+      for (const bool isUnsigned : {false, true})
+        EXPECT_EQ(Pasted(text, base, isUnsigned), Today(text, base, isUnsigned))
+            << "\"" << text << "\" in " << kBaseNames[base] << (isUnsigned ? " unsigned" : "");
+  // The decimal reading is the only one the unsigned reading changes.
+  EXPECT_EQ(Pasted("18446744073709551615", bdDec, true), kAllOnes);
+  EXPECT_EQ(Pasted("18446744073709551615", bdDec), 1844674407370955161u);
+  EXPECT_EQ(Pasted("0xFFFFFFFFFFFFFFFF", bdDec, true), kAllOnes);
+}
+
+TEST(Literals, PrefixedLiteralInsideAnExpression) {
+  struct TCase {
+    const char* Text;
+    size_t Pos;
+    TKelBaseDisplay Base;
+    TKelLiteralScan::TState State;
+    uint64_t Value;
+    size_t End;
+  };
+  using S = TKelLiteralScan;
+  const TCase cases[] = {
+      {"0x1F + 2", 0, bdHex, S::Read, 0x1F, 4},
+      {"a 0o7)", 2, bdDec, S::Read, 7, 5},
+      {"0xFFull*2", 0, bdOct, S::Read, 0xFF, 7},
+      {"0b1 ", 0, bdDec, S::Read, 1, 3},
+      {"0b1", 0, bdHex, S::None, 0, 0},
+      {"12", 0, bdDec, S::None, 0, 0},
+      {"0", 0, bdDec, S::None, 0, 0},
+      {"0x1Fg", 0, bdHex, S::Refused, 0, 0},
+      {"0x'1", 0, bdHex, S::Refused, 0, 0},
+      {"0x", 0, bdHex, S::Refused, 0, 0},
+      {"0x1_2_3 ", 0, bdHex, S::Read, 0x123, 7},
+  };
+  for (const TCase& c : cases) {
+    const TKelLiteralScan scan = ScanPrefixedLiteral(c.Text, c.Pos, c.Base);
+    EXPECT_EQ(scan.State, c.State) << c.Text;
+    if (c.State != S::Read) continue;
+    EXPECT_EQ(scan.Value, c.Value) << c.Text;
+    EXPECT_EQ(scan.End, c.End) << c.Text;
+  }
+}
+
+TEST(Literals, CopyAsTextsAtEachWordSize) {
+  struct TCase {
+    int64_t Value;
+    TKelBitSize Size;
+    TKelCopyAs Form;
+    const char* Text;
+  };
+  using F = TKelCopyAs;
+  const TCase cases[] = {
+      {0xFF, eb16Bits, F::Hex, "0x00FF"},
+      {0x1234, eb8Bits, F::Hex, "0x34"},
+      {-1, eb64Bits, F::Hex, "0xFFFFFFFFFFFFFFFF"},
+      {5, eb8Bits, F::CLiteral, "0x05u"},
+      {-1, eb16Bits, F::CLiteral, "0xFFFFu"},
+      {-1, eb32Bits, F::CLiteral, "0xFFFFFFFFu"},
+      {-1, eb64Bits, F::CLiteral, "0xFFFFFFFFFFFFFFFFull"},
+      {0xFF, eb8Bits, F::SignedDec, "-1"},
+      {0x80, eb8Bits, F::SignedDec, "-128"},
+      {0x7FFF, eb16Bits, F::SignedDec, "32767"},
+      {INT64_MIN, eb64Bits, F::SignedDec, "-9223372036854775808"},
+      {0xFF, eb8Bits, F::UnsignedDec, "255"},
+      {-32768, eb16Bits, F::UnsignedDec, "32768"},
+      {-1, eb32Bits, F::UnsignedDec, "4294967295"},
+      {-1, eb64Bits, F::UnsignedDec, "18446744073709551615"},
+      {0x80, eb8Bits, F::Bin, "0b10000000"},
+      {5, eb16Bits, F::Bin, "0b0000000000000101"},
+      {0xFF, eb8Bits, F::Oct, "0o377"},
+      {0xFF, eb16Bits, F::Oct, "0o000377"},
+      {-1, eb32Bits, F::Oct, "0o37777777777"},
+      {-1, eb64Bits, F::Oct, "0o1777777777777777777777"},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(WordLiteralText(c.Value, c.Size, c.Form), c.Text)
+        << std::hex << c.Value << " at " << std::dec << WordBits(c.Size);
+}
+
+// Copy As, then paste: the same word, in every base that takes the form.
+TEST_F(LiteralsTest, CopyAsTextsReadBackAsTheSameWord) {
+  std::mt19937_64 random(20);
+  for (const TKelBitSize size : kSizes) {
+    const int bits = WordBits(size);
+    std::vector<int64_t> values = {0, 1, -1, INT64_MIN, INT64_MAX, int64_t{1} << (bits - 1)};
+    for (int i = 0; i < 100; ++i) values.push_back(int64_t(random()));
+    for (const int64_t v : values)
+      for (int form = 0; form < kKelCopyAsCount; ++form) {
+        const TKelCopyAs f = TKelCopyAs(form);
+        const std::string text = WordLiteralText(v, size, f);
+        for (const TKelBaseDisplay base : kBases)
+          for (const bool isUnsigned : {false, true}) {
+            const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
+            if (decimal && base != bdDec) continue;
+            if (f == TKelCopyAs::Bin && base == bdHex) continue;
+            // Signed, a plain decimal above the signed top is cut as it always was.
+            if (f == TKelCopyAs::UnsignedDec && !isUnsigned && WordPattern(v, size) > INT64_MAX)
+              continue;
+            const std::optional<uint64_t> read = Pasted(text, base, isUnsigned);
+            ASSERT_TRUE(read.has_value()) << text << " in " << kBaseNames[base];
+            EXPECT_EQ(WordPattern(int64_t(*read), size), WordPattern(v, size))
+                << text << " in " << kBaseNames[base];
+          }
+      }
+  }
+}
+
+TEST(Literals, UnsignedDecimalTextOfTheWord) {
+  const struct {
+    int64_t Value;
+    TKelBitSize Size;
+    const char* Text;
+  } cases[] = {
+      {-1, eb8Bits, "255"},
+      {-1, eb16Bits, "65535"},
+      {-1, eb32Bits, "4294967295"},
+      {-1, eb64Bits, "18446744073709551615"},
+      {-128, eb8Bits, "128"},
+      {0x80, eb8Bits, "128"},
+      {0x1FF, eb8Bits, "255"},
+      {INT32_MIN, eb32Bits, "2147483648"},
+      {INT64_MIN, eb64Bits, "9223372036854775808"},
+      {INT64_MAX, eb64Bits, "9223372036854775807"},
+      {0, eb64Bits, "0"},
+      {0x100, eb8Bits, "0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WordUnsignedDecText(c.Value, c.Size), c.Text)
+        << std::hex << c.Value << " at " << std::dec << WordBits(c.Size);
+}
+
+}  // namespace
