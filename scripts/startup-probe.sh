@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up probe: the time from exec to the first visible window, and the resident memory one
+# Start-up probe: the time from the start to the X server's mapping of the first window (from
+# the server's own events, bench/startup/StartupWatch.cpp), and the resident memory one
 # second later, of the calculator and of the toolkit's floor (a window with a label and sixty
 # buttons, bench/startup/StartupFloor.cpp), as medians of interleaved runs in one go, so both
 # see the same machine. Each run starts with a fresh, empty configuration folder. Then the
@@ -9,7 +10,8 @@
 # another running program maps cannot be dropped, so the cold runs load private copies of
 # the shared libraries and plugins (LD_LIBRARY_PATH, QT_PLUGIN_PATH) that nobody else maps;
 # the probe says how much of what both map was dropped, or why no cold start was measured.
-# Uses only Xvfb, xdotool, dd, fincore, readelf and /proc, on a private display of its own.
+# Uses only Xvfb, xdotool, dd, fincore, readelf, /proc and the stopwatch, on a private display
+# of its own.
 #
 #   scripts/startup-probe.sh [BUILD]      BUILD defaults to "build"
 #   PROBE_RUNS=9          warm runs of each program (at least 7)
@@ -22,6 +24,7 @@ runs=${PROBE_RUNS:-7}
 cold_runs=${PROBE_COLD_RUNS:-5}
 calc="$build/src/kelvextalpro"
 floor="$build/bench/kelstartupfloor"
+watch="$build/bench/kelstartupwatch"
 visible_limit=30  # seconds a program may take to show its window
 settle=1          # seconds between the window showing and reading its memory
 
@@ -37,6 +40,7 @@ for tool in Xvfb xdotool timeout; do
 done
 [ -x "$calc" ] || fail "$calc is not built (make build)"
 [ -x "$floor" ] || fail "$floor is not built (make build)"
+[ -x "$watch" ] || fail "$watch is not built (make build)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kel-startup-probe.XXXXXX")
 xvfb_pid=""
@@ -88,29 +92,23 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 
-now_us() {
-  local t=$EPOCHREALTIME
-  echo $((10#${t%.*} * 1000000 + 10#${t#*.}))
-}
-
 # One run: prints "<microseconds to visible> <resident kB>"; the files the program maps then
 # go to $work/<program>.files.
 probe() {
-  local program=$1 config start visible rss waited
+  local program=$1 config visible rss watch_pid
   config=$(mktemp -d "$work/config.XXXXXX")
-  start=$(now_us)
-  env "${run_env[@]}" XDG_CONFIG_HOME="$config" "$program" >"$work/last.log" 2>&1 &
-  prog_pid=$!
-  waited=0
-  until timeout 5 xdotool search --onlyvisible --pid "$prog_pid" >/dev/null 2>&1; do
-    if ! kill -0 "$prog_pid" 2>/dev/null; then
-      fail "$program ended before showing a window: $(tail -n 3 "$work/last.log")"
-    fi
-    waited=$(($(now_us) - start))
-    [ "$waited" -lt $((visible_limit * 1000000)) ] ||
-      fail "$program showed no window within $visible_limit s"
+  : >"$work/watch.out"
+  # The stopwatch starts the program (through env, which keeps its process id) and prints
+  # "<process id> <microseconds to the window's map>" once the server has mapped its window.
+  "$watch" "$visible_limit" env "${run_env[@]}" XDG_CONFIG_HOME="$config" "$program" \
+    >"$work/watch.out" 2>"$work/last.log" &
+  watch_pid=$!
+  until [ -s "$work/watch.out" ]; do
+    kill -0 "$watch_pid" 2>/dev/null ||
+      fail "$program showed no window: $(tail -n 3 "$work/last.log")"
+    sleep 0.01
   done
-  visible=$(($(now_us) - start))
+  read -r prog_pid visible <"$work/watch.out"
   sleep "$settle"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$prog_pid/status" 2>/dev/null || echo 0)
   awk '$6 ~ /^\// { print $6 }' "/proc/$prog_pid/maps" 2>/dev/null | sort -u \
@@ -121,7 +119,7 @@ probe() {
     sleep 0.1
   done
   kill -KILL "$prog_pid" 2>/dev/null || true
-  wait "$prog_pid" 2>/dev/null || true
+  wait "$watch_pid" 2>/dev/null || true
   prog_pid=""
   rm -rf "$config"
   echo "$visible $rss"
