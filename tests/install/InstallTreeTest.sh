@@ -33,8 +33,8 @@ for f in bin/kelvextalpro bin/kelvextal share/man/man1/kelvextal.1.gz \
 done
 [ -x "$usr/bin/kelvextalpro" ] || fail "the program is not executable"
 for module in libkelprint.so libkelupdate.so; do
-  [ -n "$(find "$usr" -path "*/kelvextalpro/$module" -type f)" ] ||
-    fail "missing the module <libdir>/kelvextalpro/$module"
+  [ -n "$(find "$usr" -path "*/kelvextalpro/modules/$module" -type f)" ] ||
+    fail "missing the module <libdir>/kelvextalpro/modules/$module"
 done
 [ "$("$usr/bin/kelvextal" 1+1)" = 0000000000000002 ] || fail "the terminal twin does not compute"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry"
@@ -111,13 +111,14 @@ tail -c 8 "$pdf" 2>/dev/null | grep -q "%%EOF" || fail "nothing was printed to $
 if command -v pdftotext >/dev/null; then
   pdftotext "$pdf" - | grep -q "Page 1 of 1" || fail "the printed trail has no footer"
 fi
-maps "$usr/lib.*/kelvextalpro/libkelprint.so" || fail "printed without the installed module"
+maps "$usr/lib.*/kelvextalpro/modules/libkelprint.so" || fail "printed without the installed module"
 
 # F10: the options read the proxy password through the installed update module.
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key F10
 timeout 20 xdotool search --sync --onlyvisible --name "Options" >/dev/null ||
   fail "F10 opened no options dialog"
-maps "$usr/lib.*/kelvextalpro/libkelupdate.so" || fail "the options did not load the update module"
+maps "$usr/lib.*/kelvextalpro/modules/libkelupdate.so" ||
+  fail "the options did not load the update module"
 echo "installed tree complete; the installed program opens its help and its text files, loads" \
   "its modules when first used, prints and opens its options"

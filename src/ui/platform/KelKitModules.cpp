@@ -8,7 +8,7 @@
 #include "ui/platform/KelKitSystem.h"
 
 #ifndef KEL_MODULES_FROM_PROGRAM
-#define KEL_MODULES_FROM_PROGRAM "../lib/kelvextalpro"
+#define KEL_MODULES_FROM_PROGRAM "../lib/kelvextalpro/modules"
 #endif
 #ifndef KEL_MODULES_FROM_BUILD_PROGRAM
 #define KEL_MODULES_FROM_BUILD_PROGRAM KEL_MODULES_FROM_PROGRAM

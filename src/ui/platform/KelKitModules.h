@@ -10,8 +10,8 @@
 #include <functional>
 
 // The folders a module is looked for in, first match wins: the installed library folder
-// beside the program's (<prefix>/lib/kelvextalpro for <prefix>/bin), and its copy in the
-// build tree. Tests may name others; an empty function restores these.
+// beside the program's (<prefix>/lib/kelvextalpro/modules for <prefix>/bin), and its copy in
+// the build tree. Tests may name others; an empty function restores these.
 QStringList KelModuleFolders();
 void SetModuleFoldersHook(std::function<QStringList()> hook);
 
