@@ -25,7 +25,7 @@ bool IsDigitOf(char c, TKelBaseDisplay base) {
   return false;
 }
 
-void CheckDisplay(IKelVextalEngine& e) {
+void CheckDisplay(TKelVextalEngine& e) {
   const std::string s = e.GetDisplayStr();
   if (s == "Error!") return;
   Check(!s.empty());
@@ -39,8 +39,8 @@ void CheckDisplay(IKelVextalEngine& e) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto engine = CreateKelVextalEngine();
-  IKelVextalEngine& e = *engine;
+  auto engine = std::make_shared<TKelVextalEngine>();
+  TKelVextalEngine& e = *engine;
   e.AllClear();
   static const char kDigits[] = "0123456789ABCDEF";
   for (size_t i = 0; i < size; ++i) {

@@ -59,10 +59,6 @@ TKelVextalEngine::TKelVextalEngine()
       fOperandStack(kInitialStackRoom, 0),
       fOperatorStack(kInitialStackRoom, u' ') {}
 
-std::shared_ptr<IKelVextalEngine> CreateKelVextalEngine() {
-  return std::make_shared<TKelVextalEngine>();
-}
-
 // ---- Notifications and the error procedure ------------------------------------------------------
 
 void TKelVextalEngine::Notify(const TKelEngineEvent& Event) {
@@ -77,7 +73,7 @@ void TKelVextalEngine::ErrorProcedure(const std::string& Message) {
   SetDisplay(kErrorDisplay);
   fLastError = Message;
   AddHistory(kErrorLine);
-  Notify(fOnError);
+  Notify(OnError);
 }
 
 // ---- Value forms and display text ---------------------------------------------------------------
@@ -101,7 +97,7 @@ TKelVextalEngine::TKelDigitCounts TKelVextalEngine::GetDigitCounts() const {
 
 void TKelVextalEngine::SetDisplay(const std::string& Text) {
   fDisplayValue = Text;
-  Notify(fOnDisplay);
+  Notify(OnDisplayChange);
 }
 
 std::string TKelVextalEngine::ZeroText() const {
@@ -306,55 +302,4 @@ uint8_t TKelVextalEngine::GetMaxDisplayLength() {
 }
 void TKelVextalEngine::SetMaxDisplayLength(uint8_t Value) {
   fMaxCharLen = Value;
-}
-
-// ---- Notification handlers ----------------------------------------------------------------------
-
-TKelEngineEvent TKelVextalEngine::GetOnHistoryChange() {
-  return fOnHistory;
-}
-void TKelVextalEngine::SetOnHistoryChange(TKelEngineEvent Value) {
-  fOnHistory = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnDisplayChange() {
-  return fOnDisplay;
-}
-void TKelVextalEngine::SetOnDisplayChange(TKelEngineEvent Value) {
-  fOnDisplay = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnError() {
-  return fOnError;
-}
-void TKelVextalEngine::SetOnError(TKelEngineEvent Value) {
-  fOnError = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnMemoryChange() {
-  return fOnMemoryChange;
-}
-void TKelVextalEngine::SetOnMemoryChange(TKelEngineEvent Value) {
-  fOnMemoryChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnBaseDisplayChange() {
-  return fOnBaseDisplayChange;
-}
-void TKelVextalEngine::SetOnBaseDisplayChange(TKelEngineEvent Value) {
-  fOnBaseDisplayChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnBitSizeChange() {
-  return fOnBitSizeChange;
-}
-void TKelVextalEngine::SetOnBitSizeChange(TKelEngineEvent Value) {
-  fOnBitSizeChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnSpacingChange() {
-  return fOnSpacingChange;
-}
-void TKelVextalEngine::SetOnSpacingChange(TKelEngineEvent Value) {
-  fOnSpacingChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnSizeChangeChange() {
-  return fOnSizeChangeChange;
-}
-void TKelVextalEngine::SetOnSizeChangeChange(TKelEngineEvent Value) {
-  fOnSizeChangeChange = std::move(Value);
 }

@@ -19,7 +19,7 @@ void TKelVextalEngine::MemoryClear() {
   fMemory = 0;
   AddHistory("MC");
   MemoryLine();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::MemoryAdd() {
@@ -29,7 +29,7 @@ void TKelVextalEngine::MemoryAdd() {
                                    static_cast<uint64_t>(fOperandStack[fOperandN]));
   AddHistory("M+");
   MemoryLine();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::MemorySubtract() {
@@ -39,7 +39,7 @@ void TKelVextalEngine::MemorySubtract() {
                                    static_cast<uint64_t>(fOperandStack[fOperandN]));
   AddHistory("M-");
   MemoryLine();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::MemoryRecall() {
@@ -52,7 +52,7 @@ void TKelVextalEngine::MemoryRecall() {
 
 void TKelVextalEngine::SetMemory(int64_t Value) {
   fMemory = Value;
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 std::string TKelVextalEngine::GetMemoryContents() {
@@ -67,7 +67,7 @@ int64_t TKelVextalEngine::GetMemoryValue() {
 
 void TKelVextalEngine::AddHistory(std::string Line) {
   fHistoryStack.push_back(std::move(Line));
-  Notify(fOnHistory);
+  Notify(OnHistoryChange);
 }
 
 void TKelVextalEngine::AddHistoryValue(int64_t V) {

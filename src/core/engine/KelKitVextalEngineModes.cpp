@@ -58,15 +58,15 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
     ConvertValueText(old, Mode);
   }
   fBaseDisplay = Mode;
-  Notify(fOnBaseDisplayChange);
+  Notify(OnBaseDisplayChange);
   ParseValue();
   if (Mode == bdDec) {
     fBitSize = eb64Bits;
-    Notify(fOnBitSizeChange);
+    Notify(OnBitSizeChange);
   }
   if (!pending) ShowCurrentForm();
   AddHistory(kBaseTexts[Mode]);
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::SetBaseDisplay2(TKelBaseDisplay Mode) {
@@ -123,7 +123,7 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
   if (Mode == fBitSize) return;
   const TKelBitSize old = fBitSize;
   fBitSize = Mode;
-  Notify(fOnBitSizeChange);
+  Notify(OnBitSizeChange);
   switch (fSizeChange) {
     case pscClear:
       AllClear();
@@ -136,7 +136,7 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
   }
   AddHistory(kBitSizeTexts[Mode]);
   ShowCurrentForm();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
   DoResult();
 }
 
@@ -162,7 +162,7 @@ void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
   Mode = ClampMode(Mode, psDWord);
   if (Mode == fSpacing) return;
   fSpacing = Mode;
-  Notify(fOnSpacingChange);
+  Notify(OnSpacingChange);
   switch (fBaseDisplay) {
     case bdBin:
       SetDisplay(GetDisplayValueBin());
@@ -177,7 +177,7 @@ void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
       SetDisplay(ValueToText(fValue64));
       break;
   }
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
   DoResult();
 }
 
@@ -193,7 +193,7 @@ void TKelVextalEngine::SetSizeChange(TKelProgSizeChange Mode) {
   Mode = ClampMode(Mode, pscExtend);
   if (Mode == fSizeChange) return;
   fSizeChange = Mode;
-  Notify(fOnSizeChangeChange);
+  Notify(OnSizeChangeChange);
 }
 
 TKelProgSizeChange TKelVextalEngine::GetSizeChange() {

@@ -151,7 +151,7 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown) {
   return TKelTokeniser(TrimBlanks(S), Unknown).Run();
 }
 
-void ReplayTokens(IKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
+void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
   bool skip = false;
   for (size_t i = 0; i < R.size(); ++i) {
     // A long expression writes a history line for nearly every token; one nobody reads goes
@@ -181,7 +181,7 @@ void ReplayTokens(IKelVextalEngine& Engine, std::string_view R, bool KeepHistory
 }
 
 TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence) {
-  std::shared_ptr<IKelVextalEngine> engine = CreateKelVextalEngine();
+  std::shared_ptr<TKelVextalEngine> engine = std::make_shared<TKelVextalEngine>();
   engine->AllClear();
   engine->SetPrefixFunctions(PrefixFunctions);
   engine->SetPrecedence(Precedence);

@@ -10,11 +10,11 @@ struct TKelEqnOpDef {
   TKelEqnOp Op;
   std::string_view Text;
   char Token;
-  void (IKelVextalEngine::*Call)();
-  void (IKelVextalEngine::*Shift)(int32_t);
+  void (TKelVextalEngine::*Call)();
+  void (TKelVextalEngine::*Shift)(int32_t);
 };
 
-using E = IKelVextalEngine;
+using E = TKelVextalEngine;
 
 // In the order of TKelEqnOp.
 constexpr std::array<TKelEqnOpDef, 24> kOps{{
@@ -89,7 +89,7 @@ bool EqnTakesCount(TKelEqnOp Op) {
   return Def(Op).Shift != nullptr;
 }
 
-void RunEqnOp(IKelVextalEngine& Engine, TKelEqnOp Op, int32_t Bits) {
+void RunEqnOp(TKelVextalEngine& Engine, TKelEqnOp Op, int32_t Bits) {
   const TKelEqnOpDef& d = Def(Op);
   if (d.Shift)
     (Engine.*d.Shift)(Bits);
@@ -117,7 +117,7 @@ char EqnWordToken(std::string_view Word, bool& Known) {
   return ' ';
 }
 
-bool RunEqnToken(IKelVextalEngine& Engine, char Token, int32_t Count) {
+bool RunEqnToken(TKelVextalEngine& Engine, char Token, int32_t Count) {
   static const TKelTokenOps ops;
   const auto c = static_cast<unsigned char>(Token);
   if (c < ops.Op.size() && ops.Op[c] >= 0) {

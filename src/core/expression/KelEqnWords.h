@@ -9,7 +9,7 @@
 
 #include "core/engine/KelKitGlobals.h"
 
-class IKelVextalEngine;
+class TKelVextalEngine;
 
 // The keypad operations that record a word and make one engine call.
 enum class TKelEqnOp {
@@ -46,7 +46,7 @@ char EqnToken(TKelEqnOp Op);
 // True for the shifts and rotations, which take a bit count.
 bool EqnTakesCount(TKelEqnOp Op);
 // Runs the operation on an engine; `Bits` is the count of a shift or rotation.
-void RunEqnOp(IKelVextalEngine& Engine, TKelEqnOp Op, int32_t Bits = 0);
+void RunEqnOp(TKelVextalEngine& Engine, TKelEqnOp Op, int32_t Bits = 0);
 
 // " Bin " ... " Oct ", as a base change records it.
 std::string_view EqnBaseText(TKelBaseDisplay Base);
@@ -61,4 +61,4 @@ char EqnWordToken(std::string_view Word, bool& Known);
 // Runs the token of an operator character, a word or a mode on an engine, as the replay does;
 // `Count` is the count character's code after a shift or rotation token. False when the token
 // is none of those (digits and blanks are the replay's own business).
-bool RunEqnToken(IKelVextalEngine& Engine, char Token, int32_t Count);
+bool RunEqnToken(TKelVextalEngine& Engine, char Token, int32_t Count);

@@ -91,12 +91,12 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("KelVextal Pro " KEL_VERSION_TEXT));
 #endif
 
-  fCalcEngine = CreateKelVextalEngine();
+  fCalcEngine = std::make_shared<TKelVextalEngine>();
   fCalcEngine->AllClear();
-  fCalcEngine->SetOnDisplayChange([this](IKelVextalEngine&) { EngineDisplayChange(); });
-  fCalcEngine->SetOnMemoryChange([this](IKelVextalEngine&) { EngineMemoryChange(); });
-  fCalcEngine->SetOnHistoryChange([this](IKelVextalEngine&) { EngineHistoryChange(); });
-  fCalcEngine->SetOnBitSizeChange([this](IKelVextalEngine&) { EngineBitSizeChange(); });
+  fCalcEngine->OnDisplayChange = [this](TKelVextalEngine&) { EngineDisplayChange(); };
+  fCalcEngine->OnMemoryChange = [this](TKelVextalEngine&) { EngineMemoryChange(); };
+  fCalcEngine->OnHistoryChange = [this](TKelVextalEngine&) { EngineHistoryChange(); };
+  fCalcEngine->OnBitSizeChange = [this](TKelVextalEngine&) { EngineBitSizeChange(); };
   // The selectors start where the engine is, so their first change is a real one.
   ShowEngineModes();
 
@@ -130,10 +130,10 @@ TKelCalcForm::~TKelCalcForm() {
   if (c.BitSpin) c.BitSpin->disconnect(this);
   if (c.BitsPanel) c.BitsPanel->disconnect(this);
   if (fCalcEngine) {
-    fCalcEngine->SetOnDisplayChange({});
-    fCalcEngine->SetOnMemoryChange({});
-    fCalcEngine->SetOnHistoryChange({});
-    fCalcEngine->SetOnBitSizeChange({});
+    fCalcEngine->OnDisplayChange = {};
+    fCalcEngine->OnMemoryChange = {};
+    fCalcEngine->OnHistoryChange = {};
+    fCalcEngine->OnBitSizeChange = {};
   }
 }
 

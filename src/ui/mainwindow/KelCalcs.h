@@ -56,7 +56,7 @@ class TKelCalcForm : public QWidget {
   ~TKelCalcForm() override;
 
   // ---- what the window holds -----------------------------------------------------------
-  IKelVextalEngine& Engine() const { return *fCalcEngine; }
+  TKelVextalEngine& Engine() const { return *fCalcEngine; }
   const TKelCalcControls& Controls() const { return fControls; }
   QToolButton* Key(TKelKey key) const { return fKeys[static_cast<size_t>(key)]; }
   const std::string& Eqn() const { return fEqn.Text(); }  // the recorded expression
@@ -192,7 +192,7 @@ class TKelCalcForm : public QWidget {
   void ShowNewerVersion(const TKelUpdateOutcome& outcome);
   bool fStartupCheckPlanned = false;
 
-  std::shared_ptr<IKelVextalEngine> fCalcEngine;
+  std::shared_ptr<TKelVextalEngine> fCalcEngine;
   TKelCalcSettings fPrefs;  // the settings the window keeps as values
   TKelCalcControls fControls;
   std::array<QToolButton*, kKelKeyCount> fKeys{};

@@ -29,8 +29,8 @@ struct TEngineSetup {
 };
 
 // A fresh engine in the given modes, cleared, with an empty history.
-inline std::shared_ptr<IKelVextalEngine> MakeEngine(const TEngineSetup& Setup = {}) {
-  auto e = CreateKelVextalEngine();
+inline std::shared_ptr<TKelVextalEngine> MakeEngine(const TEngineSetup& Setup = {}) {
+  auto e = std::make_shared<TKelVextalEngine>();
   e->AllClear();
   e->SetBaseDisplay(Setup.Base);
   e->SetBitSize(Setup.Size);
@@ -62,43 +62,43 @@ inline TKelBitSize SizeNamed(const std::string& Name) {
   throw std::invalid_argument("unknown word size " + Name);
 }
 
-inline void Key(IKelVextalEngine& e, const std::string& k) {
-  using Op = void (IKelVextalEngine::*)();
+inline void Key(TKelVextalEngine& e, const std::string& k) {
+  using Op = void (TKelVextalEngine::*)();
   static const std::vector<std::pair<std::string, Op>> plain = {
-      {"+", &IKelVextalEngine::DoAdd},
-      {"-", &IKelVextalEngine::DoSubtract},
-      {"*", &IKelVextalEngine::DoMultiply},
-      {"/", &IKelVextalEngine::DoDivide},
-      {"MOD", &IKelVextalEngine::DoMod},
-      {"AND", &IKelVextalEngine::DoAnd},
-      {"OR", &IKelVextalEngine::DoOr},
-      {"XOR", &IKelVextalEngine::DoXor},
-      {"XNOR", &IKelVextalEngine::DoXnor},
-      {"NOR", &IKelVextalEngine::DoNor},
-      {"NAND", &IKelVextalEngine::DoNand},
-      {"NOT", &IKelVextalEngine::DoNot},
-      {"NEG", &IKelVextalEngine::DoNeg},
-      {"(", &IKelVextalEngine::InputLeftBracket},
-      {")", &IKelVextalEngine::InputRightBracket},
-      {"=", &IKelVextalEngine::DoEquals},
-      {"Res", &IKelVextalEngine::DoResult},
-      {"MC", &IKelVextalEngine::MemoryClear},
-      {"M+", &IKelVextalEngine::MemoryAdd},
-      {"M-", &IKelVextalEngine::MemorySubtract},
-      {"MR", &IKelVextalEngine::MemoryRecall},
-      {"Back", &IKelVextalEngine::InputBackspace},
-      {"Clr", &IKelVextalEngine::ClearDisplay},
-      {"AllClr", &IKelVextalEngine::AllClear},
-      {"Paper", &IKelVextalEngine::PaperLine},
+      {"+", &TKelVextalEngine::DoAdd},
+      {"-", &TKelVextalEngine::DoSubtract},
+      {"*", &TKelVextalEngine::DoMultiply},
+      {"/", &TKelVextalEngine::DoDivide},
+      {"MOD", &TKelVextalEngine::DoMod},
+      {"AND", &TKelVextalEngine::DoAnd},
+      {"OR", &TKelVextalEngine::DoOr},
+      {"XOR", &TKelVextalEngine::DoXor},
+      {"XNOR", &TKelVextalEngine::DoXnor},
+      {"NOR", &TKelVextalEngine::DoNor},
+      {"NAND", &TKelVextalEngine::DoNand},
+      {"NOT", &TKelVextalEngine::DoNot},
+      {"NEG", &TKelVextalEngine::DoNeg},
+      {"(", &TKelVextalEngine::InputLeftBracket},
+      {")", &TKelVextalEngine::InputRightBracket},
+      {"=", &TKelVextalEngine::DoEquals},
+      {"Res", &TKelVextalEngine::DoResult},
+      {"MC", &TKelVextalEngine::MemoryClear},
+      {"M+", &TKelVextalEngine::MemoryAdd},
+      {"M-", &TKelVextalEngine::MemorySubtract},
+      {"MR", &TKelVextalEngine::MemoryRecall},
+      {"Back", &TKelVextalEngine::InputBackspace},
+      {"Clr", &TKelVextalEngine::ClearDisplay},
+      {"AllClr", &TKelVextalEngine::AllClear},
+      {"Paper", &TKelVextalEngine::PaperLine},
   };
   for (const auto& [name, op] : plain)
     if (k == name) return (e.*op)();
-  using Shift = void (IKelVextalEngine::*)(int32_t);
+  using Shift = void (TKelVextalEngine::*)(int32_t);
   static const std::vector<std::pair<std::string, Shift>> shifts = {
-      {"SHL", &IKelVextalEngine::DoShl},
-      {"SHR", &IKelVextalEngine::DoShr},
-      {"ROL", &IKelVextalEngine::DoRol},
-      {"ROR", &IKelVextalEngine::DoRor},
+      {"SHL", &TKelVextalEngine::DoShl},
+      {"SHR", &TKelVextalEngine::DoShr},
+      {"ROL", &TKelVextalEngine::DoRol},
+      {"ROR", &TKelVextalEngine::DoRor},
   };
   for (const auto& [name, op] : shifts)
     if (StartsWith(k, name) && k.size() > 3) return (e.*op)(std::stoi(k.substr(3)));
@@ -116,14 +116,14 @@ inline void Key(IKelVextalEngine& e, const std::string& k) {
 }
 
 // Feeds the keys and returns the display string.
-inline std::string Feed(IKelVextalEngine& e, const std::string& Keys) {
+inline std::string Feed(TKelVextalEngine& e, const std::string& Keys) {
   std::istringstream in(Keys);
   for (std::string k; in >> k;) Key(e, k);
   return e.GetDisplayStr();
 }
 
 // Every history line as the readers give it (value lines regrouped).
-inline std::vector<std::string> History(IKelVextalEngine& e) {
+inline std::vector<std::string> History(TKelVextalEngine& e) {
   std::vector<std::string> lines;
   for (int32_t i = 0; i < e.GetHistoryLength(); ++i)
     lines.push_back(e.GetHistoryEntry(static_cast<uint16_t>(i)));
@@ -131,7 +131,7 @@ inline std::vector<std::string> History(IKelVextalEngine& e) {
 }
 
 // Every history line exactly as written.
-inline std::vector<std::string> RawHistory(IKelVextalEngine& e) {
+inline std::vector<std::string> RawHistory(TKelVextalEngine& e) {
   std::vector<std::string> lines;
   for (int32_t i = 0; i < e.GetHistoryLength(); ++i) {
     e.SetHistoryPosition(i - 1);

@@ -74,7 +74,7 @@ class TKeySource {
   }
 
   // Applies a key that the driver does not know: the size-change mode and the switches.
-  bool Special(IKelVextalEngine& e) {
+  bool Special(TKelVextalEngine& e) {
     if (!fModes || fRandom() % 40 != 0) return false;
     switch (fRandom() % 3) {
       case 0:
@@ -102,7 +102,7 @@ class TKeySource {
 };
 
 // Feeds Count keys; returns the first fault found, with the keys that led to it.
-std::string Exercise(IKelVextalEngine& e, TKeySource& Keys, int Count) {
+std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
   std::vector<std::string> trail;
   auto describe = [&](const std::string& What) {
     std::string s = What + " after:";

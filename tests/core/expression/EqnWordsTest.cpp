@@ -51,7 +51,7 @@ TEST(EqnWordsTest, EveryRecordedOperationReplaysAsTheSameEngineCall) {
     for (const char* operands : {"53", "C7", "0A"}) {
       TKelEqnRecorder recorder;
       recorder.Clear(eb64Bits, bdHex);
-      auto direct = CreateKelVextalEngine();
+      auto direct = std::make_shared<TKelVextalEngine>();
       direct->AllClear();
       direct->SetPrefixFunctions(false);
       direct->InputDigit(char16_t(operands[0]));
