@@ -72,7 +72,7 @@ void TKelVextalEngine::ErrorProcedure(const std::string& Message) {
   AllClear();
   SetDisplay(kErrorDisplay);
   fLastError = Message;
-  AddHistory(kErrorLine);
+  AddHistory(kErrorLine, hkMark);
   Notify(OnError);
 }
 

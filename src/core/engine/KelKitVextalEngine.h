@@ -12,8 +12,14 @@
 #include <vector>
 
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitWordMath.h"
 
 class TKelVextalEngine;
+struct TKelOpDef;
+
+// What a history line is, decided where it is written; the readers regroup value lines only.
+// hkNone is for an operation that writes no line of its own.
+enum TKelHistoryKind : int { hkNone, hkValue, hkWord, hkMemory, hkMark };
 
 // A notification; an empty one is not called.
 using TKelEngineEvent = std::function<void(TKelVextalEngine&)>;
@@ -91,6 +97,9 @@ class TKelVextalEngine {
   void DoNeg();
   // Bitwise not: waits for its operand with prefix functions on, else acts at once.
   void DoNot();
+  // A word function of the operation catalogue (KelKitOperations), acting at once on the
+  // current number as NOT does without prefix functions; writes the row's history line.
+  void DoWordFunction(const TKelOpDef& Op);
   // Shifts the current number left by Bits, taken between 1 and 64.
   void DoShl(int32_t Bits);
   // Shifts it right by Bits, 1 to 64 (at 8 and 16 bits the word's top bit fills in).
@@ -172,6 +181,8 @@ class TKelVextalEngine {
   std::string GetHistoryEntry(uint16_t Index);
   // The newest line, regrouped like GetHistoryEntry; empty when there is none.
   std::string GetLastHistoryEntry();
+  // The kind of line Index; std::out_of_range beyond the last.
+  TKelHistoryKind GetHistoryKind(uint16_t Index);
   // The number of history lines.
   int32_t GetHistoryLength();
   // The read position of GetNextHistoryEntry; -1 before the first line.
@@ -246,7 +257,7 @@ class TKelVextalEngine {
   void PushOperand(int64_t V);
   void PushOperator(char16_t Code);
   void CommitValue();
-  void DoOperator(char16_t Code);
+  void DoOperator(char16_t Code, const TKelOpDef& Op);
   bool HigherPrecedence(char16_t New, char16_t Top) const;
   void ReduceTop();
   void LoadOperands();
@@ -255,16 +266,23 @@ class TKelVextalEngine {
   int64_t ScratchB() const;
   bool TakeSource(int64_t& Source);
   void FinishUnary(int64_t R);
-  void DoShift(const char* Name, int64_t (*Shift)(TKelBitSize, int64_t, int), int32_t Bits);
+  void ApplyWordFunction(TKelWordFunction Function, const TKelOpDef& Op);
+  void DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize, int64_t, int), int32_t Bits);
 
   // The modes (KelKitVextalEngineModes.cpp).
   void ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To);
   void ExtendCurrent(TKelBitSize OldSize);
 
   // Memory and history (KelKitVextalEngineMemory.cpp).
-  void AddHistory(std::string Line);
+  struct TKelHistoryLine {
+    std::string Text;
+    TKelHistoryKind Kind;
+  };
+  void AddHistory(std::string Line, TKelHistoryKind Kind);
+  void AddHistory(const TKelOpDef& Op);  // the operation's own line
   void AddHistoryValue(int64_t V);
-  std::string Regrouped(const std::string& Line) const;
+  std::string Regrouped(const TKelHistoryLine& Line) const;
+  const TKelHistoryLine& HistoryLine(uint16_t Index) const;
   void MemoryLine();
 
   // Scratch operands of one operation: A the right (top) operand, B the left one.
@@ -295,7 +313,7 @@ class TKelVextalEngine {
   bool fPrefixFunctions = true;
   bool fPrecedence = true;
   bool fMemoryHistory = false;
-  std::vector<std::string> fHistoryStack;
+  std::vector<TKelHistoryLine> fHistoryStack;
   int32_t fLastHistoryAccess = -1;
   uint8_t fMaxCharLen = 26;
 };

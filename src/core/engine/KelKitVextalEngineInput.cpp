@@ -78,7 +78,7 @@ void TKelVextalEngine::InputValue(int64_t Value) {
     fValue.clear();
     PushOperand(Value);
     fLastCh = u' ';
-    AddHistory(fDisplayValue);
+    AddHistory(fDisplayValue, hkValue);
   });
 }
 

@@ -65,7 +65,7 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
     Notify(OnBitSizeChange);
   }
   if (!pending) ShowCurrentForm();
-  AddHistory(kBaseTexts[Mode]);
+  AddHistory(kBaseTexts[Mode], hkWord);
   Notify(OnMemoryChange);
 }
 
@@ -134,7 +134,7 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
     default:
       break;
   }
-  AddHistory(kBitSizeTexts[Mode]);
+  AddHistory(kBitSizeTexts[Mode], hkWord);
   ShowCurrentForm();
   Notify(OnMemoryChange);
   DoResult();

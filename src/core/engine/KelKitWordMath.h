@@ -8,6 +8,9 @@
 
 #include "core/engine/KelKitGlobals.h"
 
+// A unary operation on a word at a word size, as the operation catalogue holds one.
+using TKelWordFunction = int64_t (*)(TKelBitSize Size, int64_t A);
+
 // 8, 16, 32 or 64.
 int WordBits(TKelBitSize Size);
 

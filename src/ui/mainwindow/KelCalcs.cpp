@@ -368,7 +368,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
       b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     b->setToolTip(QString::fromUtf8(def.Hint));
-    b->setAccessibleName(QLatin1String(KelKeyAccessibleName(def.Key)));
+    b->setAccessibleName(QLatin1String(def.Spoken));
     b->setAccessibleDescription(PlainHint(b->toolTip()));
     b->setGeometry(def.X, def.Y, def.W, def.H);
     if (def.Digit) b->setAutoRepeat(true);

@@ -56,12 +56,17 @@ class TKeySource {
   TKeySource(uint32_t Seed, bool Modes) : fRandom(Seed), fModes(Modes) {}
 
   std::string Next() {
-    static const std::vector<std::string> keys = {
-        "0",   "1",   "2",  "3",   "4",    "5",   "6",    "7",   "8",     "9",  "A",
-        "B",   "C",   "D",  "E",   "F",    "a",   "f",    "+",   "-",     "*",  "/",
-        "MOD", "AND", "OR", "XOR", "XNOR", "NOR", "NAND", "NOT", "NEG",   "(",  ")",
-        "=",   "Res", "MC", "M+",  "M-",   "MR",  "Back", "Clr", "Paper", "'-", "'+",
-        "'x",  "0",   "1",  "7",   "F",    "=",   "+",    "-",   "(",     ")"};
+    // Every operation of the catalogue that takes no count, by its history line, with the
+    // digits and the most common keys given more weight.
+    static const std::vector<std::string> keys = [] {
+      std::vector<std::string> k = {"0",   "1",     "2",  "3",  "4",  "5", "6", "7", "8",   "9",
+                                    "A",   "B",     "C",  "D",  "E",  "F", "a", "f", "Res", "Back",
+                                    "Clr", "Paper", "'-", "'+", "'x", "0", "1", "7", "F"};
+      for (const TKelOpDef& op : kKelOps)
+        if (!op.History.empty() && !op.TakesCount()) k.emplace_back(op.History);
+      for (const char* often : {"=", "+", "-", "(", ")"}) k.emplace_back(often);
+      return k;
+    }();
     static const std::vector<std::string> modeKeys = {
         "@Bin", "@Dec", "@Hex", "@Oct", "~Bin", "~Dec", "~Hex", "~Oct", "#8", "#16",
         "#32",  "#64",  "~8",   "~16",  "~32",  "~64",  "%0",   "%1",   "%2", "%3"};
@@ -91,9 +96,15 @@ class TKeySource {
   }
 
  private:
+  // A shift or rotation of the catalogue with a count, also outside 1 to 64.
   std::string Shift() {
-    static const char* names[] = {"SHL", "SHR", "ROL", "ROR"};
-    return std::string(names[fRandom() % 4]) + std::to_string(static_cast<int>(fRandom() % 75) - 4);
+    static const std::vector<std::string> names = [] {
+      std::vector<std::string> n;
+      for (const TKelOpDef& op : kKelOps)
+        if (op.TakesCount()) n.emplace_back(op.History);
+      return n;
+    }();
+    return names[fRandom() % names.size()] + std::to_string(static_cast<int>(fRandom() % 75) - 4);
   }
 
   std::mt19937 fRandom;
