@@ -51,6 +51,9 @@ class TKelVextalEngine {
   std::string GetDisplayValueOct();
   // The same in binary, in binary groups.
   std::string GetDisplayValueBin();
+  // The word the display shows, its low word-size bits: the value shown, or the typed text's.
+  // False for the error display.
+  bool GetDisplayWord(uint64_t& Word);
   // The message of the last error, kept until AllClear.
   std::string GetLastError();
 
@@ -209,19 +212,13 @@ class TKelVextalEngine {
   TKelEngineEvent OnSizeChangeChange;   // the size-change mode changed
 
  private:
-  struct TKelDigitCounts {
-    int Hex;
-    int Oct;
-    int Bin;
-  };
-
   // The value forms and the display text (KelKitVextalEngine.cpp).
-  void SetDisplay(const std::string& Text);
+  // The display text and the number it stands for; ShowTyped shows the typed text.
+  void SetDisplay(const std::string& Text, int64_t Shown);
+  void ShowTyped();
   void DisplayZero();
   std::string ZeroText() const;
   std::string Grouped(std::string Text, TKelBaseDisplay Base) const;
-  TKelDigitCounts GetDigitCounts() const;
-  static TKelDigitCounts CountsOf(TKelBitSize Size);
   void ParseValue();
   void ParseValueAt(TKelBitSize Size);
   std::string TypedHexText(TKelBaseDisplay Base) const;
@@ -299,6 +296,8 @@ class TKelVextalEngine {
 
  protected:  // the tests' probes read the stacks
   std::string fDisplayValue;
+  bool fShowsTyped = false;  // the display is the typed text, else it stands for fShownValue
+  int64_t fShownValue = 0;
   std::string fLastError;
   char16_t fLastCh = u' ';
   TKelBaseDisplay fBaseDisplay = bdHex;

@@ -50,7 +50,9 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
   fValue = fDisplayValue;
   if (pending) {
     fValue.clear();
-    fDisplayValue.clear();
+    fDisplayValue.clear();  // shows the new base's zero
+    fShowsTyped = false;
+    fShownValue = 0;
   } else if (fValue.find(kErrorDisplay) != std::string::npos) {
     // The error display is no number: the new base starts from zero.
     fValue.clear();
@@ -165,16 +167,16 @@ void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
   Notify(OnSpacingChange);
   switch (fBaseDisplay) {
     case bdBin:
-      SetDisplay(GetDisplayValueBin());
+      SetDisplay(GetDisplayValueBin(), GetDisplayValue());
       break;
     case bdHex:
-      SetDisplay(GetDisplayValueHex());
+      SetDisplay(GetDisplayValueHex(), GetDisplayValue());
       break;
     case bdOct:
-      SetDisplay(GetDisplayValueOct());
+      SetDisplay(GetDisplayValueOct(), GetDisplayValue());
       break;
     default:
-      SetDisplay(ValueToText(fValue64));
+      SetDisplay(ValueToText(fValue64), fValue64);
       break;
   }
   Notify(OnMemoryChange);

@@ -92,7 +92,7 @@ struct TKelKeyDef {
   // The action: a digit, or an engine operation with the word it records, or a handler of the
   // window (none: the key does nothing yet).
   char Digit = 0;
-  std::optional<TKelEqnOp> Op;
+  std::optional<TKelEqnOp> Op = std::nullopt;
   void (TKelCalcForm::*Handler)() = nullptr;
   bool ShowsMemory = false;  // the memory keys show the memory afterwards
   bool KeepsFocus = false;   // a press leaves the focus where it is (backspace, options)

@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "core/engine/EngineDriver.h"
+#include "core/engine/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 
 using namespace kel_test;
 
 namespace {
-
-int GroupSizeOf(TKelBaseDisplay Base, TKelProgSpacing Spacing) {
-  static const int sizes[4][4] = {
-      {0, 8, 16, 32},  // bdBin
-      {0, 0, 0, 0},    // bdDec
-      {0, 2, 4, 8},    // bdHex
-      {0, 3, 6, 12},   // bdOct
-  };
-  return sizes[Base][Spacing];
-}
 
 bool IsDigitOf(char c, TKelBaseDisplay Base) {
   switch (Base) {
@@ -45,9 +37,8 @@ std::string CheckDisplay(const std::string& d, TKelBaseDisplay Base, TKelProgSpa
   if (Base == bdDec && !digits.empty() && (digits[0] == '-' || digits[0] == '+')) i = 1;
   for (; i < digits.size(); ++i)
     if (!IsDigitOf(digits[i], Base)) return "stray character in \"" + d + "\"";
-  const int n = GroupSizeOf(Base, Spacing);
-  const std::string grouped = n > 0 ? GroupFromRight(digits, n, " ") : digits;
-  if (grouped != d) return "blanks out of place in \"" + d + "\"";
+  if (GroupedDigits(digits, DigitGroupSize(Base, Spacing)) != d)
+    return "blanks out of place in \"" + d + "\"";
   return {};
 }
 
@@ -132,6 +123,13 @@ std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
       Key(e, k);
       const std::string fault = CheckDisplay(e.GetDisplayStr(), e.GetBaseDisplay(), e.GetSpacing());
       if (!fault.empty()) return describe(fault);
+      // The word the engine reports for its display is the one its text reads as.
+      uint64_t word = 0;
+      const bool readable = e.GetDisplayWord(word);
+      if (readable != (e.GetDisplayStr() != "Error!")) return describe("no word for the display");
+      if (readable &&
+          word != WordPattern(TextToValue(e.GetDisplayStr(), e.GetBaseDisplay()), e.GetBitSize()))
+        return describe("the word of \"" + e.GetDisplayStr() + "\" differs");
       e.GetDisplayValue();
       e.GetLastHistoryEntry();
       e.GetMemoryContents();
