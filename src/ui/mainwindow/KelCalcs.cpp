@@ -289,11 +289,11 @@ void TKelCalcForm::CreateControls() {
               [this, handler] { Guarded([&] { (this->*handler)(); }); });
     return a;
   };
-  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastError1Click);
-  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::MenuItem1Click);
-  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcuts1Click);
+  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
+  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
+  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
   item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
-  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNew1Click);
+  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
   item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
 
   // The caption font before the settings name one.
@@ -606,7 +606,7 @@ void TKelCalcForm::InfoDropDown() {
   fControls.InfoPM->popup(b->mapToGlobal(QPoint(0, b->height())));
 }
 
-void TKelCalcForm::LastError1Click() {
+void TKelCalcForm::LastErrorItemClick() {
   const std::string error = fCalcEngine->GetLastError();
   if (error.empty())
     ShowInfoMessage(QStringLiteral("No Error currently"));
@@ -614,15 +614,15 @@ void TKelCalcForm::LastError1Click() {
     ShowInfoMessage(QStringLiteral("Last Error: ") + Q(error));
 }
 
-void TKelCalcForm::MenuItem1Click() {
+void TKelCalcForm::ReadmeItemClick() {
   OpenProgramFile(QStringLiteral("Readme.txt"));
 }
 
-void TKelCalcForm::WhatsNew1Click() {
+void TKelCalcForm::WhatsNewItemClick() {
   OpenProgramFile(QStringLiteral("whatsnew.txt"));
 }
 
-void TKelCalcForm::KeyboardShortcuts1Click() {
+void TKelCalcForm::KeyboardShortcutsItemClick() {
   ShowHelpTopic(100235);
 }
 

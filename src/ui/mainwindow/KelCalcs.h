@@ -75,7 +75,7 @@ class TKelCalcForm : public QWidget {
   void SetWindowState();
   // The options button and F10 (KelCalcsOptions.cpp): the dialog on the running settings,
   // applied when accepted.
-  void Options1Click();
+  void OptionsBtnClick();
 
   // ---- keypad and selectors (KelCalcs.cpp) -----------------------------------------------
   void EqualsBtnClick();
@@ -100,11 +100,11 @@ class TKelCalcForm : public QWidget {
   void MRUClick(int index);  // index into MRU
   void MRUClearList();       // asks first
   void InfoDropDown();
-  void LastError1Click();
-  void MenuItem1Click();  // Readme
-  void WhatsNew1Click();
+  void LastErrorItemClick();
+  void ReadmeItemClick();  // Readme
+  void WhatsNewItemClick();
   void AboutItemClick();
-  void KeyboardShortcuts1Click();
+  void KeyboardShortcutsItemClick();
   void HelpBtnClick();
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------

@@ -174,7 +174,7 @@ constexpr TKelKeyTable kTable{{
     Do(K::Help, "HelpBtn", "Help", M, 3, "", "help.svg", 515, 32, 30, 28,
        "<b>Help</b><br>Shortcut: [F1]", Ch(), St({Qt::Key_F1, kShift}), &F::HelpBtnClick),
     Do(K::Options, "OptionsBtn", "Options", M, 3, "", "options.svg", 545, 116, 30, 28,
-       "<b>Options</b><br>Shortcut: [F10]", Ch(), St(Fn(Qt::Key_F10)), &F::Options1Click, true),
+       "<b>Options</b><br>Shortcut: [F10]", Ch(), St(Fn(Qt::Key_F10)), &F::OptionsBtnClick, true),
     Do(K::Print, "PrintBtn", "Print paper trail", M, 3, "", "print.svg", 545, 88, 30, 28,
        "<b>Print</b> History (Paper Trail)<br>- even if not visible.<br>Shortcut: [Ctrl-P]", Ch(),
        St({Qt::Key_P, kCtrl}), &F::PrintBtnClick),
