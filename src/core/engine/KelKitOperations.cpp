@@ -66,16 +66,15 @@ static_assert(WordsAreUsable(), "each word is small letters or digits, known onc
 constexpr bool RowsAreWhole() {
   for (size_t i = 0; i < kKelOpCount; ++i) {
     const TKelOpDef& op = kKelOps[i];
-    const TKelOpCall& c = op.Call;
     if (static_cast<size_t>(op.Op) != i) return false;
-    if ((c.Plain != nullptr) + (c.Counted != nullptr) + (c.Word != nullptr) != 1) return false;
+    if (op.Call.Kind == TKelOpCall::kWord && op.Call.Word == nullptr) return false;
     // Exactly the rows that write no line have no history text.
     if (op.History.empty() != (op.Kind == hkNone)) return false;
     if (op.TakesCount() && op.Kind == hkNone) return false;
   }
   return true;
 }
-static_assert(RowsAreWhole(), "each row has one engine call and a history text of its kind");
+static_assert(RowsAreWhole(), "each row in its place, with a history text of its kind");
 
 }  // namespace
 

@@ -8,15 +8,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "core/engine/KelKitGlobals.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/engine/KelKitWordMath.h"
 
-// How the engine runs an operation: exactly one of the three is set.
+// How the engine runs an operation: by the one of the three that Kind names.
 struct TKelOpCall {
+  enum TKind { kPlain, kCounted, kWord } Kind = kPlain;
   void (TKelVextalEngine::*Plain)() = nullptr;
   void (TKelVextalEngine::*Counted)(int32_t) = nullptr;  // with the bit count box's count
   // A unary function of the word, run by DoWordFunction: it acts as NOT does without prefix
@@ -25,13 +25,13 @@ struct TKelOpCall {
 };
 
 constexpr TKelOpCall KelPlain(void (TKelVextalEngine::*Call)()) {
-  return {Call, nullptr, nullptr};
+  return {TKelOpCall::kPlain, Call, nullptr, nullptr};
 }
 constexpr TKelOpCall KelCounted(void (TKelVextalEngine::*Call)(int32_t)) {
-  return {nullptr, Call, nullptr};
+  return {TKelOpCall::kCounted, nullptr, Call, nullptr};
 }
 constexpr TKelOpCall KelWord(TKelWordFunction Function) {
-  return {nullptr, nullptr, Function};
+  return {TKelOpCall::kWord, nullptr, nullptr, Function};
 }
 
 // The tokeniser's words of a row, every place given a value.
@@ -110,7 +110,7 @@ struct TKelOpDef {
   TKelOpCall Call;
   std::array<std::string_view, 2> Words;
 
-  constexpr bool TakesCount() const { return Call.Counted != nullptr; }
+  constexpr bool TakesCount() const { return Call.Kind == TKelOpCall::kCounted; }
 };
 
 // The rows in the order of TKelEqnOp.

@@ -45,12 +45,17 @@ bool EqnTakesCount(TKelEqnOp Op) {
 
 void RunEqnOp(TKelVextalEngine& Engine, TKelEqnOp Op, int32_t Bits) {
   const TKelOpDef& d = KelOp(Op);
-  if (d.Call.Plain)
-    (Engine.*d.Call.Plain)();
-  else if (d.Call.Counted)
-    (Engine.*d.Call.Counted)(Bits);
-  else
-    Engine.DoWordFunction(d);
+  switch (d.Call.Kind) {
+    case TKelOpCall::kPlain:
+      (Engine.*d.Call.Plain)();
+      break;
+    case TKelOpCall::kCounted:
+      (Engine.*d.Call.Counted)(Bits);
+      break;
+    case TKelOpCall::kWord:
+      Engine.DoWordFunction(d);
+      break;
+  }
 }
 
 std::string_view EqnBaseText(TKelBaseDisplay Base) {
