@@ -106,12 +106,12 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("KelVextal Pro " KEL_VERSION_TEXT));
 #endif
 
-  fCalcEngine = CreateKelVextalEngine();
+  fCalcEngine = std::make_shared<TKelVextalEngine>();
   fCalcEngine->AllClear();
-  fCalcEngine->SetOnDisplayChange([this](IKelVextalEngine&) { EngineDisplayChange(); });
-  fCalcEngine->SetOnMemoryChange([this](IKelVextalEngine&) { EngineMemoryChange(); });
-  fCalcEngine->SetOnHistoryChange([this](IKelVextalEngine&) { EngineHistoryChange(); });
-  fCalcEngine->SetOnBitSizeChange([this](IKelVextalEngine&) { EngineBitSizeChange(); });
+  fCalcEngine->OnDisplayChange = [this](TKelVextalEngine&) { EngineDisplayChange(); };
+  fCalcEngine->OnMemoryChange = [this](TKelVextalEngine&) { EngineMemoryChange(); };
+  fCalcEngine->OnHistoryChange = [this](TKelVextalEngine&) { EngineHistoryChange(); };
+  fCalcEngine->OnBitSizeChange = [this](TKelVextalEngine&) { EngineBitSizeChange(); };
   // The selectors start where the engine is, so their first change is a real one.
   ShowEngineModes();
 
@@ -145,10 +145,10 @@ TKelCalcForm::~TKelCalcForm() {
   if (c.BitSpin) c.BitSpin->disconnect(this);
   if (c.BitsPanel) c.BitsPanel->disconnect(this);
   if (fCalcEngine) {
-    fCalcEngine->SetOnDisplayChange({});
-    fCalcEngine->SetOnMemoryChange({});
-    fCalcEngine->SetOnHistoryChange({});
-    fCalcEngine->SetOnBitSizeChange({});
+    fCalcEngine->OnDisplayChange = {};
+    fCalcEngine->OnMemoryChange = {};
+    fCalcEngine->OnHistoryChange = {};
+    fCalcEngine->OnBitSizeChange = {};
   }
 }
 
@@ -304,11 +304,11 @@ void TKelCalcForm::CreateControls() {
               [this, handler] { Guarded([&] { (this->*handler)(); }); });
     return a;
   };
-  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastError1Click);
-  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::MenuItem1Click);
-  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcuts1Click);
+  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
+  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
+  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
   item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
-  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNew1Click);
+  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
   item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
 
   // The caption font before the settings name one.
@@ -383,7 +383,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
       b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     b->setToolTip(QString::fromUtf8(def.Hint));
-    b->setAccessibleName(QLatin1String(KelKeyAccessibleName(def.Key)));
+    b->setAccessibleName(QLatin1String(def.Spoken));
     b->setAccessibleDescription(PlainHint(b->toolTip()));
     b->setGeometry(def.X, def.Y, def.W, def.H);
     if (def.Digit) b->setAutoRepeat(true);
@@ -621,7 +621,7 @@ void TKelCalcForm::InfoDropDown() {
   fControls.InfoPM->popup(b->mapToGlobal(QPoint(0, b->height())));
 }
 
-void TKelCalcForm::LastError1Click() {
+void TKelCalcForm::LastErrorItemClick() {
   const std::string error = fCalcEngine->GetLastError();
   if (error.empty())
     ShowInfoMessage(QStringLiteral("No Error currently"));
@@ -629,15 +629,15 @@ void TKelCalcForm::LastError1Click() {
     ShowInfoMessage(QStringLiteral("Last Error: ") + Q(error));
 }
 
-void TKelCalcForm::MenuItem1Click() {
+void TKelCalcForm::ReadmeItemClick() {
   OpenProgramFile(QStringLiteral("Readme.txt"));
 }
 
-void TKelCalcForm::WhatsNew1Click() {
+void TKelCalcForm::WhatsNewItemClick() {
   OpenProgramFile(QStringLiteral("whatsnew.txt"));
 }
 
-void TKelCalcForm::KeyboardShortcuts1Click() {
+void TKelCalcForm::KeyboardShortcutsItemClick() {
   ShowHelpTopic(100235);
 }
 

@@ -56,7 +56,7 @@ class TKelCalcForm : public QWidget {
   ~TKelCalcForm() override;
 
   // ---- what the window holds -----------------------------------------------------------
-  IKelVextalEngine& Engine() const { return *fCalcEngine; }
+  TKelVextalEngine& Engine() const { return *fCalcEngine; }
   const TKelCalcControls& Controls() const { return fControls; }
   QToolButton* Key(TKelKey key) const { return fKeys[static_cast<size_t>(key)]; }
   const std::string& Eqn() const { return fEqn.Text(); }  // the recorded expression
@@ -77,7 +77,7 @@ class TKelCalcForm : public QWidget {
   void SetWindowState();
   // The options button and F10 (KelCalcsOptions.cpp): the dialog on the running settings,
   // applied when accepted.
-  void Options1Click();
+  void OptionsBtnClick();
 
   // ---- keypad and selectors (KelCalcs.cpp) -----------------------------------------------
   void EqualsBtnClick();
@@ -102,11 +102,11 @@ class TKelCalcForm : public QWidget {
   void MRUClick(int index);  // index into MRU
   void MRUClearList();       // asks first
   void InfoDropDown();
-  void LastError1Click();
-  void MenuItem1Click();  // Readme
-  void WhatsNew1Click();
+  void LastErrorItemClick();
+  void ReadmeItemClick();  // Readme
+  void WhatsNewItemClick();
   void AboutItemClick();
-  void KeyboardShortcuts1Click();
+  void KeyboardShortcutsItemClick();
   void HelpBtnClick();
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
@@ -197,7 +197,7 @@ class TKelCalcForm : public QWidget {
   void ShowNewerVersion(const TKelUpdateOutcome& outcome);
   bool fStartupCheckPlanned = false;
 
-  std::shared_ptr<IKelVextalEngine> fCalcEngine;
+  std::shared_ptr<TKelVextalEngine> fCalcEngine;
   TKelCalcSettings fPrefs;  // the settings the window keeps as values
   TKelCalcControls fControls;
   std::array<QToolButton*, kKelKeyCount> fKeys{};

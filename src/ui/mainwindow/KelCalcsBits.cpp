@@ -97,7 +97,7 @@ void TKelCalcForm::RefreshBitsPanel() {
   TKelBitsPanel* panel = fControls.BitsPanel;
   const TKelBitSize size = fCalcEngine->GetBitSize();
   uint64_t word = 0;
-  if (DisplayedWord(fCalcEngine->GetDisplayStr(), fCalcEngine->GetBaseDisplay(), size, word))
+  if (fCalcEngine->GetDisplayWord(word))
     panel->ShowWord(word, size);
   else
     panel->ShowError(size);

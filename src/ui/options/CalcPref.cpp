@@ -12,7 +12,6 @@
 #include "ui/help/KelHelp.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
-#include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitToolButtons.h"
 #include "ui/widgets/KelKitUICtrl.h"
 
@@ -274,7 +273,7 @@ bool EditOptions(TKelCalcSettings& prefs, QWidget* parent, const QString& secret
   {
     TKelWaitCursor wait;
     // Owned by the main window, so that it stays above the calculator.
-    TCalcPrefForm form(IsVistaOrLater() ? parent : nullptr, prefs.HintState != 0);
+    TCalcPrefForm form(parent, prefs.HintState != 0);
     form.Load(prefs);
     form.SetSecretStoreNote(secretStoreNote);
     wait.Release();
