@@ -6,6 +6,7 @@
 #include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
+#include "ui/update/KelProxySecret.h"
 
 namespace {
 using S = TKelCalcSettings;
@@ -168,7 +169,8 @@ void TKelSettingRow::ReadFrom(const TKelIniStore& ini, S& p) const {
     case K::Secret:
       // Only what an older version left there scrambled; an empty key leaves the field be.
       if (const auto scrambled = ini.RawValue(section, key); scrambled && !scrambled->isEmpty())
-        p.*std::get<std::string S::*>(Field) = UnscrambledPassword(*scrambled);
+        p.*std::get<std::string S::*>(Field) = p.FileProxyPassword =
+            UnscrambledPassword(*scrambled);
       break;
     case K::PassThrough: {
       const auto text = ini.Value(section, key);
@@ -200,7 +202,10 @@ void TKelSettingRow::WriteTo(TKelIniStore& ini, const S& p) const {
       ini.WriteString(section, key, QString::fromStdString(p.*std::get<std::string S::*>(Field)));
       break;
     case K::Secret:
-      ini.WriteString(section, key, QString());  // the password lives in the secret store
+      // The password lives in the secret store. An older version's scrambled copy stays as
+      // it stands, byte for byte, until the store holds the password.
+      if (!p.FileProxyPassword.empty() && ini.ValueExists(section, key)) break;
+      ini.WriteString(section, key, QString());
       break;
     case K::PassThrough:
       if (const auto& v = p.*std::get<std::optional<std::string> S::*>(Field))
@@ -221,6 +226,12 @@ void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
 
 void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
   for (const TKelSettingRow& row : kRows) row.WriteTo(Ini, Prefs);
+}
+
+void TakeProxyPassword(TKelCalcSettings& prefs, const TKelProxySecret& secret) {
+  prefs.ProxyPassword = secret.Password().toStdString();
+  if (prefs.ProxyPassword != prefs.FileProxyPassword || secret.StoreHolds())
+    prefs.FileProxyPassword.clear();
 }
 
 void TKelSettingValues::ApplyTo(TKelCalcSettings& prefs) const {

@@ -19,6 +19,7 @@
 
 class QString;
 class TKelIniStore;
+class TKelProxySecret;
 
 // A setting's kind: the type of its field and the form of its value in the file.
 namespace KelSettingTypes {
@@ -38,6 +39,11 @@ struct TKelCalcSettings {
 #define KEL_SETTING(kind, field, section, key, def, ...) KelSettingTypes::kind field = def;
 #include "ui/settings/KelSettingsCatalogue.def"
 #undef KEL_SETTING
+
+  // Not a setting: the proxy password an older version left scrambled in the file, while
+  // that line is to stay as it is. It goes once the secret store holds the password or the
+  // password is changed (TakeProxyPassword); then the file's key is written empty.
+  std::string FileProxyPassword;
 };
 
 // One field of the record, whatever its type.
@@ -102,6 +108,9 @@ void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs);
 // The key the proxy password was scrambled with in older configuration files (a build
 // setting of 12 characters).
 std::string ProxyScrambleKey();
+// The proxy password as its keeper knows it now, into `prefs`; the file's copy of an older
+// version is let go once the store holds the password or the password changed.
+void TakeProxyPassword(TKelCalcSettings& prefs, const TKelProxySecret& secret);
 
 // Some settings with a value each, such as a scheme of the options dialog: it says which
 // fields it sets, and sets them.

@@ -216,10 +216,10 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
   form->Engine().SetMemory(-42);  // as it was at the first exit
   form.reset();
   EXPECT_EQ(ReadAll(File()), firstExit);
-  // The password an older version left there is blanked where it stands.
+  // The password an older version left there stays where it stands: no store took it.
   EXPECT_TRUE(
       firstExit.startsWith("; hand-made\r\n[Other]\r\nX=1\r\n[Properties]\r\n"
-                           "A Future Key=kept\r\nProxy Password=\r\n"));
+                           "A Future Key=kept\r\nProxy Password=kept too\r\n"));
   EXPECT_TRUE(errors.isEmpty());
 }
 
