@@ -1,6 +1,7 @@
 #include "ui/settings/KelCalcSettings.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/text/KelKitDateTime.h"
 #include "ui/platform/KelKitSystem.h"
@@ -173,7 +174,8 @@ void TKelSettingRow::ReadFrom(const TKelIniStore& ini, S& p) const {
             UnscrambledPassword(*scrambled);
       break;
     case K::PassThrough: {
-      const auto text = ini.Value(section, key);
+      // Nothing here reads it as more than text, so it goes back as long as it came.
+      const auto text = ini.Value(section, key, std::numeric_limits<qsizetype>::max());
       p.*std::get<std::optional<std::string> S::*>(Field) =
           text ? std::optional(text->toStdString()) : std::nullopt;
       break;

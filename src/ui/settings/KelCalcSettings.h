@@ -30,7 +30,7 @@ using Colour = TKelColor;                        // a colour name or "$" and 8 h
 using Text = std::string;                        // as it is, cut at the store's value length
 using Date = std::string;                        // "YYYYMMDD", read as a date
 using Secret = std::string;                      // plain in memory; scrambled by older versions
-using PassThrough = std::optional<std::string>;  // written back only if it was there
+using PassThrough = std::optional<std::string>;  // kept whole, written only if it was there
 }  // namespace KelSettingTypes
 
 enum class TKelSettingKind { Bool, Int, Int64, Colour, Text, Date, Secret, PassThrough };

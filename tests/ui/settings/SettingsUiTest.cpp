@@ -159,6 +159,22 @@ TEST_F(SettingsTest, ValuesThatDependOnOthersOrAreOutOfRange) {
   EXPECT_TRUE(errors.isEmpty());
 }
 
+// A value the program only passes through is written back as long as it came; the values it
+// reads as settings are cut at the store's length (see the 10 MB line below).
+TEST_F(SettingsTest, ALongUpdateUrlIsWrittenBackWhole) {
+  for (const int length :
+       {TKelIniStore::MaxValueLength, TKelIniStore::MaxValueLength + 1, 100000}) {
+    SCOPED_TRACE(length);
+    const QByteArray url = "http://example.org/" + QByteArray(length - 19, 'u');
+    const QByteArray line = "Update URL=" + url + "\r\n";
+    auto form = StartWith("Initial=0\r\n" + line);
+    EXPECT_EQ(form->CurrentPrefs().UpdateURL, url.toStdString());
+    form.reset();
+    EXPECT_TRUE(ReadAll(File()).contains("Initial=0\r\n" + line));
+  }
+  EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(SettingsTest, HistoryListStopsAtTheGap) {
   WriteAll(File(),
            "[KelCalcForm.MRUList]\r\nH0=H: 00FF\r\nH1=D: 12\r\nH3=B: 1\r\n[Properties]\r\n");
