@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/help/KelHelp.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -222,10 +223,18 @@ void TCalcPrefForm::Store(TKelCalcSettings& prefs) const {
   for (const TCalcPrefPage* page : Pages()) page->Store(prefs);
 }
 
+std::vector<TKelSettingField> TCalcPrefForm::EditedSettings() const {
+  std::vector<TKelSettingField> settings;
+  for (const TCalcPrefPage* page : Pages()) {
+    const std::vector<TKelSettingField> own = page->EditedSettings();
+    settings.insert(settings.end(), own.begin(), own.end());
+  }
+  return settings;
+}
+
 bool TCalcPrefForm::Edits(const TKelSettingField& field) const {
-  for (const TCalcPrefPage* page : Pages())
-    if (page->Edits(field)) return true;
-  return false;
+  const std::vector<TKelSettingField> settings = EditedSettings();
+  return std::find(settings.begin(), settings.end(), field) != settings.end();
 }
 
 void TCalcPrefForm::ApplyScheme(const TKelSettingValues& scheme) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "ui/options/CalcPrefPages.h"
 #include "ui/settings/KelCalcSettings.h"
@@ -25,7 +26,8 @@ class TCalcPrefForm : public QDialog {
 
   void Load(const TKelCalcSettings& prefs);
   void Store(TKelCalcSettings& prefs) const;
-  // Whether a control of the dialog edits `field`.
+  // The setting of each control bound to one, tab by tab.
+  std::vector<TKelSettingField> EditedSettings() const;
   bool Edits(const TKelSettingField& field) const;
 
   // exec(), or the test hook when one is set, with the arrow cursor meanwhile; returns

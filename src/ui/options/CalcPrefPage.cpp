@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
-#include <algorithm>
 
 #include "ui/options/CalcPrefPages.h"
 #include "ui/widgets/KelKitColorComboBox.h"
@@ -39,9 +38,10 @@ void TCalcPrefPage::Store(TKelCalcSettings& prefs) const {
   for (const TBinding& b : fBindings) b.Store(prefs);
 }
 
-bool TCalcPrefPage::Edits(const TKelSettingField& field) const {
-  return std::any_of(fBindings.begin(), fBindings.end(),
-                     [&](const TBinding& b) { return b.Setting == field; });
+std::vector<TKelSettingField> TCalcPrefPage::EditedSettings() const {
+  std::vector<TKelSettingField> settings;
+  for (const TBinding& b : fBindings) settings.push_back(b.Setting);
+  return settings;
 }
 
 QCheckBox* TCalcPrefPage::Check(const char* name, const char* caption, const char* hint,

@@ -27,8 +27,8 @@ class TCalcPrefPage : public QWidget {
   // Every bound control from the record, and back.
   virtual void Load(const TKelCalcSettings& prefs);
   void Store(TKelCalcSettings& prefs) const;
-  // Whether a control of this page edits `field`.
-  bool Edits(const TKelSettingField& field) const;
+  // The setting of each bound control, in the order they were made.
+  std::vector<TKelSettingField> EditedSettings() const;
 
  protected:
   using S = TKelCalcSettings;
