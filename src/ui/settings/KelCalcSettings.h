@@ -29,7 +29,7 @@ using Int64 = int64_t;                           // decimal only
 using Colour = TKelColor;                        // a colour name or "$" and 8 hex digits
 using Text = std::string;                        // as it is, cut at the store's value length
 using Date = std::string;                        // "YYYYMMDD", read as a date
-using Secret = std::string;                      // plain in memory; scrambled by older versions
+using Secret = std::string;                      // the proxy password: see FileProxyPassword
 using PassThrough = std::optional<std::string>;  // kept whole, written only if it was there
 }  // namespace KelSettingTypes
 
@@ -54,9 +54,9 @@ using TKelSettingField =
 
 // One row of the catalogue: a field with its place in the file and the rules for reading it.
 struct TKelSettingRow {
-  TKelSettingKind Kind;
-  const QString* Section;
-  const char* Key;
+  TKelSettingKind Kind = TKelSettingKind::Bool;
+  const QString* Section = nullptr;
+  const char* Key = "";
   TKelSettingField Field;
   bool Ranged = false;
   int32_t Min = 0, Max = 0;
