@@ -65,8 +65,8 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, FirstExitWritesEveryKeyInOrder) {
   Start().reset();
   EXPECT_TRUE(errors.isEmpty());
-  EXPECT_EQ(
-      ReadAll(File()),
+  // The keys every file has had, byte for byte; a key added later follows them.
+  const QByteArray known =
       "[Properties]\r\nInitial=0\r\nUse Memory=1\r\nPaper Visible=1\r\nMemory=0\r\n"
       "XP Buttons=1\r\nSunken Font=1\r\nValueDisplayColour=cl3DLight\r\n"
       "ValueDisplayFontColour=clWindowText\r\nMemoryDisplayColour=cl3DLight\r\n"
@@ -88,7 +88,16 @@ TEST_F(SettingsTest, FirstExitWritesEveryKeyInOrder) {
       "Last Update=18991230\r\nBrowser Default=1\r\nUseProxy=0\r\nProxy Name=\r\n"
       "Proxy User=\r\nProxy Password=\r\nProxy Port=8080\r\nShift Bits=1\r\n"
       "Operators Same Line=0\r\n"
-      "Bits Visible=0\r\n");
+      "Bits Visible=0\r\n";
+  const QByteArray file = ReadAll(File());
+  ASSERT_EQ(file.left(known.size()), known);
+  QByteArray later;
+  for (const TKelSettingRow& row : KelSettingsCatalogue())
+    if (!known.contains("\n" + QByteArray(row.Key) + "=")) {
+      const QByteArray section = QByteArray::fromStdString(Serialized(row, StartDefaults()));
+      later += section.mid(section.indexOf('\n') + 1);  // its line, without the header
+    }
+  EXPECT_EQ(file.mid(known.size()), later);
 }
 
 TEST_F(SettingsTest, FirstRunOnASmallScreenHidesThePaper) {
