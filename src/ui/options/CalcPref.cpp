@@ -70,60 +70,66 @@ TKelSettingValues CommonScheme() {
 
 const TKelSettingValues& FactoryScheme() {
   using namespace KelColors;
-  static const TKelSettingValues scheme = CommonScheme()
-                                              .Set(&S::XPButtons, true)
-                                              .Set(&S::SunkenFont, true)
-                                              .Set(&S::PaperLines, 12)
-                                              .Set(&S::ShowFocus, true)
-                                              .Set(&S::HotTracking, true)
-                                              .Set(&S::FocusColour, Rgb(255, 255, 128))
-                                              .Set(&S::HotColour, clAqua)
-                                              .Set(&S::ValueDisplayColour, cl3DLight)
-                                              .Set(&S::ValueDisplayFontColour, clWindowText)
-                                              .Set(&S::MemoryDisplayColour, cl3DLight)
-                                              .Set(&S::MemoryDisplayFontColour, clHighlight)
-                                              .Set(&S::BackPanelColour, clGrayText)
-                                              .Set(&S::Button1Colour, clBtnFace)
-                                              .Set(&S::Button1FontColour, clBlack)
-                                              .Set(&S::Button2Colour, clInfoBk)
-                                              .Set(&S::Button2FontColour, clWindowText)
-                                              .Set(&S::Button3Colour, cl3DLight)
-                                              .Set(&S::Button3FontColour, clWindowText)
-                                              .Set(&S::HintColour, clInfoBk)
-                                              .Set(&S::HintFontColour, clInfoText)
-                                              .Set(&S::HintFont, "Tahoma")
-                                              .Set(&S::PaperColour, clInfoBk)
-                                              .Set(&S::PaperFontColour, clInfoText)
-                                              .Set(&S::BrowserDefault, true);
+  static const TKelSettingValues scheme = [] {
+    TKelSettingValues s = CommonScheme();
+    s.Set(&S::XPButtons, true)
+        .Set(&S::SunkenFont, true)
+        .Set(&S::PaperLines, 12)
+        .Set(&S::ShowFocus, true)
+        .Set(&S::HotTracking, true)
+        .Set(&S::FocusColour, Rgb(255, 255, 128))
+        .Set(&S::HotColour, clAqua)
+        .Set(&S::ValueDisplayColour, cl3DLight)
+        .Set(&S::ValueDisplayFontColour, clWindowText)
+        .Set(&S::MemoryDisplayColour, cl3DLight)
+        .Set(&S::MemoryDisplayFontColour, clHighlight)
+        .Set(&S::BackPanelColour, clGrayText)
+        .Set(&S::Button1Colour, clBtnFace)
+        .Set(&S::Button1FontColour, clBlack)
+        .Set(&S::Button2Colour, clInfoBk)
+        .Set(&S::Button2FontColour, clWindowText)
+        .Set(&S::Button3Colour, cl3DLight)
+        .Set(&S::Button3FontColour, clWindowText)
+        .Set(&S::HintColour, clInfoBk)
+        .Set(&S::HintFontColour, clInfoText)
+        .Set(&S::HintFont, "Tahoma")
+        .Set(&S::PaperColour, clInfoBk)
+        .Set(&S::PaperFontColour, clInfoText)
+        .Set(&S::BrowserDefault, true);
+    return s;
+  }();
   return scheme;
 }
 
 const TKelSettingValues& PlainScheme() {
   using namespace KelColors;
-  static const TKelSettingValues scheme = CommonScheme()
-                                              .Set(&S::XPButtons, false)
-                                              .Set(&S::SunkenFont, false)
-                                              .Set(&S::PaperLines, 10)
-                                              .Set(&S::ShowFocus, false)
-                                              .Set(&S::HotTracking, false)
-                                              .Set(&S::FocusColour, clWindow)
-                                              .Set(&S::HotColour, clWindow)
-                                              .Set(&S::ValueDisplayColour, clBtnFace)
-                                              .Set(&S::ValueDisplayFontColour, clWindowText)
-                                              .Set(&S::MemoryDisplayColour, clBtnFace)
-                                              .Set(&S::MemoryDisplayFontColour, clWindowText)
-                                              .Set(&S::BackPanelColour, clBtnFace)
-                                              .Set(&S::Button1Colour, clBtnFace)
-                                              .Set(&S::Button1FontColour, clBlack)
-                                              .Set(&S::Button2Colour, clBtnFace)
-                                              .Set(&S::Button2FontColour, clWindowText)
-                                              .Set(&S::Button3Colour, clBtnFace)
-                                              .Set(&S::Button3FontColour, clWindowText)
-                                              .Set(&S::HintColour, clBtnFace)
-                                              .Set(&S::HintFontColour, clCaptionText)
-                                              .Set(&S::HintFont, "Arial")
-                                              .Set(&S::PaperColour, clWindow)
-                                              .Set(&S::PaperFontColour, clWindowText);
+  static const TKelSettingValues scheme = [] {
+    TKelSettingValues s = CommonScheme();
+    s.Set(&S::XPButtons, false)
+        .Set(&S::SunkenFont, false)
+        .Set(&S::PaperLines, 10)
+        .Set(&S::ShowFocus, false)
+        .Set(&S::HotTracking, false)
+        .Set(&S::FocusColour, clWindow)
+        .Set(&S::HotColour, clWindow)
+        .Set(&S::ValueDisplayColour, clBtnFace)
+        .Set(&S::ValueDisplayFontColour, clWindowText)
+        .Set(&S::MemoryDisplayColour, clBtnFace)
+        .Set(&S::MemoryDisplayFontColour, clWindowText)
+        .Set(&S::BackPanelColour, clBtnFace)
+        .Set(&S::Button1Colour, clBtnFace)
+        .Set(&S::Button1FontColour, clBlack)
+        .Set(&S::Button2Colour, clBtnFace)
+        .Set(&S::Button2FontColour, clWindowText)
+        .Set(&S::Button3Colour, clBtnFace)
+        .Set(&S::Button3FontColour, clWindowText)
+        .Set(&S::HintColour, clBtnFace)
+        .Set(&S::HintFontColour, clCaptionText)
+        .Set(&S::HintFont, "Arial")
+        .Set(&S::PaperColour, clWindow)
+        .Set(&S::PaperFontColour, clWindowText);
+    return s;
+  }();
   return scheme;
 }
 
