@@ -45,7 +45,7 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
   // The proxy password's keeper is the data module; the store is not asked here.
-  if (TKelCalcDM* dm = KelCalcDM()) p.ProxyPassword = dm->ProxySecret().Password().toStdString();
+  if (TKelCalcDM* dm = KelCalcDM()) TakeProxyPassword(p, dm->ProxySecret());
   return p;
 }
 
@@ -75,7 +75,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   ApplyEngineModes(prefs);
   fControls.BitSpin->setValue(prefs.ShiftBits);
   // A changed password goes to the secret store: one typed in the options, or one an older
-  // version left scrambled in the file, which is written empty from now on.
+  // version left scrambled in the file, which stays there until the store holds it.
   if (TKelCalcDM* dm = KelCalcDM();
       dm && QString::fromStdString(prefs.ProxyPassword) != dm->ProxySecret().Password())
     dm->SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));

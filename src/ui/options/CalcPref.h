@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "ui/options/CalcPrefPages.h"
 #include "ui/settings/KelCalcSettings.h"
@@ -24,6 +26,9 @@ class TCalcPrefForm : public QDialog {
 
   void Load(const TKelCalcSettings& prefs);
   void Store(TKelCalcSettings& prefs) const;
+  // The setting of each control bound to one, tab by tab.
+  std::vector<TKelSettingField> EditedSettings() const;
+  bool Edits(const TKelSettingField& field) const;
 
   // exec(), or the test hook when one is set, with the arrow cursor meanwhile; returns
   // QDialog::Accepted or Rejected.
@@ -58,7 +63,8 @@ class TCalcPrefForm : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ApplyScheme(void (*scheme)(TKelCalcSettings&));
+  std::array<TCalcPrefPage*, 6> Pages() const;  // in the order of the tabs
+  void ApplyScheme(const TKelSettingValues& scheme);
   void StyleTabs(bool hotTracking);
   void SetWindowState();  // "Stay On Top" as the settings had it when the dialog opened
   bool FormKeyDown(QKeyEvent* event);
@@ -66,6 +72,11 @@ class TCalcPrefForm : public QDialog {
   bool fStayOnTop = false;
   TKelCalcSettings fLoaded;  // what the dialog opened on
 };
+
+// The two schemes: "Factory" (the recommended settings) and "Plain" (system colours). Each
+// says which settings it sets; the rest keep what the dialog shows.
+const TKelSettingValues& FactoryScheme();
+const TKelSettingValues& PlainScheme();
 
 // Shows the dialog on `prefs` and stores its values back into it when the user accepts;
 // true then. On Cancel the record and the dialogs' edit colours are as they were.

@@ -70,7 +70,7 @@ TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
   grid->setHorizontalSpacing(6);
   int i = 0;
   for (const TColourRow& r : kRows) {
-    TKelColorComboBox* box = ColourBox(r.Name, r.Hint);
+    TKelColorComboBox* box = ColourBox(r.Name, r.Hint, r.Setting);
     this->*r.Box = box;
     const int row = i < kLeftRows ? i : i - kLeftRows;
     const int col = i < kLeftRows ? 0 : 4;
@@ -83,10 +83,12 @@ TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
 
   FocusCB = Check("FocusCB", "Enable Color Changing when Edit receives Focus?",
                   "When checked then the <b>Focus Colour</b><br>above will be used when editable "
-                  "controls<br>receive the focus.");
+                  "controls<br>receive the focus.",
+                  &S::ShowFocus);
   HotCB = Check("HotCB", "Enable Hot Tracking in Edits?",
                 "When checked then the <b>Hot Colour</b><br>above will be used when editable "
-                "controls<br>have the Mouse pass over them.");
+                "controls<br>have the Mouse pass over them.",
+                &S::HotTracking);
   grid->setRowMinimumHeight(kLeftRows, 8);
   grid->addWidget(FocusCB, kLeftRows + 1, 0, 1, 7);
   grid->addWidget(HotCB, kLeftRows + 2, 0, 1, 7);
@@ -100,16 +102,8 @@ TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
 }
 
 void TCalcPrefColoursPage::Load(const TKelCalcSettings& prefs) {
-  for (const TColourRow& r : kRows) (this->*r.Box)->SetSelectColor(prefs.*r.Setting);
-  FocusCB->setChecked(prefs.ShowFocus);
-  HotCB->setChecked(prefs.HotTracking);
+  TCalcPrefPage::Load(prefs);
   KelUICtrl().SetColours({prefs.FocusColour, prefs.HotColour, prefs.ShowFocus, prefs.HotTracking});
-}
-
-void TCalcPrefColoursPage::Store(TKelCalcSettings& prefs) const {
-  for (const TColourRow& r : kRows) prefs.*r.Setting = (this->*r.Box)->SelectColor();
-  prefs.ShowFocus = FocusCB->isChecked();
-  prefs.HotTracking = HotCB->isChecked();
 }
 
 void TCalcPrefColoursPage::FocusCBClick() {
