@@ -109,6 +109,9 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   ClearEqn();
   Guarded([this] { StartupPaperLines(); });
   InstallKeyMap();
+  // The focus starts where a click on the window puts it; the toolkit would give it to the
+  // first selector, whose arrow keys and Space change the base.
+  fControls.CalcPanel->setFocus(Qt::OtherFocusReason);
 }
 
 TKelCalcForm::~TKelCalcForm() {
@@ -186,8 +189,17 @@ void TKelCalcForm::CreateControls() {
   // switch the word size (and, in Clear mode, wipe the calculation).
   // Nor does a selector search its items for a letter typed with Alt or Ctrl: a key the key
   // map leaves alone (Alt+D) must not pick "Dec".
+  // And each shows that it has the focus, however it got it: the style draws the mark only
+  // after a Tab, and a click or a closed dialog would leave the digits' keys going to a
+  // selector without a sign of it.
   fWheelFilter = new TKelEventFilter(
       [](QObject* watched, QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+          auto* w = static_cast<QWidget*>(watched);
+          w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+          w->update();
+          return false;
+        }
         if (e->type() == QEvent::KeyPress) {
           const auto* key = static_cast<QKeyEvent*>(e);
           return qobject_cast<QComboBox*>(watched) && !key->text().isEmpty() &&
