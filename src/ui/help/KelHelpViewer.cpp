@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
@@ -24,6 +25,14 @@ constexpr int kUrlRole = Qt::UserRole;
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QWidget* w) {
   return QIcon::fromTheme(QLatin1String(name), w->style()->standardIcon(fallback, nullptr, w));
+}
+
+// Where the text of a named anchor begins, -1 when the page has none of that name.
+int AnchorPosition(const QTextDocument* doc, const QString& name) {
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return it.fragment().position();
+  return -1;
 }
 }  // namespace
 
@@ -190,6 +199,18 @@ void TKelHelpViewer::OpenLink(const QUrl& link) {
 }
 
 void TKelHelpViewer::PageShown(const QUrl& url) {
+  // A clicked link stays selected as the focus mark; the browser's history keeps that mark
+  // with the section it led to, and Forward would scroll back to the link. The section's
+  // heading takes the cursor instead, so Tab goes on from there too.
+  if (url.hasFragment()) {
+    const int heading = AnchorPosition(Browser->document(), url.fragment());
+    if (heading >= 0) {
+      QTextCursor at(Browser->document());
+      at.setPosition(heading);
+      Browser->setTextCursor(at);
+      Browser->scrollToAnchor(url.fragment());
+    }
+  }
   const TKelHelpPage* page = HelpPageForUrl(url);
   // The contents follow the page shown.
   for (QTreeWidgetItemIterator it(ContentsTree); *it; ++it) {

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -528,6 +529,51 @@ TEST_F(HelpWindowTest, BackForwardContentsIndexAndSearch) {
   v->Search(QStringLiteral("zyzzyva"));
   ASSERT_EQ(v->SearchList->count(), 1);
   EXPECT_FALSE(v->SearchList->item(0)->flags() & Qt::ItemIsEnabled);
+}
+
+// Back and Forward return to the place each step came from, a section of the same page
+// included: a link followed by a click leaves no mark on the link that Forward would scroll
+// back to.
+TEST_F(HelpWindowTest, BackAndForwardKeepTheirSections) {
+  ShowHelpTopic(100050);
+  TKelHelpViewer* v = HelpViewer();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  QTextBrowser* b = v->Browser;
+  const QScrollBar* bar = b->verticalScrollBar();
+  auto at = [&] { return std::pair(b->source().toString(), bar->value()); };
+  auto clickLink = [&](const QString& text) {
+    QTextCursor link = b->document()->find(text);
+    ASSERT_FALSE(link.isNull()) << text.toStdString();
+    link.setPosition(link.selectionStart() + 1);
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->cursorRect(link).center());
+  };
+  const auto top = at();
+  clickLink(QStringLiteral("bits panel"));  // main.html#bits, further down the same page
+  const auto bits = at();
+  ASSERT_EQ(bits.first, "qrc:/help/main.html#bits");
+  ASSERT_GT(bits.second, top.second);
+  v->BackAction->trigger();
+  EXPECT_EQ(at(), top);
+  v->ForwardAction->trigger();
+  EXPECT_EQ(at(), bits);
+  v->ShowUrl(QUrl(QStringLiteral("qrc:/help/numbers.html#extend")));
+  const auto extend = at();
+  ASSERT_GT(extend.second, 0);
+  v->ShowUrl(QUrl(QStringLiteral("qrc:/help/main.html#errors")));
+  const auto errors = at();
+
+  const std::pair<QAction*, std::pair<QString, int>> steps[] = {
+      {v->BackAction, extend},  {v->BackAction, bits},      {v->BackAction, top},
+      {v->ForwardAction, bits}, {v->ForwardAction, extend}, {v->ForwardAction, errors},
+      {v->BackAction, extend},  {v->BackAction, bits},
+  };
+  int n = 0;
+  for (const auto& [action, want] : steps) {
+    SCOPED_TRACE(n++);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(at(), want);
+  }
 }
 
 // Links of the credits and of the help pages go to the desktop, never into the browser pane.
