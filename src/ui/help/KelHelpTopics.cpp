@@ -34,6 +34,22 @@ const TKelHelpPage kPages[] = {
     {"about.html", "About KelVextal Pro", 1, 1070},
 };
 
+const TKelHelpSection kSections[] = {
+    {kHelpBitsPanelTopic, "main.html", "bits"},
+};
+
+const TKelHelpPage* PageForFile(const QString& file) {
+  for (const TKelHelpPage& page : kPages)
+    if (file == QLatin1String(page.File)) return &page;
+  return nullptr;
+}
+
+const TKelHelpSection* SectionForTopic(int topic) {
+  for (const TKelHelpSection& section : kSections)
+    if (section.Topic == topic) return &section;
+  return nullptr;
+}
+
 const QString kScheme = QStringLiteral("qrc");
 const QString kFolder = QStringLiteral("/help/");
 
@@ -61,19 +77,31 @@ std::span<const TKelHelpPage> HelpPages() {
   return kPages;
 }
 
+std::span<const TKelHelpSection> HelpSections() {
+  return kSections;
+}
+
 const TKelHelpPage* HelpPageForTopic(int topic) {
   if (topic <= 0) return nullptr;
   for (const TKelHelpPage& page : kPages)
     if (page.Topic == topic) return &page;
+  if (const TKelHelpSection* section = SectionForTopic(topic))
+    return PageForFile(QLatin1String(section->File));
   return nullptr;
+}
+
+QUrl HelpTopicUrl(int topic) {
+  const TKelHelpPage* page = HelpPageForTopic(topic);
+  if (!page) return {};
+  QUrl url = HelpPageUrl(*page);
+  if (const TKelHelpSection* section = SectionForTopic(topic))
+    url.setFragment(QLatin1String(section->Anchor));
+  return url;
 }
 
 const TKelHelpPage* HelpPageForUrl(const QUrl& url) {
   if (url.scheme() != kScheme || !url.path().startsWith(kFolder)) return nullptr;
-  const QString file = url.path().mid(kFolder.size());
-  for (const TKelHelpPage& page : kPages)
-    if (file == QLatin1String(page.File)) return &page;
-  return nullptr;
+  return PageForFile(url.path().mid(kFolder.size()));
 }
 
 QUrl HelpPageUrl(const TKelHelpPage& page) {

@@ -160,9 +160,9 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
 }
 
 bool TKelHelpViewer::ShowTopic(int topic) {
-  const TKelHelpPage* page = HelpPageForTopic(topic);
-  ShowUrl(page ? HelpPageUrl(*page) : HelpHomeUrl());
-  return page != nullptr;
+  const QUrl url = HelpTopicUrl(topic);
+  ShowUrl(url.isEmpty() ? HelpHomeUrl() : url);
+  return !url.isEmpty();
 }
 
 void TKelHelpViewer::ShowUrl(const QUrl& url) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "core/bits/KelBitsText.h"
+#include "ui/help/KelHelpTopics.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -16,6 +17,7 @@ void TKelCalcForm::CreateBitsPanel() {
   // Made after every other control, so that it comes last in the focus chain; hidden, it
   // is no part of it.
   c.BitsPanel = new TKelBitsPanel(c.CalcPanel);
+  c.BitsPanel->setProperty("helpContext", kHelpBitsPanelTopic);
   c.BitsPanel->hide();
   connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
           [this](int64_t value) { Guarded([&] { BitsGridClick(value); }); });

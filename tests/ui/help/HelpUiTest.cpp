@@ -88,6 +88,11 @@ TEST(HelpPages, EveryTopicOfTheProgramHasItsPage) {
     EXPECT_EQ(PageFile(HelpPageForTopic(topic)), file) << topic;
   EXPECT_EQ(HelpPageForTopic(0), nullptr);
   EXPECT_EQ(HelpPageForTopic(4711), nullptr);
+  // A topic of a section leads to its page, at its anchor.
+  EXPECT_EQ(PageFile(HelpPageForTopic(kHelpBitsPanelTopic)), "main.html");
+  EXPECT_EQ(HelpTopicUrl(kHelpBitsPanelTopic).toString(), "qrc:/help/main.html#bits");
+  EXPECT_EQ(HelpTopicUrl(100050).toString(), "qrc:/help/main.html");
+  EXPECT_EQ(HelpTopicUrl(4711), QUrl());
 }
 
 TEST(HelpPages, EachPageIsCompiledInAndNoTopicIsAnsweredTwice) {
@@ -99,6 +104,13 @@ TEST(HelpPages, EachPageIsCompiledInAndNoTopicIsAnsweredTwice) {
     if (page.Topic) {
       EXPECT_TRUE(topics.insert(page.Topic).second) << page.Topic;
     }
+  }
+  for (const TKelHelpSection& section : HelpSections()) {
+    EXPECT_TRUE(topics.insert(section.Topic).second) << section.Topic;
+    const TKelHelpPage* page = HelpPageForTopic(section.Topic);
+    ASSERT_NE(page, nullptr) << section.Topic;
+    EXPECT_TRUE(HelpPageHtml(*page).contains(QStringLiteral("<a name=\"%1\">").arg(section.Anchor)))
+        << section.Anchor;
   }
 }
 
@@ -289,6 +301,11 @@ TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
   form->show();
   EXPECT_EQ(PageFile(PageAfterF1(c.BitSpin)), "main.html");
   EXPECT_EQ(PageFile(PageAfterF1(c.PaperPanel->List())), "papertrail.html");
+  // The bits panel has a section of the window's page, where F1 on its grid leads.
+  form->BitsBtnClick();
+  PageAfterF1(c.BitsPanel->Grid());
+  EXPECT_EQ(HelpViewer()->Browser->source().toString(), "qrc:/help/main.html#bits");
+  EXPECT_GT(HelpViewer()->Browser->verticalScrollBar()->value(), 0);
 
   TPaperCommentsForm comments(form.get());
   comments.show();
