@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "ui/platform/KelKitColorsQt.h"
+#include "ui/widgets/KelDisplayLabel.h"
 
 namespace {
 
@@ -254,13 +255,8 @@ void TKelBitsLineLabel::FitFont(const QFont& font) {
   // Fitting measures the text again and again; a hidden line (the panel starts hidden) is
   // fitted when it is shown.
   if (!isVisible()) return;
-  QFont f = font;
-  const int room = contentsRect().width();
-  if (room > 0 && !text().isEmpty()) {
-    // Shrinking in half points keeps the text as large as the room allows.
-    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text()) > room)
-      f.setPointSizeF(f.pointSizeF() - 0.5);
-  }
+  // Shrinking in half points keeps the text as large as the room allows.
+  const QFont f = FontFittingWidth(font, text(), contentsRect().width(), 0.5, 5);
   if (f != this->font()) setFont(f);
 }
 
@@ -572,6 +568,13 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
   captionPal.setColor(QPalette::WindowText, Mix(text, look.LineBack, 0.35));
   QFont captionFont = look.LineFont;
   captionFont.setPointSizeF(std::max(5.0, look.LineFont.pointSizeF() * 0.85));
+  // A large font leaves the digits their room: the captions keep to their column.
+  QString widest;
+  for (const char* caption : kCaptions)
+    if (QFontMetrics(captionFont).horizontalAdvance(QLatin1String(caption)) >
+        QFontMetrics(captionFont).horizontalAdvance(widest))
+      widest = QLatin1String(caption);
+  captionFont = FontFittingWidth(captionFont, widest, kCaptionWidth, 0.5, 5);
   for (int i = 0; i < kKelBitsLineCount; ++i) {
     fLines[i]->setPalette(pal);
     fLines[i]->FitFont(look.LineFont);
@@ -589,7 +592,11 @@ int TKelBitsPanel::LineHeight() const {
 }
 
 int TKelBitsPanel::PanelHeight() const {
-  const int box = kKelBitsLineCount * LineHeight() + 2 * kBoxPadding;
+  return PanelHeightFor(fLook.LineFont);
+}
+
+int TKelBitsPanel::PanelHeightFor(const QFont& lineFont) const {
+  const int box = kKelBitsLineCount * (QFontMetrics(lineFont).height() + 1) + 2 * kBoxPadding;
   return box + kGridGap + TKelBitsGrid::HeightFor(fGrid->Rows()) + kBottomMargin;
 }
 

@@ -125,6 +125,8 @@ class TKelBitsPanel : public QWidget {
   TKelBitsGrid* Grid() const { return fGrid; }
   // The panel's height for its word size and fonts; its width is the window's.
   int PanelHeight() const;
+  // What it would be with another font for the lines.
+  int PanelHeightFor(const QFont& lineFont) const;
   QSize sizeHint() const override;
 
  signals:

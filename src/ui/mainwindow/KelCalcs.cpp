@@ -333,14 +333,16 @@ void TKelCalcForm::CreateControls() {
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
   // while that is shown.
+  for (QWidget* w : c.MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    fMainLayout.emplace_back(w, w->geometry());
+  fMainHeight = kMainPanelHeight;
   auto dock = [this] {
     const TKelCalcControls& c = fControls;
     c.CalcPanel->setGeometry(rect());
     const int w = c.CalcPanel->width();
     const int bits = c.BitsPanel->isHidden() ? 0 : c.BitsPanel->height();
     c.PaperPanel->setGeometry(0, 0, w, c.PaperPanel->height());
-    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - kMainPanelHeight, w,
-                             kMainPanelHeight);
+    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - fMainHeight, w, fMainHeight);
     c.BitsPanel->setGeometry(0, c.CalcPanel->height() - bits, w, bits);
   };
   fDockFilter = new TKelEventFilter(
@@ -357,6 +359,22 @@ void TKelCalcForm::CreateControls() {
   setFixedSize(kClientWidth,
                kMainPanelHeight + (c.PaperPanel->isHidden() ? 0 : c.PaperPanel->height()));
   dock();
+}
+
+void TKelCalcForm::LayoutMainPanel(int displayHeight) {
+  const int grow = displayHeight - kKeyHeight;
+  const TKelCalcControls& c = fControls;
+  for (const auto& [w, designed] : fMainLayout) {
+    QRect r = designed;
+    if (w == c.ValueDisplay || w == Key(TKelKey::History)) {
+      r.setHeight(displayHeight);
+    } else {
+      r.translate(0, grow);
+      if (w == c.MemoryDisplay || w == Key(TKelKey::CopyMemory)) r.setHeight(displayHeight);
+    }
+    if (w->geometry() != r) w->setGeometry(r);
+  }
+  fMainHeight = kMainPanelHeight + 2 * grow;
 }
 
 // ---- keys -----------------------------------------------------------------------------------

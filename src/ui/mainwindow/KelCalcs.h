@@ -4,6 +4,8 @@
 // this folder by area (keypad and selectors, key map, expression, paper trail, settings).
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -11,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
@@ -183,6 +187,12 @@ class TKelCalcForm : public QWidget {
   void ApplyEngineModes(const TKelCalcSettings& prefs);
   // window size (KelCalcsPaper.cpp): the keypad with the panels shown above and below it
   void FitWindow();
+  // The displays' font: the chosen one, smaller while the window would not fit its screen.
+  QFont FittedDisplayFont(int paperHeight) const;
+  int ScreenRoom() const;  // the client height the window's screen has room for, 0 unknown
+  // The main panel with displays of a height (KelCalcs.cpp): the keypad moves down by what
+  // the value display grows, the memory display below it.
+  void LayoutMainPanel(int displayHeight);
   // bits panel (KelCalcsBits.cpp)
   void CreateBitsPanel();
   void UpdateBitsLook();
@@ -196,6 +206,10 @@ class TKelCalcForm : public QWidget {
   TKelCalcSettings fPrefs;  // the settings the window keeps as values
   TKelCalcControls fControls;
   std::array<QToolButton*, kKelKeyCount> fKeys{};
+  std::vector<std::pair<QWidget*, QRect>> fMainLayout;  // the main panel's controls as designed
+  int fMainHeight = 0;
+  QFont fChosenDisplayFont;  // the calculator font as the settings have it
+  bool fFitting = false;
   TKelEqnRecorder fEqn;
   TKelMRUList fMRU;
   bool fInSpin = false;

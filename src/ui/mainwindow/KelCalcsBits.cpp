@@ -79,7 +79,7 @@ void TKelCalcForm::UpdateBitsLook() {
   if (!fControls.BitsPanel) return;  // a palette change while the window is being built
   const QPalette app = QGuiApplication::palette();
   TKelBitsLook look;
-  look.LineFont = fControls.ValueDisplay->font();
+  look.LineFont = fControls.ValueDisplay->DisplayFont();
   look.LineBack = KelColorToQColor(fPrefs.ValueDisplayColour, app.color(QPalette::Base));
   look.LineText = KelReadableColor(
       KelColorToQColor(fPrefs.ValueDisplayFontColour, app.color(QPalette::WindowText)),

@@ -2,6 +2,9 @@
 // history lines through the panel's AddHistoryLine, which may join them), the panel's height
 // follows the settings, and the panel's buttons act through the window.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -31,11 +34,68 @@ void TKelCalcForm::UpdatePaper() {
   FitWindow();
 }
 
+namespace {
+
+constexpr int kDisplayHeight = 28;  // as designed, which a small font keeps
+
+// A display is as high as a line of its font with a pixel of frame and one of room above
+// and below it.
+int DisplayHeight(const QFont& font) {
+  return std::max(kDisplayHeight, QFontMetrics(font).height() + 4);
+}
+
+}  // namespace
+
+int TKelCalcForm::ScreenRoom() const {
+  const QScreen* s = screen();
+  if (!s) return 0;
+  // The title bar and frame, once the window has them; a title bar's height before.
+  const int frame = isVisible() && frameGeometry().height() > height()
+                        ? frameGeometry().height() - height()
+                        : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return s->availableGeometry().height() - frame;
+}
+
+// The chosen size while the window fits its screen; else the largest smaller one that fits,
+// and never smaller than displays of the designed height need.
+QFont TKelCalcForm::FittedDisplayFont(int paperHeight) const {
+  const QFont& chosen = fChosenDisplayFont;
+  const int room = ScreenRoom();
+  auto fits = [&](const QFont& f) {
+    const int displays = DisplayHeight(f);
+    if (displays <= kDisplayHeight || room <= 0) return true;
+    const int bits = fBitsVisible ? fControls.BitsPanel->PanelHeightFor(f) : 0;
+    return paperHeight + 6 * Key(TKelKey::Copy)->height() + 2 * displays + 18 + bits <= room;
+  };
+  if (chosen.pointSize() <= 1 || fits(chosen)) return chosen;
+  int lo = 1, hi = chosen.pointSize() - 1;  // the largest size that fits lies in [lo, hi]
+  QFont f = chosen;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    f.setPointSize(mid);
+    if (fits(f))
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  f.setPointSize(lo);
+  return f;
+}
+
 // The window grows and shrinks by the height of each panel shown: the paper trail above the
-// keypad, the bits panel below it.
+// keypad, the bits panel below it, and by what the displays grow with their font.
 void TKelCalcForm::FitWindow() {
+  if (fFitting) return;  // the bits panel's new font tells of its new height
+  fFitting = true;
   TKelPaperPanel* panel = fControls.PaperPanel;
   const int panelHeight = fPaperVisible ? panel->ShownHeight() : 0;
+  const QFont font = FittedDisplayFont(panelHeight);
+  if (font != fControls.ValueDisplay->DisplayFont()) {
+    fControls.ValueDisplay->SetDisplayFont(font);
+    fControls.MemoryDisplay->SetDisplayFont(font);
+    UpdateBitsLook();
+  }
+  LayoutMainPanel(DisplayHeight(font));
   const int bitsHeight = BitsPanelHeight();
   const QToolButton* copy = Key(TKelKey::Copy);
   const int clientHeight = panelHeight + 6 * copy->height() + fControls.ValueDisplay->height() +
@@ -47,6 +107,7 @@ void TKelCalcForm::FitWindow() {
   fControls.BitsPanel->resize(clientWidth, bitsHeight);
   fControls.BitsPanel->setVisible(fBitsVisible);
   setFixedSize(clientWidth, clientHeight);
+  fFitting = false;
 }
 
 void TKelCalcForm::ClearPaperBtnClick() {

@@ -150,12 +150,11 @@ void TKelCalcForm::UpdateCalcFonts() {
     sb->XP = fPrefs.XPButtons;
     sb->ApplyLook();
   }
-  for (QLabel* display : {fControls.ValueDisplay, fControls.MemoryDisplay}) {
-    QFont f = display->font();
-    f.setFamily(family);
-    if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
-    display->setFont(f);
-  }
+  // The displays take it when the window is fitted to it.
+  QFont f = fControls.ValueDisplay->DisplayFont();
+  f.setFamily(family);
+  if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
+  fChosenDisplayFont = f;
 }
 
 void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour) {
