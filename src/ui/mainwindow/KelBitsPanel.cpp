@@ -43,8 +43,6 @@ constexpr int kBottomMargin = 8;
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionWidth = 64;
 
-const QColor kHoverFrame(128, 0, 0);  // maroon, as the keys' captions under the mouse
-
 const char* const kCaptions[kKelBitsLineCount] = {"Hex", "Signed", "Unsigned", "Oct", "Bin"};
 const char* const kLineNames[kKelBitsLineCount] = {
     "BitsHexLine", "BitsSignedLine", "BitsUnsignedLine", "BitsOctLine", "BitsBinLine"};
@@ -65,11 +63,11 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                           float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-// A text colour that reads on `back`: the wanted one when it differs enough, else black or
-// white.
+// A text colour that reads on `back`: the wanted one when it does, else black or white.
 QColor ReadableOn(const QColor& wanted, const QColor& back) {
-  if (wanted.isValid() && std::abs(KelLuma(wanted) - KelLuma(back)) >= 0.3) return wanted;
-  return KelLuma(back) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor black(Qt::black), white(Qt::white);
+  const QColor either = KelContrast(black, back) >= KelContrast(white, back) ? black : white;
+  return wanted.isValid() ? KelReadableColor(wanted, back, either) : either;
 }
 
 // Right edge of the cell in column `col` (bit k sits in column k mod 32, counted from the
@@ -312,9 +310,10 @@ void TKelBitsGrid::ShowWord(uint64_t word, TKelBitSize size) {
   update();
 }
 
-void TKelBitsGrid::SetColours(const QColor& face, const QColor& ink) {
+void TKelBitsGrid::SetColours(const QColor& face, const QColor& ink, const QColor& back) {
   fFace = face;
   fInk = ink;
+  fBack = back;
   update();
 }
 
@@ -398,8 +397,9 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
   digitFont.setBold(true);
   QFont numberFont = fLabelFont;
   numberFont.setPixelSize(std::max(1, int(std::lround(kNumberPixels * dpr))));
-  const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                     : palette().color(QPalette::Window);
+  const QColor back = fBack.isValid()  ? fBack
+                      : parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                       : palette().color(QPalette::Window);
   const QColor numberInk =
       ReadableOn(enabled ? palette().color(QPalette::WindowText)
                          : palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -411,7 +411,8 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
     const bool set = BitSet(bit);
     p.fillRect(cell, set ? oneFill : zeroFill);
     FrameRect(p, cell, line, set ? oneFrame : zeroFrame);
-    if (enabled && bit == fHover) FrameRect(p, cell, line, kHoverFrame);
+    // As the keys' captions under the mouse.
+    if (enabled && bit == fHover) FrameRect(p, cell, line, KelHoverColour(face));
     if (hasFocus() && bit == fCurrent) FrameRect(p, cell, 2 * line, focus);
     p.setFont(digitFont);
     p.setPen(set ? oneText : zeroText);
@@ -581,7 +582,7 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
     fCaptions[i]->setPalette(captionPal);
     fCaptions[i]->setFont(captionFont);
   }
-  fGrid->SetColours(look.CellFace, look.CellInk);
+  fGrid->SetColours(look.CellFace, look.CellInk, look.PanelBack);
   fGrid->SetLabelFont(look.LineFont);
   fBox->update();
   Arrange();

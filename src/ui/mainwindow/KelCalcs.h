@@ -184,6 +184,9 @@ class TKelCalcForm : public QWidget {
   void UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour);
   void UpdateHintSettings();
   void UpdateDisplayColours();
+  // What the window really shows where `colour` lies on the back panel: a see-through colour
+  // shows the panel, a see-through panel the window.
+  QColor SeenOnBackPanel(const QColor& colour) const;
   void ApplyEngineModes(const TKelCalcSettings& prefs);
   // window size (KelCalcsPaper.cpp): the keypad with the panels shown above and below it
   void FitWindow();

@@ -80,10 +80,13 @@ void TKelCalcForm::UpdateBitsLook() {
   const QPalette app = QGuiApplication::palette();
   TKelBitsLook look;
   look.LineFont = fControls.ValueDisplay->DisplayFont();
-  look.LineBack = KelColorToQColor(fPrefs.ValueDisplayColour, app.color(QPalette::Base));
+  // The lines' box shows the back panel where the value display's colour lets it through.
+  look.LineBack =
+      SeenOnBackPanel(KelColorToQColor(fPrefs.ValueDisplayColour, app.color(QPalette::Base)));
   look.LineText = KelReadableColor(
       KelColorToQColor(fPrefs.ValueDisplayFontColour, app.color(QPalette::WindowText)),
       look.LineBack, app.color(QPalette::WindowText));
+  look.PanelBack = SeenOnBackPanel(Qt::transparent);
   const QColor themeFace = app.color(QPalette::Button);
   look.CellFace = fPrefs.XPButtons ? themeFace : KelColorToQColor(fPrefs.Button1Colour, themeFace);
   look.CellInk = KelReadableColor(KelColorToQColor(fPrefs.Button1FontColour), look.CellFace,

@@ -27,9 +27,11 @@ QStringList TKelCalcForm::PaperLines() const {
 void TKelCalcForm::UpdatePaper() {
   TKelPaperPanel* panel = fControls.PaperPanel;
   const QPalette pal = QApplication::palette();
-  panel->SetLook(QString::fromStdString(fPrefs.PaperFont), fPrefs.PaperFontSize,
-                 KelColorToQColor(fPrefs.PaperColour, pal, pal.color(QPalette::Base)),
-                 KelColorToQColor(fPrefs.PaperFontColour, pal, pal.color(QPalette::Text)),
+  const QColor paper = KelColorToQColor(fPrefs.PaperColour, pal, pal.color(QPalette::Base));
+  const QColor text =
+      KelReadableColor(KelColorToQColor(fPrefs.PaperFontColour, pal, pal.color(QPalette::Text)),
+                       SeenOnBackPanel(paper), pal.color(QPalette::Text));
+  panel->SetLook(QString::fromStdString(fPrefs.PaperFont), fPrefs.PaperFontSize, paper, text,
                  fPrefs.PaperLines);
   FitWindow();
 }

@@ -166,12 +166,17 @@ void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontC
   }
 }
 
+QColor TKelCalcForm::SeenOnBackPanel(const QColor& colour) const {
+  const QColor window = QGuiApplication::palette().color(QPalette::Window);
+  return KelSeenColour({colour, KelColorToQColor(fPrefs.BackPanelColour, window), window});
+}
+
 void TKelCalcForm::UpdateDisplayColours() {
   const QPalette app = QGuiApplication::palette();
   auto paint = [&](TKelDisplayLabel* display, TKelColor back, TKelColor text) {
     const QColor bg = KelColorToQColor(back, app.color(QPalette::Base));
-    const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)), bg,
-                                       app.color(QPalette::WindowText));
+    const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)),
+                                       SeenOnBackPanel(bg), app.color(QPalette::WindowText));
     display->SetColours(bg, fg);  // a sunken frame in shades of the display's own colour
   };
   paint(fControls.ValueDisplay, fPrefs.ValueDisplayColour, fPrefs.ValueDisplayFontColour);
