@@ -38,11 +38,15 @@ QUrl HelpHomeUrl();
 QString HelpPageHtml(const TKelHelpPage& page);
 
 struct TKelHelpIndexEntry {
-  QString Text;  // the keyword or heading
-  QUrl Url;      // the page, with the heading's anchor
+  QString Text;      // the keyword, heading or title, as it first appears in the contents
+  QList<QUrl> Urls;  // every place, in the order of the contents; a section with its anchor
 };
-// Page titles, section headings and each page's keywords, sorted without regard to case.
+// Page titles, section headings (a heading "About: details" by what it is about) and each
+// page's keywords: one entry per word whatever its case, sorted without regard to case. A
+// word found in a section of a page leads to the section rather than to the page too.
 const QList<TKelHelpIndexEntry>& HelpIndex();
+// How a place of the index reads: the page's title, and the section's heading after it.
+QString HelpPlaceTitle(const QUrl& url);
 
 struct TKelHelpHit {
   const TKelHelpPage* Page;

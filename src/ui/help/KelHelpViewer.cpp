@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/platform/KelKitShellIO.h"
 
@@ -100,12 +101,26 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   IndexList = new QListWidget;
   IndexList->setObjectName(QStringLiteral("HelpIndexList"));
   IndexList->setAccessibleName(QStringLiteral("Index"));
+  // A keyword found in several places lists them below; Enter or a click opens the first.
+  IndexPlaces = new QListWidget;
+  IndexPlaces->setObjectName(QStringLiteral("HelpIndexPlaces"));
+  IndexPlaces->setAccessibleName(QStringLiteral("Places of the keyword"));
+  auto* placesLabel = new QLabel(QStringLiteral("&Found in:"));
+  placesLabel->setBuddy(IndexPlaces);
   il->addWidget(IndexEdit);
-  il->addWidget(IndexList);
+  il->addWidget(IndexList, 3);
+  il->addWidget(placesLabel);
+  il->addWidget(IndexPlaces, 1);
   connect(IndexEdit, &QLineEdit::textChanged, this, &TKelHelpViewer::FillIndex);
   connect(IndexEdit, &QLineEdit::returnPressed, this, &TKelHelpViewer::OpenIndexItem);
   connect(IndexList, &QListWidget::itemActivated, this, &TKelHelpViewer::OpenIndexItem);
   connect(IndexList, &QListWidget::itemClicked, this, &TKelHelpViewer::OpenIndexItem);
+  connect(IndexList, &QListWidget::currentItemChanged, this, &TKelHelpViewer::ShowIndexPlaces);
+  auto openPlace = [this](QListWidgetItem* item) {
+    if (item) ShowUrl(item->data(kUrlRole).toUrl());
+  };
+  connect(IndexPlaces, &QListWidget::itemActivated, this, openPlace);
+  connect(IndexPlaces, &QListWidget::itemClicked, this, openPlace);
 
   // The search: the pages that hold every word, most hits first.
   auto* searchPane = new QWidget;
@@ -130,11 +145,22 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   Panes->addTab(indexPane, QStringLiteral("&Index"));
   Panes->addTab(searchPane, QStringLiteral("&Search"));
 
+  // The panes as wide as the longest title of the contents needs, with its indentation and
+  // room for a scroll bar.
+  int titles = 0;
+  for (QTreeWidgetItemIterator it(ContentsTree); *it; ++it) {
+    int depth = 1;  // the top level has its branch too
+    for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+    titles = std::max(titles, depth * ContentsTree->indentation() +
+                                  ContentsTree->fontMetrics().horizontalAdvance((*it)->text(0)));
+  }
+  const int panesWidth = std::max(230, titles + 2 * ContentsTree->frameWidth() +
+                                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
   auto* split = new QSplitter;
   split->addWidget(Panes);
   split->addWidget(Browser);
   split->setStretchFactor(1, 1);
-  split->setSizes({230, 620});
+  split->setSizes({panesWidth, 620});
   setCentralWidget(split);
 
   auto* bar = addToolBar(QStringLiteral("Navigation"));
@@ -156,7 +182,7 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
 
   ApplyStyle();
   FillIndex(QString());
-  resize(860, 620);
+  resize(panesWidth + 630, 620);
 }
 
 bool TKelHelpViewer::ShowTopic(int topic) {
@@ -230,7 +256,7 @@ void TKelHelpViewer::FillIndex(const QString& filter) {
   for (const TKelHelpIndexEntry& e : HelpIndex()) {
     if (!f.isEmpty() && !e.Text.contains(f, Qt::CaseInsensitive)) continue;
     auto* item = new QListWidgetItem(e.Text, IndexList);
-    item->setData(kUrlRole, e.Url);
+    item->setData(kUrlRole, QVariant::fromValue(e.Urls));
     if (!first && !f.isEmpty() && e.Text.startsWith(f, Qt::CaseInsensitive)) first = item;
   }
   if (!first && IndexList->count() > 0 && !f.isEmpty()) first = IndexList->item(0);
@@ -238,7 +264,20 @@ void TKelHelpViewer::FillIndex(const QString& filter) {
 }
 
 void TKelHelpViewer::OpenIndexItem() {
-  if (QListWidgetItem* item = IndexList->currentItem()) ShowUrl(item->data(kUrlRole).toUrl());
+  if (QListWidgetItem* item = IndexList->currentItem()) {
+    const auto urls = item->data(kUrlRole).value<QList<QUrl>>();
+    if (!urls.isEmpty()) ShowUrl(urls.first());
+  }
+}
+
+void TKelHelpViewer::ShowIndexPlaces() {
+  IndexPlaces->clear();
+  const QListWidgetItem* word = IndexList->currentItem();
+  if (!word) return;
+  for (const QUrl& url : word->data(kUrlRole).value<QList<QUrl>>()) {
+    auto* place = new QListWidgetItem(HelpPlaceTitle(url), IndexPlaces);
+    place->setData(kUrlRole, url);
+  }
 }
 
 void TKelHelpViewer::Search(const QString& query) {

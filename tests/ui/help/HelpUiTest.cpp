@@ -200,7 +200,7 @@ TEST(HelpIndex, HeadingsAndKeywordsLeadToTheirPlace) {
   const QList<TKelHelpIndexEntry>& index = HelpIndex();
   auto find = [&](const QString& text) -> QUrl {
     for (const TKelHelpIndexEntry& e : index)
-      if (e.Text == text) return e.Url;
+      if (e.Text == text) return e.Urls.value(0);
     return {};
   };
   EXPECT_EQ(find(QStringLiteral("Sign Extend")).toString(), "qrc:/help/numbers.html#extend");
@@ -215,6 +215,39 @@ TEST(HelpIndex, HeadingsAndKeywordsLeadToTheirPlace) {
   for (qsizetype i = 1; i < index.size(); ++i)
     EXPECT_LE(QString::compare(index[i - 1].Text, index[i].Text, Qt::CaseInsensitive), 0)
         << index[i].Text.toStdString();
+}
+
+// Each word once, whatever its case, with every place it stands for; a section stands for
+// its page.
+TEST(HelpIndex, OneEntryPerWordLeadingToAllItsPlaces) {
+  const QList<TKelHelpIndexEntry>& index = HelpIndex();
+  std::set<QString> words;
+  for (const TKelHelpIndexEntry& e : index) {
+    EXPECT_TRUE(words.insert(e.Text.toCaseFolded()).second) << e.Text.toStdString();
+    ASSERT_FALSE(e.Urls.isEmpty()) << e.Text.toStdString();
+    std::set<QString> pages, places;
+    for (const QUrl& url : e.Urls) {
+      EXPECT_TRUE(places.insert(url.toString()).second) << e.Text.toStdString();
+      if (url.hasFragment()) pages.insert(url.adjusted(QUrl::RemoveFragment).toString());
+    }
+    for (const QUrl& url : e.Urls)
+      if (!url.hasFragment()) EXPECT_FALSE(pages.count(url.toString())) << e.Text.toStdString();
+    // A heading is indexed by what it is about, never by a whole sentence.
+    EXPECT_FALSE(e.Text.contains(QLatin1String(": "))) << e.Text.toStdString();
+  }
+  auto places = [&](const QString& text) {
+    QStringList found;
+    for (const TKelHelpIndexEntry& e : index)
+      if (e.Text.compare(text, Qt::CaseInsensitive) == 0)
+        for (const QUrl& url : e.Urls) found << url.toString();
+    return found;
+  };
+  for (const char* word :
+       {"F1", "F10", "Esc", "Error!", "Check for Updates", "Alt+B", "bit grid", "base", "clear"})
+    EXPECT_GE(places(QLatin1String(word)).size(), 2) << word;
+  EXPECT_TRUE(places(QStringLiteral("F1")).contains("qrc:/help/keyboard.html"));
+  EXPECT_TRUE(places(QStringLiteral("F1")).contains("qrc:/help/index.html"));
+  EXPECT_EQ(places(QStringLiteral("Sign Extend")), QStringList{"qrc:/help/numbers.html#extend"});
 }
 
 TEST(HelpSearch, PagesWithEveryWordMostHitsFirst) {
@@ -531,6 +564,19 @@ TEST_F(HelpWindowTest, BackForwardContentsIndexAndSearch) {
   emit v->Browser->anchorClicked(QUrl(QStringLiteral("keyboard.html")));
   EXPECT_EQ(PageFile(v->CurrentPage()), "keyboard.html");
 
+  // A word of several places lists them all; any of them opens.
+  v->IndexEdit->setText(QStringLiteral("f1"));
+  ASSERT_NE(v->IndexList->currentItem(), nullptr);
+  EXPECT_EQ(v->IndexList->currentItem()->text(), "F1");
+  ASSERT_GE(v->IndexPlaces->count(), 2);
+  EXPECT_EQ(v->IndexPlaces->item(0)->text(), "Welcome to KelVextal Pro");
+  v->IndexPlaces->setCurrentRow(1);
+  emit v->IndexPlaces->itemActivated(v->IndexPlaces->currentItem());
+  EXPECT_NE(PageFile(v->CurrentPage()), "index.html");
+  v->IndexEdit->setText(QStringLiteral("the bits panel"));
+  ASSERT_EQ(v->IndexPlaces->count(), 1);
+  EXPECT_EQ(v->IndexPlaces->item(0)->text(), "The calculator window: The bits panel");
+
   v->IndexEdit->setText(QStringLiteral("sign ext"));
   ASSERT_NE(v->IndexList->currentItem(), nullptr);
   EXPECT_EQ(v->IndexList->currentItem()->text(), "Sign Extend");
@@ -546,6 +592,19 @@ TEST_F(HelpWindowTest, BackForwardContentsIndexAndSearch) {
   v->Search(QStringLiteral("zyzzyva"));
   ASSERT_EQ(v->SearchList->count(), 1);
   EXPECT_FALSE(v->SearchList->item(0)->flags() & Qt::ItemIsEnabled);
+}
+
+// At its first size the help window shows every title of its contents whole.
+TEST_F(HelpWindowTest, TheContentsShowEveryTitleWhole) {
+  ShowHelpTopic(100050);
+  QTreeWidget* tree = HelpViewer()->ContentsTree;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpViewer()));
+  const QFontMetrics fm(tree->font());
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    const QRect cell = tree->visualItemRect(*it);
+    EXPECT_LE(cell.left() + fm.horizontalAdvance((*it)->text(0)), tree->viewport()->width() - 4)
+        << (*it)->text(0).toStdString();
+  }
 }
 
 // Back and Forward return to the place each step came from, a section of the same page
