@@ -230,8 +230,11 @@ TEST(HelpIndex, OneEntryPerWordLeadingToAllItsPlaces) {
       EXPECT_TRUE(places.insert(url.toString()).second) << e.Text.toStdString();
       if (url.hasFragment()) pages.insert(url.adjusted(QUrl::RemoveFragment).toString());
     }
-    for (const QUrl& url : e.Urls)
-      if (!url.hasFragment()) EXPECT_FALSE(pages.count(url.toString())) << e.Text.toStdString();
+    for (const QUrl& url : e.Urls) {
+      if (!url.hasFragment()) {
+        EXPECT_FALSE(pages.count(url.toString())) << e.Text.toStdString();
+      }
+    }
     // A heading is indexed by what it is about, never by a whole sentence.
     EXPECT_FALSE(e.Text.contains(QLatin1String(": "))) << e.Text.toStdString();
   }
