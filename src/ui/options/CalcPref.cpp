@@ -171,6 +171,15 @@ TCalcPrefForm::TCalcPrefForm(QWidget* parent, bool showHints) : QDialog(parent) 
   // A fixed border: the pages' natural size.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // The row of tabs has the focus right after a tab is chosen; it stands for the tab shown,
+  // so that F1 there opens that tab's page.
+  auto tabTopic = [this] {
+    const QWidget* page = PC->currentWidget();
+    PC->tabBar()->setProperty("helpContext", page ? page->property("helpContext") : HelpTopic);
+  };
+  connect(PC, &QTabWidget::currentChanged, this, tabTopic);
+  tabTopic();
+
   connect(DefaultsBtn, &QToolButton::clicked, this, &TCalcPrefForm::DefaultsBtnClick);
   connect(PlainBtn, &QToolButton::clicked, this, &TCalcPrefForm::PlainBtnClick);
   connect(HelpBtn, &QToolButton::clicked, this, &TCalcPrefForm::HelpBtnClick);

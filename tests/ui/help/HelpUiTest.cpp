@@ -368,7 +368,7 @@ TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
 }
 
 // Each tab's controls lead to the tab's page; the Updates tab carries the update check's
-// topic, whose page leads on to the tab's. The row of tabs belongs to the dialog.
+// topic, whose page leads on to the tab's. The row of tabs stands for the tab shown.
 TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
   TCalcPrefForm options(form.get());
   options.Load(form->CurrentPrefs());
@@ -381,7 +381,7 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
       {options.ToolTipsPage->TTPause, "options-tooltips.html"},
       {options.UpdatesPage->ProxyName, "options-updates.html"},
       {options.MiscPage->PrecedenceCB, "options-misc.html"},
-      {options.PC->tabBar(), "options.html"},
+      {options.PC->tabBar(), "options-display.html"},
   };
   for (const auto& [control, file] : controls)
     EXPECT_EQ(PageFile(PageAfterF1(control)), file) << control->objectName().toStdString();
@@ -392,6 +392,38 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
   TVersionCheckForm notice(form.get());
   notice.show();
   EXPECT_EQ(PageFile(PageAfterF1(notice.CheckBtn)), "update.html");
+}
+
+// Right after a tab is chosen, by a click or by Ctrl+Tab, F1 opens that tab's page.
+TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
+  TCalcPrefForm options(form.get());
+  options.Load(form->CurrentPrefs());
+  options.show();
+  QApplication::setActiveWindow(&options);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+  const char* const pages[] = {"options-display.html",    "options-colours.html",
+                               "options-papertrail.html", "options-tooltips.html",
+                               "options-updates.html",    "options-misc.html"};
+  auto f1 = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return PageFile(PageAfterF1(focus ? focus : &options));
+  };
+  QTabBar* tabs = options.PC->tabBar();
+  for (int i : {1, 5, 2, 0, 4, 3}) {
+    SCOPED_TRACE(pages[i]);
+    QApplication::setActiveWindow(&options);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    ASSERT_EQ(options.PC->currentIndex(), i);
+    EXPECT_EQ(f1(), pages[i]);
+  }
+  for (int i = 4; i < 8; ++i) {
+    SCOPED_TRACE(pages[i % 6]);
+    QApplication::setActiveWindow(&options);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &options, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(options.PC->currentIndex(), i % 6);
+    EXPECT_EQ(f1(), pages[i % 6]);
+  }
 }
 
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
