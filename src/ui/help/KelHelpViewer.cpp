@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -182,7 +183,14 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
 
   ApplyStyle();
   FillIndex(QString());
-  resize(panesWidth + 630, 620);
+  // Within the screen it opens on, beside the window that asked for it, frame and all.
+  QSize size(panesWidth + 630, 620);
+  const QWidget* asking = QApplication::activeWindow();
+  if (const QScreen* screen = asking ? asking->screen() : QGuiApplication::primaryScreen()) {
+    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, frame));
+  }
+  resize(size);
 }
 
 bool TKelHelpViewer::ShowTopic(int topic) {

@@ -90,7 +90,7 @@ void TKelCalcForm::FitWindow() {
   if (fFitting) return;  // the bits panel's new font tells of its new height
   fFitting = true;
   TKelPaperPanel* panel = fControls.PaperPanel;
-  const int panelHeight = fPaperVisible ? panel->ShownHeight() : 0;
+  int panelHeight = fPaperVisible ? panel->ShownHeightFor(fPrefs.PaperLines) : 0;
   const QFont font = FittedDisplayFont(panelHeight);
   if (font != fControls.ValueDisplay->DisplayFont()) {
     fControls.ValueDisplay->SetDisplayFont(font);
@@ -100,8 +100,15 @@ void TKelCalcForm::FitWindow() {
   LayoutMainPanel(DisplayHeight(font));
   const int bitsHeight = BitsPanelHeight();
   const QToolButton* copy = Key(TKelKey::Copy);
-  const int clientHeight = panelHeight + 6 * copy->height() + fControls.ValueDisplay->height() +
-                           fControls.MemoryDisplay->height() + 18 + bitsHeight;
+  const int keypad = 6 * copy->height() + fControls.ValueDisplay->height() +
+                     fControls.MemoryDisplay->height() + 18;
+  // Then the trail shows fewer lines, down to one, where the window would not fit.
+  int lines = fPrefs.PaperLines;
+  if (const int room = ScreenRoom(); fPaperVisible && room > 0)
+    while (lines > 1 && panelHeight + keypad + bitsHeight > room)
+      panelHeight = panel->ShownHeightFor(--lines);
+  panel->SetShownLines(lines);
+  const int clientHeight = panelHeight + keypad + bitsHeight;
   const int clientWidth = copy->x() + copy->width() + 12;
 
   panel->resize(clientWidth, panelHeight);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 
 #include "ui/settings/KelCalcSettings.h"
 
@@ -17,12 +18,20 @@ class QToolButton;
 class TKelColorComboBox;
 class TKelFontComboBox;
 
+class QBoxLayout;
+
 class TCalcPrefPage : public QWidget {
   Q_OBJECT
 
  public:
   virtual void Load(const TKelCalcSettings& prefs) = 0;
   virtual void Store(TKelCalcSettings& prefs) const = 0;
+
+  // A page of columns side by side puts them one under another on a screen too narrow for
+  // them; false for a page of one column.
+  bool HasColumns() const { return fColumns != nullptr; }
+  void StackColumns(bool stacked);
+  bool ColumnsStacked() const;
 
  protected:
   TCalcPrefPage(const char* name, int helpTopic, bool showHints, QWidget* parent);
@@ -37,8 +46,13 @@ class TCalcPrefPage : public QWidget {
   QToolButton* PickButton(TKelColorComboBox* box);
   TKelFontComboBox* FontBox(const char* name, const char* hint);
   QLabel* Label(const char* caption, QWidget* buddy);
+  // The page's columns, left to right: each a layout of its own.
+  QBoxLayout* Columns(std::initializer_list<QLayout*> columns);
 
   bool fShowHints;
+
+ private:
+  QBoxLayout* fColumns = nullptr;
 };
 
 // Loads a font box. The setting's name is listed even when this system lacks the font (it
