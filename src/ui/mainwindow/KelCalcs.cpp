@@ -124,6 +124,9 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   ClearEqn();
   Guarded([this] { StartupPaperLines(); });
   InstallKeyMap();
+  // The focus starts where a click on the window puts it; the toolkit would give it to the
+  // first selector, whose arrow keys and Space change the base.
+  fControls.CalcPanel->setFocus(Qt::OtherFocusReason);
 }
 
 TKelCalcForm::~TKelCalcForm() {
@@ -201,8 +204,17 @@ void TKelCalcForm::CreateControls() {
   // switch the word size (and, in Clear mode, wipe the calculation).
   // Nor does a selector search its items for a letter typed with Alt or Ctrl: a key the key
   // map leaves alone (Alt+D) must not pick "Dec".
+  // And each shows that it has the focus, however it got it: the style draws the mark only
+  // after a Tab, and a click or a closed dialog would leave the digits' keys going to a
+  // selector without a sign of it.
   fWheelFilter = new TKelEventFilter(
       [](QObject* watched, QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+          auto* w = static_cast<QWidget*>(watched);
+          w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+          w->update();
+          return false;
+        }
         if (e->type() == QEvent::KeyPress) {
           const auto* key = static_cast<QKeyEvent*>(e);
           return qobject_cast<QComboBox*>(watched) && !key->text().isEmpty() &&
@@ -336,14 +348,16 @@ void TKelCalcForm::CreateControls() {
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
   // while that is shown.
+  for (QWidget* w : c.MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    fMainLayout.emplace_back(w, w->geometry());
+  fMainHeight = kMainPanelHeight;
   auto dock = [this] {
     const TKelCalcControls& c = fControls;
     c.CalcPanel->setGeometry(rect());
     const int w = c.CalcPanel->width();
     const int bits = c.BitsPanel->isHidden() ? 0 : c.BitsPanel->height();
     c.PaperPanel->setGeometry(0, 0, w, c.PaperPanel->height());
-    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - kMainPanelHeight, w,
-                             kMainPanelHeight);
+    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - fMainHeight, w, fMainHeight);
     c.BitsPanel->setGeometry(0, c.CalcPanel->height() - bits, w, bits);
   };
   fDockFilter = new TKelEventFilter(
@@ -360,6 +374,22 @@ void TKelCalcForm::CreateControls() {
   setFixedSize(kClientWidth,
                kMainPanelHeight + (c.PaperPanel->isHidden() ? 0 : c.PaperPanel->height()));
   dock();
+}
+
+void TKelCalcForm::LayoutMainPanel(int displayHeight) {
+  const int grow = displayHeight - kKeyHeight;
+  const TKelCalcControls& c = fControls;
+  for (const auto& [w, designed] : fMainLayout) {
+    QRect r = designed;
+    if (w == c.ValueDisplay || w == Key(TKelKey::History)) {
+      r.setHeight(displayHeight);
+    } else {
+      r.translate(0, grow);
+      if (w == c.MemoryDisplay || w == Key(TKelKey::CopyMemory)) r.setHeight(displayHeight);
+    }
+    if (w->geometry() != r) w->setGeometry(r);
+  }
+  fMainHeight = kMainPanelHeight + 2 * grow;
 }
 
 // ---- keys -----------------------------------------------------------------------------------

@@ -179,12 +179,11 @@ void TKelCalcForm::UpdateCalcFonts() {
     sb->XP = fPrefs.XPButtons;
     sb->ApplyLook();
   }
-  for (QLabel* display : {fControls.ValueDisplay, fControls.MemoryDisplay}) {
-    QFont f = display->font();
-    f.setFamily(family);
-    if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
-    display->setFont(f);
-  }
+  // The displays take it when the window is fitted to it.
+  QFont f = fControls.ValueDisplay->DisplayFont();
+  f.setFamily(family);
+  if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
+  fChosenDisplayFont = f;
 }
 
 void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour) {
@@ -196,12 +195,17 @@ void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontC
   }
 }
 
+QColor TKelCalcForm::SeenOnBackPanel(const QColor& colour) const {
+  const QColor window = QGuiApplication::palette().color(QPalette::Window);
+  return KelSeenColour({colour, KelColorToQColor(fPrefs.BackPanelColour, window), window});
+}
+
 void TKelCalcForm::UpdateDisplayColours() {
   const QPalette app = QGuiApplication::palette();
   auto paint = [&](TKelDisplayLabel* display, TKelColor back, TKelColor text) {
     const QColor bg = KelColorToQColor(back, app.color(QPalette::Base));
-    const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)), bg,
-                                       app.color(QPalette::WindowText));
+    const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)),
+                                       SeenOnBackPanel(bg), app.color(QPalette::WindowText));
     display->SetColours(bg, fg);  // a sunken frame in shades of the display's own colour
   };
   paint(fControls.ValueDisplay, fPrefs.ValueDisplayColour, fPrefs.ValueDisplayFontColour);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -190,6 +193,15 @@ TCalcPrefForm::TCalcPrefForm(QWidget* parent, bool showHints) : QDialog(parent) 
   // A fixed border: the pages' natural size.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // The row of tabs has the focus right after a tab is chosen; it stands for the tab shown,
+  // so that F1 there opens that tab's page.
+  auto tabTopic = [this] {
+    const QWidget* page = PC->currentWidget();
+    PC->tabBar()->setProperty("helpContext", page ? page->property("helpContext") : HelpTopic);
+  };
+  connect(PC, &QTabWidget::currentChanged, this, tabTopic);
+  tabTopic();
+
   connect(DefaultsBtn, &QToolButton::clicked, this, &TCalcPrefForm::DefaultsBtnClick);
   connect(PlainBtn, &QToolButton::clicked, this, &TCalcPrefForm::PlainBtnClick);
   connect(HelpBtn, &QToolButton::clicked, this, &TCalcPrefForm::HelpBtnClick);
@@ -270,6 +282,40 @@ void TCalcPrefForm::SetSecretStoreNote(const QString& note) {
 
 void TCalcPrefForm::SetWindowState() {
   setWindowFlag(Qt::WindowStaysOnTopHint, fStayOnTop);
+}
+
+void TCalcPrefForm::FitScreen(const QScreen* screen) {
+  if (!screen) return;
+  QList<TCalcPrefPage*> pages;
+  for (TCalcPrefPage* page : std::initializer_list<TCalcPrefPage*>{
+           DisplayPage, ColoursPage, PaperPage, ToolTipsPage, UpdatesPage, MiscPage}) {
+    if (!page->HasColumns()) continue;
+    page->StackColumns(false);
+    pages << page;
+  }
+  std::stable_sort(pages.begin(), pages.end(), [](const QWidget* a, const QWidget* b) {
+    return a->sizeHint().width() > b->sizeHint().width();
+  });
+  // Room for the frame, which the window system adds.
+  const int room = screen->availableGeometry().width() - 16;
+  auto width = [this] {
+    PC->updateGeometry();  // the size it had is kept until it is told
+    layout()->invalidate();
+    return layout()->totalSizeHint().width();
+  };
+  for (TCalcPrefPage* page : pages) {
+    if (width() <= room) break;
+    page->StackColumns(true);
+  }
+  width();
+  layout()->activate();
+}
+
+void TCalcPrefForm::setVisible(bool visible) {
+  // Before the dialog takes its place over the window it belongs to.
+  if (visible && !isVisible())
+    FitScreen(parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen());
+  QDialog::setVisible(visible);
 }
 
 int TCalcPrefForm::Run() {

@@ -12,6 +12,7 @@
 #include "ui/options/CalcPrefPages.h"
 #include "ui/settings/KelCalcSettings.h"
 
+class QScreen;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -57,6 +58,12 @@ class TCalcPrefForm : public QDialog {
   void DefaultsBtnClick();  // "Factory"
   void PlainBtnClick();
   void HelpBtnClick();
+
+  // Puts the columns of pages one under another, the widest first, until the dialog fits
+  // the width of `screen`; side by side where they fit. Done when the dialog is shown.
+  void FitScreen(const QScreen* screen);
+
+  void setVisible(bool visible) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

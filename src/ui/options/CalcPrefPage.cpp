@@ -1,10 +1,13 @@
 // What the options dialog's pages share: controls made alike and bound to their settings,
 // and the font boxes' rules.
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 #include "ui/options/CalcPrefPages.h"
@@ -13,6 +16,34 @@
 
 namespace {
 constexpr int kBoxWidth = 220;  // the longest colour names with their swatch
+constexpr int kColumnGap = 28;  // between columns side by side
+constexpr int kStackedGap = 6;  // between columns one under another: a row's spacing
+}  // namespace
+
+QBoxLayout* TCalcPrefPage::Columns(std::initializer_list<QLayout*> columns) {
+  fColumns = new QBoxLayout(QBoxLayout::LeftToRight);
+  fColumns->setSpacing(kColumnGap);
+  for (QLayout* column : columns) {
+    // A layout inside another takes its spacing from it unless told otherwise.
+    if (auto* grid = qobject_cast<QGridLayout*>(column))
+      grid->setVerticalSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    fColumns->addLayout(column);
+  }
+  fColumns->addStretch(1);
+  return fColumns;
+}
+
+void TCalcPrefPage::StackColumns(bool stacked) {
+  if (!fColumns || ColumnsStacked() == stacked) return;
+  fColumns->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  fColumns->setSpacing(stacked ? kStackedGap : kColumnGap);
+  // The layouts around it keep their sizes until they are told.
+  layout()->invalidate();
+  updateGeometry();
+}
+
+bool TCalcPrefPage::ColumnsStacked() const {
+  return fColumns && fColumns->direction() == QBoxLayout::TopToBottom;
 }
 
 TCalcPrefPage::TCalcPrefPage(const char* name, int helpTopic, bool showHints, QWidget* parent)

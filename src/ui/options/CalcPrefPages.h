@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <vector>
+#include <initializer_list>
 
 #include "ui/settings/KelCalcSettings.h"
 
@@ -20,6 +21,8 @@ class QToolButton;
 class TKelColorComboBox;
 class TKelFontComboBox;
 
+class QBoxLayout;
+
 class TCalcPrefPage : public QWidget {
   Q_OBJECT
 
@@ -29,6 +32,12 @@ class TCalcPrefPage : public QWidget {
   void Store(TKelCalcSettings& prefs) const;
   // The setting of each bound control, in the order they were made.
   std::vector<TKelSettingField> EditedSettings() const;
+
+  // A page of columns side by side puts them one under another on a screen too narrow for
+  // them; false for a page of one column.
+  bool HasColumns() const { return fColumns != nullptr; }
+  void StackColumns(bool stacked);
+  bool ColumnsStacked() const;
 
  protected:
   using S = TKelCalcSettings;
@@ -47,6 +56,8 @@ class TCalcPrefPage : public QWidget {
   QToolButton* PickButton(TKelColorComboBox* box);
   TKelFontComboBox* FontBox(const char* name, const char* hint, std::string S::*setting);
   QLabel* Label(const char* caption, QWidget* buddy);
+  // The page's columns, left to right: each a layout of its own.
+  QBoxLayout* Columns(std::initializer_list<QLayout*> columns);
 
   // A control bound to a setting in a way of its own: `show` puts the setting's value in
   // the control, `take` gives the control's value (given the record's, where the control
@@ -69,6 +80,7 @@ class TCalcPrefPage : public QWidget {
     std::function<void(S&)> Store;
   };
   std::vector<TBinding> fBindings;
+  QBoxLayout* fColumns = nullptr;
 };
 
 // Loads a font box. The setting's name is listed even when this system lacks the font (it
