@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/bits/KelBitsText.h"
+#include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/expression/KelEqnReplay.h"
@@ -13,11 +14,11 @@
 namespace {
 
 // The only place that names the engine's type.
-using TKelEngine = IKelVextalEngine;
+using TKelEngine = TKelVextalEngine;
 // A fresh engine with the window's settings at their first defaults, but for those the
 // options choose: each option that sets a mode of the engine sets it here.
 std::shared_ptr<TKelEngine> NewEngine(const TKelCliSettings& Settings) {
-  std::shared_ptr<TKelEngine> engine = CreateKelVextalEngine();
+  auto engine = std::make_shared<TKelEngine>();
   engine->AllClear();
   engine->SetPrefixFunctions(false);
   engine->SetPrecedence(Settings.Precedence);
@@ -37,14 +38,14 @@ struct TKelTokenKinds {
       for (char c : TokeniseStr(word, unknown))
         if (c != ' ') set[static_cast<unsigned char>(c)] = true;
     };
-    for (TKelBaseDisplay b : {bdBin, bdDec, bdHex, bdOct}) mark(Mode, EqnBaseText(b));
-    for (TKelBitSize s : {eb8Bits, eb16Bits, eb32Bits, eb64Bits}) mark(Mode, EqnBitsText(s));
-    for (TKelEqnOp op :
-         {TKelEqnOp::Add, TKelEqnOp::Subtract, TKelEqnOp::Multiply, TKelEqnOp::Divide,
-          TKelEqnOp::Equals, TKelEqnOp::Mod, TKelEqnOp::And, TKelEqnOp::Or, TKelEqnOp::Xor,
-          TKelEqnOp::Xnor, TKelEqnOp::Nand, TKelEqnOp::Nor, TKelEqnOp::Not, TKelEqnOp::Neg,
-          TKelEqnOp::Shl, TKelEqnOp::Shr, TKelEqnOp::Rol, TKelEqnOp::Ror})
-      TakesShown[static_cast<unsigned char>(EqnToken(op))] = true;
+    for (const TKelModeWordDef& m : kKelModeWords) mark(Mode, m.Recorded);
+    // Every operation but the brackets, the memory keys and C acts on the number shown.
+    for (const TKelOpDef& op : kKelOps)
+      TakesShown[static_cast<unsigned char>(op.Token)] =
+          op.Op != TKelEqnOp::LeftBracket && op.Op != TKelEqnOp::RightBracket &&
+          op.Op != TKelEqnOp::MemoryClear && op.Op != TKelEqnOp::MemoryAdd &&
+          op.Op != TKelEqnOp::MemorySubtract && op.Op != TKelEqnOp::MemoryRecall &&
+          op.Op != TKelEqnOp::Clear;
   }
 };
 const TKelTokenKinds& TokenKinds() {
@@ -121,9 +122,9 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirs
   std::shared_ptr<TKelEngine> engine = NewEngine(fSettings);
   if (Memory) engine->SetMemory(*Memory);
   // The replay goes on after an error, as in the window; the first error is the answer.
-  engine->SetOnError([&r](auto& e) {
+  engine->OnError = [&r](auto& e) {
     if (r.Error.empty()) r.Error = e.GetLastError();
-  });
+  };
   ReplayTokens(*engine, fTokens, false);
   try {
     r.Value = engine->GetDisplayValue();
@@ -132,7 +133,7 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirs
   }
   r.Base = engine->GetBaseDisplay();
   r.Bits = engine->GetBitSize();
-  engine->SetOnError({});
+  engine->OnError = {};
   return r;
 }
 

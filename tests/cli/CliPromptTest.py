@@ -45,7 +45,12 @@ class Session:
         """Types `keys` and Enter; returns the lines printed before the next prompt."""
         os.write(self.fd, keys.encode() + b"\r")
         self.expect("\r\n")  # the echo of what was typed, with the editor's redraws
-        return self.expect(prompt).replace("\r\n", "\n")
+        out = self.expect(prompt).replace("\r\n", "\n")
+        # Keys typed in the moment before the editor takes the terminal over are echoed by the
+        # terminal as well: on a loaded machine that is a second echo line.
+        if keys and out.startswith(keys + "\n"):
+            out = out[len(keys) + 1:]
+        return out
 
     def end(self, keys):
         os.write(self.fd, keys)

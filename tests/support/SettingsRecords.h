@@ -1,10 +1,17 @@
-// Settings records for the tests: one with every setting the options dialog edits changed,
-// and the record compared as the configuration file would hold it.
+// Settings records for the tests, made from the catalogue: one with every setting changed,
+// and the record compared as the configuration file would hold it. A setting added to the
+// catalogue is in both without a line here.
 #pragma once
 
-#include <QFontDatabase>
-#include <string>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "ui/options/CalcPref.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/settings/KelIniStore.h"
 
@@ -15,73 +22,84 @@ inline std::string Serialized(const TKelCalcSettings& prefs) {
   return s.ToBytes().toStdString();
 }
 
-inline std::string InstalledFont(bool fixedPitch) {
-  for (const QString& f : QFontDatabase::families())
-    if (!QFontDatabase::isPrivateFamily(f) && QFontDatabase::isFixedPitch(f) == fixedPitch)
-      return f.toStdString();
-  return {};
+// One setting as the file holds it, for messages and comparisons of one row.
+inline std::string Serialized(const TKelSettingRow& row, const TKelCalcSettings& prefs) {
+  TKelIniStore s;
+  row.WriteTo(s, prefs);
+  return s.ToBytes().toStdString();
 }
 
-// Every setting the dialog edits, away from its default and from both schemes.
-inline void ChangeEveryEditedSetting(TKelCalcSettings& s) {
+inline void CopySetting(const TKelSettingRow& row, const TKelCalcSettings& from,
+                        TKelCalcSettings& to) {
+  std::visit([&](auto field) { to.*field = from.*field; }, row.Field);
+}
+
+// Every setting away from its default and from what either scheme gives it, each number
+// and colour also away from those of its neighbours, so that two settings swapped show.
+// Settings the file never reads keep their default.
+inline TKelCalcSettings EverySettingChanged() {
   using namespace KelColors;
-  s.DispFont = "Verdana";  // named by the settings, missing on this system
-  s.DispFontSize = 14;
-  s.XPButtons = false;
-  s.SunkenFont = false;
-  s.StayOnTop = true;
-  s.UseMemory = false;
-  s.ValueDisplayColour = clNavy;
-  s.ValueDisplayFontColour = clYellow;
-  s.MemoryDisplayColour = 0x563412;  // in no list
-  s.MemoryDisplayFontColour = clWhite;
-  s.BackPanelColour = clTeal;
-  s.FocusColour = clLime;
-  s.HotColour = clFuchsia;
-  s.ShowFocus = false;
-  s.HotTracking = false;
-  s.Button1Colour = clSilver;
-  s.Button1FontColour = clMaroon;
-  s.Button2Colour = clYellow;
-  s.Button2FontColour = clBlue;
-  s.Button3Colour = clMoneyGreen;
-  s.Button3FontColour = clRed;
-  s.PaperColour = clCream;
-  s.PaperFontColour = clNavy;
-  s.PaperFont = InstalledFont(false);
-  s.PaperFontSize = 11;
-  s.PaperLines = 7;
-  s.PrinterFont = InstalledFont(true);
-  s.PrinterFontSize = 9;
-  s.MarginTop = 11;
-  s.MarginBottom = 22;
-  s.MarginLeft = 33;
-  s.MemoryPaper = true;
-  s.OperatorsSameLine = true;
-  s.PaperVisible = false;
-  s.StartDisplay = 5;
-  s.HintState = 0;
-  s.HintPause = 700;
-  s.HintHidePause = 9000;
-  s.HintShortPause = 0;
-  s.HintColour = clWhite;
-  s.HintFontColour = clPurple;
-  s.HintFont = InstalledFont(true);
-  s.UpdateCheck = true;
-  s.BrowserDefault = false;
-  s.UseProxy = true;
-  s.ProxyName = "proxy.example";
-  s.ProxyUser = "ann";
-  s.ProxyPassword = "s3cret";
-  s.ProxyPort = 3128;
-  s.ACMemory = true;
-  s.EscAsExit = false;
-  s.PrefixFunctions = true;
-  s.Precedence = false;
+  const TKelCalcSettings d;
+  TKelCalcSettings factory = d, plain = d;
+  FactoryScheme().ApplyTo(factory);
+  PlainScheme().ApplyTo(plain);
+  // Named colours, and one of no list after each.
+  const TKelColor named[] = {clNavy,   clYellow, clTeal,       clLime, clFuchsia, clSilver,
+                             clMaroon, clBlue,   clMoneyGreen, clRed,  clCream,   clPurple};
+  std::vector<TKelColor> coloursUsed;
+  std::vector<int32_t> numberDefaults;
+
+  TKelCalcSettings s;
+  for (const TKelSettingRow& row : KelSettingsCatalogue()) {
+    if (!row.Read) continue;
+    std::visit(
+        [&](auto field) {
+          using T = std::remove_cvref_t<decltype(s.*field)>;
+          const auto taken = [&](const T& v) {
+            return v == d.*field || v == factory.*field || v == plain.*field;
+          };
+          if constexpr (std::is_same_v<T, bool>) {
+            s.*field = !(d.*field);
+          } else if constexpr (std::is_same_v<T, int32_t>) {
+            // Flip one bit, a higher one for each earlier number of the same default.
+            const int32_t def = d.*field;
+            const int k = int(std::count(numberDefaults.begin(), numberDefaults.end(), def));
+            numberDefaults.push_back(def);
+            for (int i = 0; i < 31 && s.*field == def; ++i) {
+              const int32_t v = def ^ (int32_t(1) << ((k + i) % 31));
+              if ((!row.Ranged || (v >= row.Min && v <= row.Max)) && !taken(v)) s.*field = v;
+            }
+            if (s.*field == def) ADD_FAILURE() << row.Key << ": no other value in its range";
+          } else if constexpr (std::is_same_v<T, int64_t>) {
+            s.*field = -(d.*field + 42);
+          } else if constexpr (std::is_same_v<T, TKelColor>) {
+            for (size_t i = coloursUsed.size();; ++i) {
+              const TKelColor c =
+                  i % 2 == 0 ? named[(i / 2) % std::size(named)] : Rgb(0x12, 0x34, uint8_t(i));
+              if (!taken(c) &&
+                  std::find(coloursUsed.begin(), coloursUsed.end(), c) == coloursUsed.end()) {
+                s.*field = c;
+                coloursUsed.push_back(c);
+                break;
+              }
+            }
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            s.*field = row.Kind == TKelSettingKind::Date ? std::string("20240305")
+                                                         : "Changed " + std::string(row.Key);
+          } else {
+            static_assert(std::is_same_v<T, std::optional<std::string>>);
+            s.*field = "http://127.0.0.1:9/changed.txt";  // nothing listens there
+          }
+        },
+        row.Field);
+  }
+  return s;
 }
 
-inline TKelCalcSettings EveryEditedSettingChanged() {
-  TKelCalcSettings s;
-  ChangeEveryEditedSetting(s);
-  return s;
+// `base` with the settings the options dialog edits taken from `from`.
+inline TKelCalcSettings WithEditedSettings(TKelCalcSettings base, const TKelCalcSettings& from) {
+  const TCalcPrefForm form;
+  for (const TKelSettingRow& row : KelSettingsCatalogue())
+    if (form.Edits(row.Field)) CopySetting(row, from, base);
+  return base;
 }

@@ -10,21 +10,22 @@
 
 namespace {
 
-std::shared_ptr<IKelVextalEngine> WindowLikeEngine(TKelBaseDisplay Base) {
-  auto e = CreateKelVextalEngine();
+std::shared_ptr<TKelVextalEngine> WindowLikeEngine(TKelBaseDisplay Base) {
+  auto e = std::make_shared<TKelVextalEngine>();
   e->AllClear();
   e->SetBaseDisplay(Base);
   e->SetBitSize(eb64Bits);
   e->AllClear();
-  e->SetOnDisplayChange([](IKelVextalEngine& x) { benchmark::DoNotOptimize(x.GetDisplayStr()); });
-  e->SetOnHistoryChange(
-      [](IKelVextalEngine& x) { benchmark::DoNotOptimize(x.GetLastHistoryEntry()); });
+  e->OnDisplayChange = [](TKelVextalEngine& x) { benchmark::DoNotOptimize(x.GetDisplayStr()); };
+  e->OnHistoryChange = [](TKelVextalEngine& x) {
+    benchmark::DoNotOptimize(x.GetLastHistoryEntry());
+  };
   return e;
 }
 
 // The history grows with every line; the window keeps its own copy, so emptying it now and
 // then changes nothing measured but keeps memory flat.
-void TrimHistory(IKelVextalEngine& e, int64_t Iteration) {
+void TrimHistory(TKelVextalEngine& e, int64_t Iteration) {
   if ((Iteration & 4095) == 0) e.ClearHistory();
 }
 

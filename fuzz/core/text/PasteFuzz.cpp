@@ -33,7 +33,7 @@ struct TSeen {
   bool operator==(const TSeen&) const = default;
 };
 
-TSeen Seen(IKelVextalEngine& e) {
+TSeen Seen(TKelVextalEngine& e) {
   TSeen s{e.GetDisplayStr(),  e.GetMemoryContents(), e.GetLastError(), e.GetDisplayValue(),
           e.GetBaseDisplay(), e.GetBitSize(),        e.GetSpacing(),   {}};
   for (int32_t i = 0; i < e.GetHistoryLength(); ++i) s.History.push_back(e.GetHistoryEntry(i));
@@ -41,7 +41,7 @@ TSeen Seen(IKelVextalEngine& e) {
 }
 
 // The same start on every engine, so that two of them can be compared step for step.
-void Prepare(IKelVextalEngine& e, uint8_t setup) {
+void Prepare(TKelVextalEngine& e, uint8_t setup) {
   e.AllClear();
   e.SetBitSize(TKelBitSize((setup >> 2) & 3));
   e.SetBaseDisplay(TKelBaseDisplay(setup & 3));
@@ -57,7 +57,7 @@ void Prepare(IKelVextalEngine& e, uint8_t setup) {
 }
 
 // A few keys after the paste, to show hidden state (stacks, typed text) through the display.
-void Continue(IKelVextalEngine& e) {
+void Continue(TKelVextalEngine& e) {
   e.InputDigit(u'1');
   e.DoMultiply();
   e.InputRightBracket();
@@ -100,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t setup = data[0];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  auto engine = CreateKelVextalEngine();
-  IKelVextalEngine& e = *engine;
+  auto engine = std::make_shared<TKelVextalEngine>();
+  TKelVextalEngine& e = *engine;
   Prepare(e, setup);
   const TSeen before = Seen(e);
   const TKelBaseDisplay base = e.GetBaseDisplay();
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!read) {
     // Nothing may have moved.
     Check(Seen(e) == before);
-    auto twin = CreateKelVextalEngine();
+    auto twin = std::make_shared<TKelVextalEngine>();
     Prepare(*twin, setup);
     Continue(e);
     Continue(*twin);

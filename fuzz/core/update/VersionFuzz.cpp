@@ -1,6 +1,8 @@
 // The version file comes from a web server: its first line and the comparison of what it
 // names must never crash, and the comparison must be an order (same with itself, turned
-// round when the sides swap, blind to a leading "v" and to trailing ".0" parts).
+// round when the sides swap, blind to a leading "v" and to trailing ".0" parts of a line
+// that is one version).
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,13 @@
 namespace {
 void Check(bool ok) {
   if (!ok) __builtin_trap();
+}
+
+bool IsOneWord(const std::string& s) {
+  for (const char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+')
+      return false;
+  return true;
 }
 
 TKelVersionOrder Reversed(TKelVersionOrder o) {
@@ -33,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool readable = ParseVersionText(line).has_value();
   const TKelVersionOrder self = CompareVersionTexts(line, line);
   Check(self == (readable ? TKelVersionOrder::Same : TKelVersionOrder::Unknown));
-  if (readable) {
-    Check(CompareVersionTexts(line + ".0", line) == TKelVersionOrder::Same);
+  // A line that is one version and nothing else: ".0" after it and "v" before it change
+  // nothing (after a pre-release tag ".0" would be a part of the tag).
+  if (readable && IsOneWord(line)) {
+    if (line.find('-') == std::string::npos)
+      Check(CompareVersionTexts(line + ".0", line) == TKelVersionOrder::Same);
     if (line[0] != 'v' && line[0] != 'V')
       Check(CompareVersionTexts("v" + line, line) == TKelVersionOrder::Same);
   }

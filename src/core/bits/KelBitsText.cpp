@@ -1,45 +1,23 @@
 #include "core/bits/KelBitsText.h"
 
-#include <charconv>
-
 #include "core/text/KelKitConvert.h"
-
-namespace {
-
-// What the engine's display shows after an error; it stands for no value.
-const char* const kErrorDisplay = "Error!";
-
-std::string Digits(uint64_t Word, int Base, int Count) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, Word, Base).ptr;
-  std::string text(buffer, end);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return PadLeftTo(text, '0', Count);
-}
-
-}  // namespace
-
-uint64_t WordPattern(int64_t V, TKelBitSize Size) {
-  const int bits = WordBits(Size);
-  const uint64_t u = uint64_t(V);
-  return bits == 64 ? u : u & ((uint64_t{1} << bits) - 1);
-}
+#include "core/text/KelKitDigits.h"
 
 TKelBitsLines BitsLines(int64_t V, TKelBitSize Size) {
-  const int bits = WordBits(Size);
   const uint64_t word = WordPattern(V, Size);
   TKelBitsLines lines;
-  lines.Digits[int(TKelBitsLine::Hex)] = Digits(word, 16, bits / 4);
+  lines.Digits[int(TKelBitsLine::Hex)] = WordDigits(V, bdHex, Size);
   lines.Digits[int(TKelBitsLine::Signed)] = Int64ToDecText(WordValue(int64_t(word), Size));
-  lines.Digits[int(TKelBitsLine::Unsigned)] = Digits(word, 10, 1);
-  lines.Digits[int(TKelBitsLine::Oct)] = Digits(word, 8, (bits + 2) / 3);
-  lines.Digits[int(TKelBitsLine::Bin)] = Digits(word, 2, bits);
+  lines.Digits[int(TKelBitsLine::Unsigned)] = DigitsOf(word, bdDec);
+  lines.Digits[int(TKelBitsLine::Oct)] = WordDigits(V, bdOct, Size);
+  lines.Digits[int(TKelBitsLine::Bin)] = WordDigits(V, bdBin, Size);
   return lines;
 }
 
 std::string BitsLineShown(const std::string& Digits, TKelBitsLine Line) {
-  if (Line == TKelBitsLine::Hex || Line == TKelBitsLine::Bin) return GroupFromRight(Digits, 4, " ");
+  // Hex by 16-bit words, Bin by the bits of one hex digit.
+  if (Line == TKelBitsLine::Hex) return GroupedDigits(Digits, DigitGroupSize(bdHex, psWord));
+  if (Line == TKelBitsLine::Bin) return GroupedDigits(Digits, BitsPerDigit(bdHex));
   return Digits;
 }
 
@@ -47,17 +25,6 @@ std::string_view BitsLineCaption(TKelBitsLine Line) {
   static constexpr std::string_view captions[kKelBitsLineCount] = {"Hex", "Signed", "Unsigned",
                                                                    "Oct", "Bin"};
   return captions[int(Line)];
-}
-
-bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitSize Size,
-                   uint64_t& Word) {
-  if (DisplayStr == kErrorDisplay) return false;
-  try {
-    Word = WordPattern(TextToValue(DisplayStr, Base), Size);
-  } catch (const EKelConvertError&) {
-    return false;
-  }
-  return true;
 }
 
 int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size) {
@@ -71,11 +38,9 @@ std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size)
   const uint64_t word = WordPattern(Value, Size);
   switch (Base) {
     case bdBin:
-      return Digits(word, 2, 1);
     case bdOct:
-      return Digits(word, 8, 1);
     case bdHex:
-      return Digits(word, 16, 1);
+      return DigitsOf(word, Base);
     default: {
       std::string text = Int64ToDecText(Value);
       if (text.front() != '-') return text;
@@ -98,6 +63,6 @@ std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, boo
 std::string BitWeightText(int Bit) {
   if (Bit < 0 || Bit > 63) return std::string();
   const uint64_t weight = uint64_t{1} << Bit;
-  return "bit " + std::to_string(Bit) + " = 0x" + Digits(weight, 16, 1) + " = " +
-         Digits(weight, 10, 1);
+  return "bit " + std::to_string(Bit) + " = 0x" + DigitsOf(weight, bdHex) + " = " +
+         DigitsOf(weight, bdDec);
 }

@@ -1,5 +1,5 @@
 // The texts and bit arithmetic of the bits panel: a value at a word size written in every
-// base at once, the value a display text stands for, and the flip of one bit.
+// base at once, and the flip of one bit.
 //
 // The panel shows the value as displayed: the low word-size bits of the display's number.
 // Each line holds only digits, so that what is copied pastes back into the calculator:
@@ -28,19 +28,12 @@ struct TKelBitsLines {
   const std::string& operator[](TKelBitsLine Line) const { return Digits[int(Line)]; }
 };
 
-// The low word-size bits of V (the word's width is WordBits, KelKitWordMath).
-uint64_t WordPattern(int64_t V, TKelBitSize Size);
 // The five lines of V at the word size (of its low word-size bits).
 TKelBitsLines BitsLines(int64_t V, TKelBitSize Size);
 // A line's digits as the panel shows them (grouping blanks only; the digits are unchanged).
 std::string BitsLineShown(const std::string& Digits, TKelBitsLine Line);
 // The line's caption: "Hex", "Signed", "Unsigned", "Oct" or "Bin".
 std::string_view BitsLineCaption(TKelBitsLine Line);
-
-// The word a display string stands for at the word size, read in the display's base as the
-// engine reads its own text. False for the error text or a text that is no number of the base.
-bool DisplayedWord(const std::string& DisplayStr, TKelBaseDisplay Base, TKelBitSize Size,
-                   uint64_t& Word);
 
 // The word with bit Bit (0 = least significant) flipped, as the value a typed number of that
 // word reads as: unsigned at 8, 16 and 32 bits, the signed 64-bit pattern at 64. A bit outside

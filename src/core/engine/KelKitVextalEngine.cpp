@@ -7,27 +7,13 @@
 
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 
 using namespace KelEngineTexts;
 
 namespace {
 
 constexpr size_t kInitialStackRoom = 10;
-
-int GroupSize(TKelBaseDisplay Base, TKelProgSpacing Spacing) {
-  if (Spacing == psNone) return 0;
-  const int step = Spacing == psByte ? 1 : Spacing == psWord ? 2 : 4;
-  switch (Base) {
-    case bdBin:
-      return 8 * step;
-    case bdHex:
-      return 2 * step;
-    case bdOct:
-      return 3 * step;
-    default:
-      return 0;
-  }
-}
 
 bool HasBlank(const std::string& Text) {
   return std::any_of(Text.begin(), Text.end(),
@@ -59,10 +45,6 @@ TKelVextalEngine::TKelVextalEngine()
       fOperandStack(kInitialStackRoom, 0),
       fOperatorStack(kInitialStackRoom, u' ') {}
 
-std::shared_ptr<IKelVextalEngine> CreateKelVextalEngine() {
-  return std::make_shared<TKelVextalEngine>();
-}
-
 // ---- Notifications and the error procedure ------------------------------------------------------
 
 void TKelVextalEngine::Notify(const TKelEngineEvent& Event) {
@@ -74,64 +56,44 @@ void TKelVextalEngine::Notify(const TKelEngineEvent& Event) {
 
 void TKelVextalEngine::ErrorProcedure(const std::string& Message) {
   AllClear();
-  SetDisplay(kErrorDisplay);
+  SetDisplay(kErrorDisplay, 0);
   fLastError = Message;
-  AddHistory(kErrorLine);
-  Notify(fOnError);
+  AddHistory(kErrorLine, hkMark);
+  Notify(OnError);
 }
 
 // ---- Value forms and display text ---------------------------------------------------------------
 
-TKelVextalEngine::TKelDigitCounts TKelVextalEngine::CountsOf(TKelBitSize Size) {
-  switch (Size) {
-    case eb8Bits:
-      return {2, 3, 8};
-    case eb16Bits:
-      return {4, 6, 16};
-    case eb32Bits:
-      return {8, 11, 32};
-    default:
-      return {16, 22, 64};
-  }
-}
-
-TKelVextalEngine::TKelDigitCounts TKelVextalEngine::GetDigitCounts() const {
-  return CountsOf(fBitSize);
-}
-
-void TKelVextalEngine::SetDisplay(const std::string& Text) {
+void TKelVextalEngine::SetDisplay(const std::string& Text, int64_t Shown) {
   fDisplayValue = Text;
-  Notify(fOnDisplay);
+  fShowsTyped = false;
+  fShownValue = Shown;
+  Notify(OnDisplayChange);
+}
+
+void TKelVextalEngine::ShowTyped() {
+  fDisplayValue = fValue;
+  fShowsTyped = true;
+  Notify(OnDisplayChange);
 }
 
 std::string TKelVextalEngine::ZeroText() const {
-  const TKelDigitCounts c = GetDigitCounts();
-  switch (fBaseDisplay) {
-    case bdBin:
-      return RepeatChar('0', c.Bin);
-    case bdHex:
-      return RepeatChar('0', c.Hex);
-    case bdOct:
-      return RepeatChar('0', c.Oct);
-    default:
-      return LeftPart("0", fMaxCharLen);
-  }
+  if (fBaseDisplay == bdDec) return LeftPart("0", fMaxCharLen);
+  return RepeatChar('0', WordDigitCount(fBaseDisplay, fBitSize));
 }
 
 std::string TKelVextalEngine::Grouped(std::string Text, TKelBaseDisplay Base) const {
-  const int n = GroupSize(Base, fSpacing);
-  if (n > 0) return GroupFromRight(Text, n, kBlank);
-  return Text;
+  return GroupedDigits(std::move(Text), DigitGroupSize(Base, fSpacing));
 }
 
 void TKelVextalEngine::DisplayZero() {
-  SetDisplay(Grouped(ZeroText(), fBaseDisplay));
+  SetDisplay(Grouped(ZeroText(), fBaseDisplay), 0);
 }
 
 // The Oct and Bin word forms are derived from the Hex word form, and only when someone asks
 // for them: most keys in Hex or Dec never need them, and the derivation is the dearest step.
 void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
-  fValueHex = FitTo(std::move(HexDigits), CountsOf(Size).Hex);
+  fValueHex = FitTo(std::move(HexDigits), WordDigitCount(bdHex, Size));
   fFormsSize = Size;
   fOctDerived = false;
   fBinDerived = false;
@@ -155,11 +117,11 @@ const std::string& TKelVextalEngine::ValueBin() {
 
 // The hex word form's own digits give at least as many octal digits as the word needs.
 std::string TKelVextalEngine::OctWordForm(const std::string& HexWord, TKelBitSize Size) {
-  return FitTo(HexToOctText(HexWord), CountsOf(Size).Oct);
+  return FitTo(HexToOctText(HexWord), WordDigitCount(bdOct, Size));
 }
 
 std::string TKelVextalEngine::BinWordForm(const std::string& HexWord, TKelBitSize Size) {
-  return FitTo(HexToBinText(HexWord), CountsOf(Size).Bin);
+  return FitTo(HexToBinText(HexWord), WordDigitCount(bdBin, Size));
 }
 
 void TKelVextalEngine::SetWordForms(int64_t V, TKelBitSize Size) {
@@ -204,9 +166,9 @@ const std::string& TKelVextalEngine::CurrentForm() {
 // The current number as the forms stand: its word form, or in Dec its decimal text.
 void TKelVextalEngine::ShowCurrentForm() {
   if (fBaseDisplay == bdDec)
-    SetDisplay(ValueToText(fValue64));
+    SetDisplay(ValueToText(fValue64), fValue64);
   else
-    SetDisplay(CurrentForm());
+    SetDisplay(CurrentForm(), fValue64);
 }
 
 void TKelVextalEngine::SetCurrentValue(int64_t V) {
@@ -217,7 +179,7 @@ void TKelVextalEngine::SetCurrentValue(int64_t V) {
 
 std::string TKelVextalEngine::ValueToText(int64_t V) {
   if (fBaseDisplay == bdDec) return LeftPart(Int64ToDecText(V), fMaxCharLen);
-  std::string form = FitTo(Int64ToHexText(V), CountsOf(fBitSize).Hex);
+  std::string form = FitTo(Int64ToHexText(V), WordDigitCount(bdHex, fBitSize));
   if (fBaseDisplay == bdBin)
     form = BinWordForm(form, fBitSize);
   else if (fBaseDisplay == bdOct)
@@ -277,6 +239,20 @@ std::string TKelVextalEngine::GetDisplayValueBin() {
   return Grouped(s, bdBin);
 }
 
+bool TKelVextalEngine::GetDisplayWord(uint64_t& Word) {
+  if (fDisplayValue == kErrorDisplay) return false;
+  int64_t v = fShownValue;
+  if (fShowsTyped) {
+    try {
+      v = TextToValue(fDisplayValue, fBaseDisplay);
+    } catch (const EKelConvertError&) {
+      return false;
+    }
+  }
+  Word = WordPattern(v, fBitSize);
+  return true;
+}
+
 std::string TKelVextalEngine::GetLastError() {
   return fLastError;
 }
@@ -306,55 +282,4 @@ uint8_t TKelVextalEngine::GetMaxDisplayLength() {
 }
 void TKelVextalEngine::SetMaxDisplayLength(uint8_t Value) {
   fMaxCharLen = Value;
-}
-
-// ---- Notification handlers ----------------------------------------------------------------------
-
-TKelEngineEvent TKelVextalEngine::GetOnHistoryChange() {
-  return fOnHistory;
-}
-void TKelVextalEngine::SetOnHistoryChange(TKelEngineEvent Value) {
-  fOnHistory = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnDisplayChange() {
-  return fOnDisplay;
-}
-void TKelVextalEngine::SetOnDisplayChange(TKelEngineEvent Value) {
-  fOnDisplay = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnError() {
-  return fOnError;
-}
-void TKelVextalEngine::SetOnError(TKelEngineEvent Value) {
-  fOnError = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnMemoryChange() {
-  return fOnMemoryChange;
-}
-void TKelVextalEngine::SetOnMemoryChange(TKelEngineEvent Value) {
-  fOnMemoryChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnBaseDisplayChange() {
-  return fOnBaseDisplayChange;
-}
-void TKelVextalEngine::SetOnBaseDisplayChange(TKelEngineEvent Value) {
-  fOnBaseDisplayChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnBitSizeChange() {
-  return fOnBitSizeChange;
-}
-void TKelVextalEngine::SetOnBitSizeChange(TKelEngineEvent Value) {
-  fOnBitSizeChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnSpacingChange() {
-  return fOnSpacingChange;
-}
-void TKelVextalEngine::SetOnSpacingChange(TKelEngineEvent Value) {
-  fOnSpacingChange = std::move(Value);
-}
-TKelEngineEvent TKelVextalEngine::GetOnSizeChangeChange() {
-  return fOnSizeChangeChange;
-}
-void TKelVextalEngine::SetOnSizeChangeChange(TKelEngineEvent Value) {
-  fOnSizeChangeChange = std::move(Value);
 }

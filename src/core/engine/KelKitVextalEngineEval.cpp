@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/engine/KelKitEngineTexts.h"
+#include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 
@@ -151,7 +152,7 @@ void TKelVextalEngine::ReduceTop() {
   if (fOperatorN >= 0) --fOperatorN;
 }
 
-void TKelVextalEngine::DoOperator(char16_t Code) {
+void TKelVextalEngine::DoOperator(char16_t Code, const TKelOpDef& Op) {
   if (fBaseDisplay == bdDec && (Code == u'+' || Code == u'-') &&
       ((fValue.empty() && fOperandN < 0) || IsOperatorEntered(fLastCh))) {
     InputChar(Code);
@@ -163,42 +164,42 @@ void TKelVextalEngine::DoOperator(char16_t Code) {
     PushOperator(Code);
     ShowTop();
   });
-  AddHistory(OperatorText(Code));
+  AddHistory(Op);
   fLastCh = Code;
 }
 
 void TKelVextalEngine::DoAdd() {
-  DoOperator(u'+');
+  DoOperator(u'+', KelOp(TKelEqnOp::Add));
 }
 void TKelVextalEngine::DoSubtract() {
-  DoOperator(u'-');
+  DoOperator(u'-', KelOp(TKelEqnOp::Subtract));
 }
 void TKelVextalEngine::DoMultiply() {
-  DoOperator(u'*');
+  DoOperator(u'*', KelOp(TKelEqnOp::Multiply));
 }
 void TKelVextalEngine::DoDivide() {
-  DoOperator(u'/');
+  DoOperator(u'/', KelOp(TKelEqnOp::Divide));
 }
 void TKelVextalEngine::DoMod() {
-  DoOperator(u'%');
+  DoOperator(u'%', KelOp(TKelEqnOp::Mod));
 }
 void TKelVextalEngine::DoAnd() {
-  DoOperator(u'&');
+  DoOperator(u'&', KelOp(TKelEqnOp::And));
 }
 void TKelVextalEngine::DoOr() {
-  DoOperator(u'|');
+  DoOperator(u'|', KelOp(TKelEqnOp::Or));
 }
 void TKelVextalEngine::DoXor() {
-  DoOperator(u'^');
+  DoOperator(u'^', KelOp(TKelEqnOp::Xor));
 }
 void TKelVextalEngine::DoXnor() {
-  DoOperator(u'!');
+  DoOperator(u'!', KelOp(TKelEqnOp::Xnor));
 }
 void TKelVextalEngine::DoNor() {
-  DoOperator(u'?');
+  DoOperator(u'?', KelOp(TKelEqnOp::Nor));
 }
 void TKelVextalEngine::DoNand() {
-  DoOperator(u'#');
+  DoOperator(u'#', KelOp(TKelEqnOp::Nand));
 }
 
 void TKelVextalEngine::InputLeftBracket() {
@@ -210,7 +211,7 @@ void TKelVextalEngine::InputLeftBracket() {
   fValue.clear();
   PushOperator(u'(');
   ShowTop();
-  AddHistory("(");
+  AddHistory(KelOp(TKelEqnOp::LeftBracket));
   fLastCh = u'(';
 }
 
@@ -219,7 +220,7 @@ void TKelVextalEngine::InputRightBracket() {
   while (fOperatorN >= 0 && fOperatorStack[fOperatorN] != u'(') ReduceTop();
   if (fOperatorN >= 0) --fOperatorN;
   ShowTop();
-  AddHistory(")");
+  AddHistory(KelOp(TKelEqnOp::RightBracket));
   fLastCh = u')';
 }
 
@@ -240,8 +241,8 @@ void TKelVextalEngine::DoResult() {
 
 void TKelVextalEngine::DoEquals() {
   DoResult();
-  AddHistory("=");
-  AddHistory(fDisplayValue);
+  AddHistory(KelOp(TKelEqnOp::Equals));
+  AddHistory(fDisplayValue, fDisplayValue == kErrorDisplay ? hkMark : hkValue);
   fLastCh = u'=';
 }
 
@@ -272,31 +273,39 @@ void TKelVextalEngine::DoNeg() {
   const int64_t r =
       TakeSource(source) ? static_cast<int64_t>(0 - static_cast<uint64_t>(source)) : 0;
   FinishUnary(r);
-  AddHistory("NEG");
+  AddHistory(KelOp(TKelEqnOp::Neg));
   fLastCh = u' ';
 }
 
 void TKelVextalEngine::DoNot() {
-  if (fPrefixFunctions) {
-    fValue.clear();
-    PushOperator(u'~');
-    AddHistory("NOT");
-    ShowTop();
-    fLastCh = u' ';
-    return;
-  }
-  int64_t source = 0;
-  int64_t r = 0;
-  if (TakeSource(source)) {
-    LoadOperand(source);
-    r = WordNot(fBitSize, ScratchA());
-  }
-  FinishUnary(r);
-  AddHistory("NOT");
+  const TKelOpDef& op = KelOp(TKelEqnOp::Not);
+  if (!fPrefixFunctions) return ApplyWordFunction(WordNot, op);
+  fValue.clear();
+  PushOperator(u'~');
+  AddHistory(op);
+  ShowTop();
   fLastCh = u' ';
 }
 
-void TKelVextalEngine::DoShift(const char* Name, int64_t (*Shift)(TKelBitSize, int64_t, int),
+void TKelVextalEngine::DoWordFunction(const TKelOpDef& Op) {
+  ApplyWordFunction(Op.Call.Word, Op);
+}
+
+void TKelVextalEngine::ApplyWordFunction(TKelWordFunction Function, const TKelOpDef& Op) {
+  Guarded([&] {
+    int64_t source = 0;
+    int64_t r = 0;
+    if (TakeSource(source)) {
+      LoadOperand(source);
+      r = Function(fBitSize, ScratchA());
+    }
+    FinishUnary(r);
+  });
+  AddHistory(Op);
+  fLastCh = u' ';
+}
+
+void TKelVextalEngine::DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize, int64_t, int),
                                int32_t Bits) {
   const int n = std::clamp(Bits, 1, 64);
   Guarded([&] {
@@ -308,22 +317,22 @@ void TKelVextalEngine::DoShift(const char* Name, int64_t (*Shift)(TKelBitSize, i
     }
     FinishUnary(r);
   });
-  std::string line = Name;
+  std::string line(Op.History);
   line += ' ';
   line += Int32ToDecText(n);
-  AddHistory(std::move(line));
+  AddHistory(std::move(line), Op.Kind);
   fLastCh = u' ';
 }
 
 void TKelVextalEngine::DoShl(int32_t Bits) {
-  DoShift("SHL", WordShl, Bits);
+  DoShift(KelOp(TKelEqnOp::Shl), WordShl, Bits);
 }
 void TKelVextalEngine::DoShr(int32_t Bits) {
-  DoShift("SHR", WordShr, Bits);
+  DoShift(KelOp(TKelEqnOp::Shr), WordShr, Bits);
 }
 void TKelVextalEngine::DoRol(int32_t Bits) {
-  DoShift("ROL", WordRol, Bits);
+  DoShift(KelOp(TKelEqnOp::Rol), WordRol, Bits);
 }
 void TKelVextalEngine::DoRor(int32_t Bits) {
-  DoShift("ROR", WordRor, Bits);
+  DoShift(KelOp(TKelEqnOp::Ror), WordRor, Bits);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 
 namespace {
 
@@ -32,11 +33,8 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   if (IsSign(c)) {
     t.insert(t.begin(), c);
   } else {
-    const TKelDigitCounts n = GetDigitCounts();
-    const int limit = fBaseDisplay == bdBin   ? n.Bin
-                      : fBaseDisplay == bdOct ? n.Oct
-                      : fBaseDisplay == bdHex ? n.Hex
-                                              : kDecTypedLimit;
+    const int limit =
+        fBaseDisplay == bdDec ? kDecTypedLimit : WordDigitCount(fBaseDisplay, fBitSize);
     if (static_cast<int>(t.size()) < limit) t += c;
   }
   // Two signs in a row cancel: "--" and "-+" leave none, "+-" leaves "-", and "++" leaves "+"
@@ -44,7 +42,7 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   // a leading "-" takes the next sign with it.
   if (t.size() >= 2 && IsSign(t[0]) && IsSign(t[1])) t.erase(0, t[0] == '+' ? 1 : 2);
   fValue = std::move(t);
-  SetDisplay(fValue);
+  ShowTyped();
   fLastCh = Ch;
 }
 
@@ -56,7 +54,7 @@ void TKelVextalEngine::InputDigit(char16_t Digit) {
 void TKelVextalEngine::InputBackspace() {
   if (fValue.empty()) return;
   fValue.pop_back();
-  SetDisplay(fValue);
+  ShowTyped();
 }
 
 void TKelVextalEngine::InputString(const std::string& Value) {
@@ -78,7 +76,7 @@ void TKelVextalEngine::InputValue(int64_t Value) {
     fValue.clear();
     PushOperand(Value);
     fLastCh = u' ';
-    AddHistory(fDisplayValue);
+    AddHistory(fDisplayValue, hkValue);
   });
 }
 

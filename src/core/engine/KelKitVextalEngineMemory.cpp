@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/engine/KelKitEngineTexts.h"
+#include "core/engine/KelKitOperations.h"
 #include "core/text/KelKitConvert.h"
 
 using namespace KelEngineTexts;
@@ -12,14 +13,14 @@ using namespace KelEngineTexts;
 // ---- Memory -------------------------------------------------------------------------------------
 
 void TKelVextalEngine::MemoryLine() {
-  if (fMemoryHistory) AddHistory("[M: " + ValueToText(fMemory) + " ]");
+  if (fMemoryHistory) AddHistory("[M: " + ValueToText(fMemory) + " ]", hkMemory);
 }
 
 void TKelVextalEngine::MemoryClear() {
   fMemory = 0;
-  AddHistory("MC");
+  AddHistory(KelOp(TKelEqnOp::MemoryClear));
   MemoryLine();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::MemoryAdd() {
@@ -27,9 +28,9 @@ void TKelVextalEngine::MemoryAdd() {
   if (fOperandN >= 0)
     fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) +
                                    static_cast<uint64_t>(fOperandStack[fOperandN]));
-  AddHistory("M+");
+  AddHistory(KelOp(TKelEqnOp::MemoryAdd));
   MemoryLine();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::MemorySubtract() {
@@ -37,22 +38,22 @@ void TKelVextalEngine::MemorySubtract() {
   if (fOperandN >= 0)
     fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) -
                                    static_cast<uint64_t>(fOperandStack[fOperandN]));
-  AddHistory("M-");
+  AddHistory(KelOp(TKelEqnOp::MemorySubtract));
   MemoryLine();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::MemoryRecall() {
   SetCurrentValue(fMemory);
   fValue.clear();
   PushOperand(fMemory);
-  AddHistory("MR");
+  AddHistory(KelOp(TKelEqnOp::MemoryRecall));
   MemoryLine();
 }
 
 void TKelVextalEngine::SetMemory(int64_t Value) {
   fMemory = Value;
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
 }
 
 std::string TKelVextalEngine::GetMemoryContents() {
@@ -65,29 +66,29 @@ int64_t TKelVextalEngine::GetMemoryValue() {
 
 // ---- History ------------------------------------------------------------------------------------
 
-void TKelVextalEngine::AddHistory(std::string Line) {
-  fHistoryStack.push_back(std::move(Line));
-  Notify(fOnHistory);
+void TKelVextalEngine::AddHistory(std::string Line, TKelHistoryKind Kind) {
+  fHistoryStack.push_back({std::move(Line), Kind});
+  Notify(OnHistoryChange);
+}
+
+void TKelVextalEngine::AddHistory(const TKelOpDef& Op) {
+  AddHistory(std::string(Op.History), Op.Kind);
 }
 
 void TKelVextalEngine::AddHistoryValue(int64_t V) {
   // The forms always hold the word forms of fValue64, so the number just read needs no second
   // conversion.
   if (V == fValue64 && fFormsSize == fBitSize && fBaseDisplay != bdDec)
-    AddHistory(Grouped(CurrentForm(), fBaseDisplay));
+    AddHistory(Grouped(CurrentForm(), fBaseDisplay), hkValue);
   else
-    AddHistory(ValueToText(V));
+    AddHistory(ValueToText(V), hkValue);
 }
 
-// Value lines come back grouped as the display is now, whatever grouping they were written with.
-std::string TKelVextalEngine::Regrouped(const std::string& Line) const {
-  if (Line.empty()) return Line;
-  const char c = Line[0];
-  const bool hexStart = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-  if (!hexStart) return Line;
-  for (const char* word : kWordLines)
-    if (Line == word) return Line;
-  return Grouped(DeleteAllOf(Line, kBlank), fBaseDisplay);
+// Value lines come back grouped as the display is now, whatever grouping they were written with;
+// a negative decimal keeps its text, its sign being no digit to group.
+std::string TKelVextalEngine::Regrouped(const TKelHistoryLine& Line) const {
+  if (Line.Kind != hkValue || Line.Text.starts_with('-')) return Line.Text;
+  return Grouped(DeleteAllOf(Line.Text, kBlank), fBaseDisplay);
 }
 
 void TKelVextalEngine::ClearHistory() {
@@ -103,13 +104,21 @@ std::string TKelVextalEngine::GetNextHistoryEntry() {
   const int32_t last = static_cast<int32_t>(fHistoryStack.size()) - 1;
   // A read position set outside the lines reads nothing and stays where it was put.
   if (fLastHistoryAccess < -1 || fLastHistoryAccess >= last) return {};
-  return fHistoryStack[++fLastHistoryAccess];
+  return fHistoryStack[++fLastHistoryAccess].Text;
+}
+
+const TKelVextalEngine::TKelHistoryLine& TKelVextalEngine::HistoryLine(uint16_t Index) const {
+  if (Index >= fHistoryStack.size())
+    throw std::out_of_range("History index " + std::to_string(Index) + " out of range");
+  return fHistoryStack[Index];
 }
 
 std::string TKelVextalEngine::GetHistoryEntry(uint16_t Index) {
-  if (Index >= fHistoryStack.size())
-    throw std::out_of_range("History index " + std::to_string(Index) + " out of range");
-  return Regrouped(fHistoryStack[Index]);
+  return Regrouped(HistoryLine(Index));
+}
+
+TKelHistoryKind TKelVextalEngine::GetHistoryKind(uint16_t Index) {
+  return HistoryLine(Index).Kind;
 }
 
 std::string TKelVextalEngine::GetLastHistoryEntry() {
@@ -130,5 +139,5 @@ void TKelVextalEngine::SetHistoryPosition(int32_t Value) {
 }
 
 void TKelVextalEngine::PaperLine() {
-  AddHistory(kPaperLine);
+  AddHistory(kPaperLine, hkMark);
 }

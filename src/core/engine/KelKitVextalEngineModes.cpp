@@ -50,7 +50,9 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
   fValue = fDisplayValue;
   if (pending) {
     fValue.clear();
-    fDisplayValue.clear();
+    fDisplayValue.clear();  // shows the new base's zero
+    fShowsTyped = false;
+    fShownValue = 0;
   } else if (fValue.find(kErrorDisplay) != std::string::npos) {
     // The error display is no number: the new base starts from zero.
     fValue.clear();
@@ -58,15 +60,15 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
     ConvertValueText(old, Mode);
   }
   fBaseDisplay = Mode;
-  Notify(fOnBaseDisplayChange);
+  Notify(OnBaseDisplayChange);
   ParseValue();
   if (Mode == bdDec) {
     fBitSize = eb64Bits;
-    Notify(fOnBitSizeChange);
+    Notify(OnBitSizeChange);
   }
   if (!pending) ShowCurrentForm();
-  AddHistory(kBaseTexts[Mode]);
-  Notify(fOnMemoryChange);
+  AddHistory(kBaseTexts[Mode], hkWord);
+  Notify(OnMemoryChange);
 }
 
 void TKelVextalEngine::SetBaseDisplay2(TKelBaseDisplay Mode) {
@@ -123,7 +125,7 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
   if (Mode == fBitSize) return;
   const TKelBitSize old = fBitSize;
   fBitSize = Mode;
-  Notify(fOnBitSizeChange);
+  Notify(OnBitSizeChange);
   switch (fSizeChange) {
     case pscClear:
       AllClear();
@@ -134,9 +136,9 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
     default:
       break;
   }
-  AddHistory(kBitSizeTexts[Mode]);
+  AddHistory(kBitSizeTexts[Mode], hkWord);
   ShowCurrentForm();
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
   DoResult();
 }
 
@@ -162,22 +164,22 @@ void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
   Mode = ClampMode(Mode, psDWord);
   if (Mode == fSpacing) return;
   fSpacing = Mode;
-  Notify(fOnSpacingChange);
+  Notify(OnSpacingChange);
   switch (fBaseDisplay) {
     case bdBin:
-      SetDisplay(GetDisplayValueBin());
+      SetDisplay(GetDisplayValueBin(), GetDisplayValue());
       break;
     case bdHex:
-      SetDisplay(GetDisplayValueHex());
+      SetDisplay(GetDisplayValueHex(), GetDisplayValue());
       break;
     case bdOct:
-      SetDisplay(GetDisplayValueOct());
+      SetDisplay(GetDisplayValueOct(), GetDisplayValue());
       break;
     default:
-      SetDisplay(ValueToText(fValue64));
+      SetDisplay(ValueToText(fValue64), fValue64);
       break;
   }
-  Notify(fOnMemoryChange);
+  Notify(OnMemoryChange);
   DoResult();
 }
 
@@ -193,7 +195,7 @@ void TKelVextalEngine::SetSizeChange(TKelProgSizeChange Mode) {
   Mode = ClampMode(Mode, pscExtend);
   if (Mode == fSizeChange) return;
   fSizeChange = Mode;
-  Notify(fOnSizeChangeChange);
+  Notify(OnSizeChangeChange);
 }
 
 TKelProgSizeChange TKelVextalEngine::GetSizeChange() {

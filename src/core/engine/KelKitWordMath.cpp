@@ -97,6 +97,12 @@ int WordBits(TKelBitSize Size) {
   }
 }
 
+uint64_t WordPattern(int64_t V, TKelBitSize Size) {
+  const int bits = WordBits(Size);
+  const uint64_t u = uint64_t(V);
+  return bits == 64 ? u : u & ((uint64_t{1} << bits) - 1);
+}
+
 int64_t WordValue(int64_t V, TKelBitSize Size) {
   switch (Size) {
     case eb8Bits:

@@ -8,8 +8,14 @@
 
 #include "core/engine/KelKitGlobals.h"
 
+// A unary operation on a word at a word size, as the operation catalogue holds one.
+using TKelWordFunction = int64_t (*)(TKelBitSize Size, int64_t A);
+
 // 8, 16, 32 or 64.
 int WordBits(TKelBitSize Size);
+
+// The low word-size bits of V.
+uint64_t WordPattern(int64_t V, TKelBitSize Size);
 
 // The low word-size bits of V read as a signed number of that width, sign-extended.
 int64_t WordValue(int64_t V, TKelBitSize Size);

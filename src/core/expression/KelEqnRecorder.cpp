@@ -15,7 +15,7 @@ bool EndsWithDecimalDigit(const std::string& Text) {
 }  // namespace
 
 void TKelEqnRecorder::Clear(TKelBitSize Size, TKelBaseDisplay Base) {
-  fText = EqnBitsText(Size, true);
+  fText = EqnOpeningBitsText(Size);
   AddBaseWord(Base);
 }
 

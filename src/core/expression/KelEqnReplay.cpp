@@ -23,27 +23,8 @@ inline bool IsDigit(char c) {
 inline bool IsHexDigit(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'f');
 }
-inline bool IsShiftCode(char c) {
-  return c == 'm' || c == 'n' || c == 'o' || c == 'p';
-}
 inline char ToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-inline bool IsOperatorChar(char c) {
-  switch (c) {
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case '-':
-    case '/':
-    case '=':
-    case '\\':
-      return true;
-    default:
-      return false;
-  }
 }
 
 class TKelTokeniser {
@@ -58,7 +39,7 @@ class TKelTokeniser {
         FlushShiftCount(p, c);
         if (!Word_.empty()) ProcessWord();
         Word_.clear();
-      } else if (IsOperatorChar(c)) {
+      } else if (EqnIsTokenChar(c)) {
         if (!Word_.empty()) ProcessWord();
         R_ += c;
         Word_.clear();
@@ -96,7 +77,8 @@ class TKelTokeniser {
       R_ += last;
       R_.append(Word_, k, std::string::npos);
     } else if (!known && Word_.front() == 'x') {
-      R_ += '*';
+      // "x" glued to a word multiplies by it.
+      R_ += EqnToken(TKelEqnOp::Multiply);
       if (Word_.size() > 1) {
         std::string_view rest = std::string_view(Word_).substr(1);
         R_ += Lookup(rest, known);
@@ -110,7 +92,7 @@ class TKelTokeniser {
 
   // The digits after a shift or rotate word become one count character.
   void FlushShiftCount(size_t p, char& c) {
-    if (!IsShiftCode(LastCode_) || !Word_.empty()) return;
+    if (!EqnTokenTakesCount(LastCode_) || !Word_.empty()) return;
     if (IsBlankOrControl(c) && Pending_ == 0) return;
     if (IsDigit(c)) {
       Pending_ = uint16_t(Pending_ * 10 + (c - '0'));
@@ -151,7 +133,7 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown) {
   return TKelTokeniser(TrimBlanks(S), Unknown).Run();
 }
 
-void ReplayTokens(IKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
+void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
   bool skip = false;
   for (size_t i = 0; i < R.size(); ++i) {
     // A long expression writes a history line for nearly every token; one nobody reads goes
@@ -163,7 +145,7 @@ void ReplayTokens(IKelVextalEngine& Engine, std::string_view R, bool KeepHistory
     }
     const char c = R[i];
     int32_t count = 0;
-    if (IsShiftCode(c)) {
+    if (EqnTokenTakesCount(c)) {
       count = i + 1 < R.size() ? static_cast<unsigned char>(R[i + 1]) : 1;
       skip = count != 0;
     }
@@ -181,7 +163,7 @@ void ReplayTokens(IKelVextalEngine& Engine, std::string_view R, bool KeepHistory
 }
 
 TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence) {
-  std::shared_ptr<IKelVextalEngine> engine = CreateKelVextalEngine();
+  std::shared_ptr<TKelVextalEngine> engine = std::make_shared<TKelVextalEngine>();
   engine->AllClear();
   engine->SetPrefixFunctions(PrefixFunctions);
   engine->SetPrecedence(Precedence);

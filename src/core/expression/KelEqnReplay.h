@@ -24,7 +24,7 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown);
 // that an engine operation lets out (the unguarded setters) is dropped and the replay goes
 // on, as with the errors the engine handles itself.
 // Without `KeepHistory` the engine's history is emptied now and then as the replay goes on.
-void ReplayTokens(IKelVextalEngine& Engine, std::string_view R, bool KeepHistory = true);
+void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory = true);
 
 struct TKelReplayResult {
   int64_t Value = 0;

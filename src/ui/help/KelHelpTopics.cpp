@@ -34,6 +34,22 @@ const TKelHelpPage kPages[] = {
     {"about.html", "About KelVextal Pro", 1, 1070},
 };
 
+const TKelHelpSection kSections[] = {
+    {kHelpBitsPanelTopic, "main.html", "bits"},
+};
+
+const TKelHelpPage* PageForFile(const QString& file) {
+  for (const TKelHelpPage& page : kPages)
+    if (file == QLatin1String(page.File)) return &page;
+  return nullptr;
+}
+
+const TKelHelpSection* SectionForTopic(int topic) {
+  for (const TKelHelpSection& section : kSections)
+    if (section.Topic == topic) return &section;
+  return nullptr;
+}
+
 const QString kScheme = QStringLiteral("qrc");
 const QString kFolder = QStringLiteral("/help/");
 
@@ -61,19 +77,31 @@ std::span<const TKelHelpPage> HelpPages() {
   return kPages;
 }
 
+std::span<const TKelHelpSection> HelpSections() {
+  return kSections;
+}
+
 const TKelHelpPage* HelpPageForTopic(int topic) {
   if (topic <= 0) return nullptr;
   for (const TKelHelpPage& page : kPages)
     if (page.Topic == topic) return &page;
+  if (const TKelHelpSection* section = SectionForTopic(topic))
+    return PageForFile(QLatin1String(section->File));
   return nullptr;
+}
+
+QUrl HelpTopicUrl(int topic) {
+  const TKelHelpPage* page = HelpPageForTopic(topic);
+  if (!page) return {};
+  QUrl url = HelpPageUrl(*page);
+  if (const TKelHelpSection* section = SectionForTopic(topic))
+    url.setFragment(QLatin1String(section->Anchor));
+  return url;
 }
 
 const TKelHelpPage* HelpPageForUrl(const QUrl& url) {
   if (url.scheme() != kScheme || !url.path().startsWith(kFolder)) return nullptr;
-  const QString file = url.path().mid(kFolder.size());
-  for (const TKelHelpPage& page : kPages)
-    if (file == QLatin1String(page.File)) return &page;
-  return nullptr;
+  return PageForFile(url.path().mid(kFolder.size()));
 }
 
 QUrl HelpPageUrl(const TKelHelpPage& page) {
@@ -93,42 +121,78 @@ QString HelpPageHtml(const TKelHelpPage& page) {
   return QString::fromUtf8(file.readAll());
 }
 
-const QList<TKelHelpIndexEntry>& HelpIndex() {
-  static const QList<TKelHelpIndexEntry> index = [] {
+namespace {
+
+struct TKelHelpIndexWords {
+  QList<TKelHelpIndexEntry> Entries;
+  QHash<QUrl, QString> Headings;  // a section's heading, by its address
+};
+
+const TKelHelpIndexWords& IndexWords() {
+  static const TKelHelpIndexWords words = [] {
     static const QRegularExpression heading(
         QStringLiteral(R"re(<h([23])>\s*<a name="([^"]+)"></a>(.*?)</h\1>)re"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression keywords(
         QStringLiteral(R"re(<meta name="keywords" content="([^"]*)")re"));
-    QList<TKelHelpIndexEntry> entries;
+    TKelHelpIndexWords w;
+    QHash<QString, qsizetype> byWord;  // case folded
+    auto add = [&](const QString& text, const QUrl& url) {
+      const QString folded = text.toCaseFolded();
+      auto it = byWord.find(folded);
+      if (it == byWord.end()) {
+        byWord.insert(folded, w.Entries.size());
+        w.Entries.append({text, {url}});
+      } else if (!w.Entries[*it].Urls.contains(url)) {
+        w.Entries[*it].Urls.append(url);
+      }
+    };
     for (const TKelHelpPage& page : kPages) {
       const QUrl url = HelpPageUrl(page);
       const QString html = HelpPageHtml(page);
-      entries.append({QString::fromUtf8(page.Title), url});
+      add(QString::fromUtf8(page.Title), url);
       for (auto it = heading.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         QUrl at = url;
         at.setFragment(m.captured(2));
-        entries.append({PlainText(m.captured(3)), at});
+        const QString title = PlainText(m.captured(3));
+        w.Headings.insert(at, title);
+        add(title.section(QLatin1String(": "), 0, 0), at);
       }
       const QRegularExpressionMatch k = keywords.match(html);
       if (k.hasMatch())
         for (const QString& word : k.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-          entries.append({PlainText(word), url});
+          add(PlainText(word), url);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    // A page where the same word has a section of its own is found through the section.
+    for (TKelHelpIndexEntry& e : w.Entries) {
+      const QList<QUrl> all = e.Urls;
+      e.Urls.removeIf([&](const QUrl& url) {
+        return !url.hasFragment() && std::any_of(all.begin(), all.end(), [&](const QUrl& other) {
+          return other.hasFragment() && other.adjusted(QUrl::RemoveFragment) == url;
+        });
+      });
+    }
+    std::stable_sort(w.Entries.begin(), w.Entries.end(), [](const auto& a, const auto& b) {
       return QString::compare(a.Text, b.Text, Qt::CaseInsensitive) < 0;
     });
-    // The same words leading to the same place once.
-    entries.erase(std::unique(entries.begin(), entries.end(),
-                              [](const auto& a, const auto& b) {
-                                return a.Url == b.Url &&
-                                       QString::compare(a.Text, b.Text, Qt::CaseInsensitive) == 0;
-                              }),
-                  entries.end());
-    return entries;
+    return w;
   }();
-  return index;
+  return words;
+}
+
+}  // namespace
+
+const QList<TKelHelpIndexEntry>& HelpIndex() {
+  return IndexWords().Entries;
+}
+
+QString HelpPlaceTitle(const QUrl& url) {
+  const TKelHelpPage* page = HelpPageForUrl(url);
+  if (!page) return url.toString();
+  const QString title = QString::fromUtf8(page->Title);
+  const QString heading = IndexWords().Headings.value(url);
+  return heading.isEmpty() ? title : title + QStringLiteral(": ") + heading;
 }
 
 QStringList HelpSearchWords(const QString& query) {

@@ -15,10 +15,21 @@ struct TKelHelpPage {
   int Topic;          // the topic number it answers, 0 for a page only the contents reaches
 };
 
+// A part of a page with a topic of its own: F1 there opens the page at the section.
+struct TKelHelpSection {
+  int Topic;
+  const char* File;    // the page, as in TKelHelpPage
+  const char* Anchor;  // the section heading's <a name>
+};
+constexpr int kHelpBitsPanelTopic = 100055;
+
 // Every page, in the order of the contents; the first is the welcome page.
 std::span<const TKelHelpPage> HelpPages();
-// The page that answers `topic`, nullptr when there is none.
+std::span<const TKelHelpSection> HelpSections();
+// The page that answers `topic` (a section's topic included), nullptr when there is none.
 const TKelHelpPage* HelpPageForTopic(int topic);
+// Where `topic` is shown: its page, at the section's anchor for a section; empty for none.
+QUrl HelpTopicUrl(int topic);
 // The page behind an address of the viewer (its fragment ignored), nullptr for none.
 const TKelHelpPage* HelpPageForUrl(const QUrl& url);
 QUrl HelpPageUrl(const TKelHelpPage& page);
@@ -27,11 +38,15 @@ QUrl HelpHomeUrl();
 QString HelpPageHtml(const TKelHelpPage& page);
 
 struct TKelHelpIndexEntry {
-  QString Text;  // the keyword or heading
-  QUrl Url;      // the page, with the heading's anchor
+  QString Text;      // the keyword, heading or title, as it first appears in the contents
+  QList<QUrl> Urls;  // every place, in the order of the contents; a section with its anchor
 };
-// Page titles, section headings and each page's keywords, sorted without regard to case.
+// Page titles, section headings (a heading "About: details" by what it is about) and each
+// page's keywords: one entry per word whatever its case, sorted without regard to case. A
+// word found in a section of a page leads to the section rather than to the page too.
 const QList<TKelHelpIndexEntry>& HelpIndex();
+// How a place of the index reads: the page's title, and the section's heading after it.
+QString HelpPlaceTitle(const QUrl& url);
 
 struct TKelHelpHit {
   const TKelHelpPage* Page;

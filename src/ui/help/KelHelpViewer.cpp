@@ -8,14 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/platform/KelKitShellIO.h"
 
@@ -24,6 +27,14 @@ constexpr int kUrlRole = Qt::UserRole;
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QWidget* w) {
   return QIcon::fromTheme(QLatin1String(name), w->style()->standardIcon(fallback, nullptr, w));
+}
+
+// Where the text of a named anchor begins, -1 when the page has none of that name.
+int AnchorPosition(const QTextDocument* doc, const QString& name) {
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return it.fragment().position();
+  return -1;
 }
 }  // namespace
 
@@ -91,12 +102,26 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   IndexList = new QListWidget;
   IndexList->setObjectName(QStringLiteral("HelpIndexList"));
   IndexList->setAccessibleName(QStringLiteral("Index"));
+  // A keyword found in several places lists them below; Enter or a click opens the first.
+  IndexPlaces = new QListWidget;
+  IndexPlaces->setObjectName(QStringLiteral("HelpIndexPlaces"));
+  IndexPlaces->setAccessibleName(QStringLiteral("Places of the keyword"));
+  auto* placesLabel = new QLabel(QStringLiteral("&Found in:"));
+  placesLabel->setBuddy(IndexPlaces);
   il->addWidget(IndexEdit);
-  il->addWidget(IndexList);
+  il->addWidget(IndexList, 3);
+  il->addWidget(placesLabel);
+  il->addWidget(IndexPlaces, 1);
   connect(IndexEdit, &QLineEdit::textChanged, this, &TKelHelpViewer::FillIndex);
   connect(IndexEdit, &QLineEdit::returnPressed, this, &TKelHelpViewer::OpenIndexItem);
   connect(IndexList, &QListWidget::itemActivated, this, &TKelHelpViewer::OpenIndexItem);
   connect(IndexList, &QListWidget::itemClicked, this, &TKelHelpViewer::OpenIndexItem);
+  connect(IndexList, &QListWidget::currentItemChanged, this, &TKelHelpViewer::ShowIndexPlaces);
+  auto openPlace = [this](QListWidgetItem* item) {
+    if (item) ShowUrl(item->data(kUrlRole).toUrl());
+  };
+  connect(IndexPlaces, &QListWidget::itemActivated, this, openPlace);
+  connect(IndexPlaces, &QListWidget::itemClicked, this, openPlace);
 
   // The search: the pages that hold every word, most hits first.
   auto* searchPane = new QWidget;
@@ -121,11 +146,22 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   Panes->addTab(indexPane, QStringLiteral("&Index"));
   Panes->addTab(searchPane, QStringLiteral("&Search"));
 
+  // The panes as wide as the longest title of the contents needs, with its indentation and
+  // room for a scroll bar.
+  int titles = 0;
+  for (QTreeWidgetItemIterator it(ContentsTree); *it; ++it) {
+    int depth = 1;  // the top level has its branch too
+    for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+    titles = std::max(titles, depth * ContentsTree->indentation() +
+                                  ContentsTree->fontMetrics().horizontalAdvance((*it)->text(0)));
+  }
+  const int panesWidth = std::max(230, titles + 2 * ContentsTree->frameWidth() +
+                                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
   auto* split = new QSplitter;
   split->addWidget(Panes);
   split->addWidget(Browser);
   split->setStretchFactor(1, 1);
-  split->setSizes({230, 620});
+  split->setSizes({panesWidth, 620});
   setCentralWidget(split);
 
   auto* bar = addToolBar(QStringLiteral("Navigation"));
@@ -147,13 +183,20 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
 
   ApplyStyle();
   FillIndex(QString());
-  resize(860, 620);
+  // Within the screen it opens on, beside the window that asked for it, frame and all.
+  QSize size(panesWidth + 630, 620);
+  const QWidget* asking = QApplication::activeWindow();
+  if (const QScreen* screen = asking ? asking->screen() : QGuiApplication::primaryScreen()) {
+    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, frame));
+  }
+  resize(size);
 }
 
 bool TKelHelpViewer::ShowTopic(int topic) {
-  const TKelHelpPage* page = HelpPageForTopic(topic);
-  ShowUrl(page ? HelpPageUrl(*page) : HelpHomeUrl());
-  return page != nullptr;
+  const QUrl url = HelpTopicUrl(topic);
+  ShowUrl(url.isEmpty() ? HelpHomeUrl() : url);
+  return !url.isEmpty();
 }
 
 void TKelHelpViewer::ShowUrl(const QUrl& url) {
@@ -190,6 +233,18 @@ void TKelHelpViewer::OpenLink(const QUrl& link) {
 }
 
 void TKelHelpViewer::PageShown(const QUrl& url) {
+  // A clicked link stays selected as the focus mark; the browser's history keeps that mark
+  // with the section it led to, and Forward would scroll back to the link. The section's
+  // heading takes the cursor instead, so Tab goes on from there too.
+  if (url.hasFragment()) {
+    const int heading = AnchorPosition(Browser->document(), url.fragment());
+    if (heading >= 0) {
+      QTextCursor at(Browser->document());
+      at.setPosition(heading);
+      Browser->setTextCursor(at);
+      Browser->scrollToAnchor(url.fragment());
+    }
+  }
   const TKelHelpPage* page = HelpPageForUrl(url);
   // The contents follow the page shown.
   for (QTreeWidgetItemIterator it(ContentsTree); *it; ++it) {
@@ -209,7 +264,7 @@ void TKelHelpViewer::FillIndex(const QString& filter) {
   for (const TKelHelpIndexEntry& e : HelpIndex()) {
     if (!f.isEmpty() && !e.Text.contains(f, Qt::CaseInsensitive)) continue;
     auto* item = new QListWidgetItem(e.Text, IndexList);
-    item->setData(kUrlRole, e.Url);
+    item->setData(kUrlRole, QVariant::fromValue(e.Urls));
     if (!first && !f.isEmpty() && e.Text.startsWith(f, Qt::CaseInsensitive)) first = item;
   }
   if (!first && IndexList->count() > 0 && !f.isEmpty()) first = IndexList->item(0);
@@ -217,7 +272,20 @@ void TKelHelpViewer::FillIndex(const QString& filter) {
 }
 
 void TKelHelpViewer::OpenIndexItem() {
-  if (QListWidgetItem* item = IndexList->currentItem()) ShowUrl(item->data(kUrlRole).toUrl());
+  if (QListWidgetItem* item = IndexList->currentItem()) {
+    const auto urls = item->data(kUrlRole).value<QList<QUrl>>();
+    if (!urls.isEmpty()) ShowUrl(urls.first());
+  }
+}
+
+void TKelHelpViewer::ShowIndexPlaces() {
+  IndexPlaces->clear();
+  const QListWidgetItem* word = IndexList->currentItem();
+  if (!word) return;
+  for (const QUrl& url : word->data(kUrlRole).value<QList<QUrl>>()) {
+    auto* place = new QListWidgetItem(HelpPlaceTitle(url), IndexPlaces);
+    place->setData(kUrlRole, url);
+  }
 }
 
 void TKelHelpViewer::Search(const QString& query) {

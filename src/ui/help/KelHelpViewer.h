@@ -39,6 +39,7 @@ class TKelHelpViewer : public QMainWindow {
   QTreeWidget* ContentsTree = nullptr;
   QLineEdit* IndexEdit = nullptr;
   QListWidget* IndexList = nullptr;
+  QListWidget* IndexPlaces = nullptr;  // every place of the keyword chosen in IndexList
   QLineEdit* SearchEdit = nullptr;
   QListWidget* SearchList = nullptr;
   QAction* BackAction = nullptr;
@@ -54,6 +55,7 @@ class TKelHelpViewer : public QMainWindow {
   void PageShown(const QUrl& url);
   void FillIndex(const QString& filter);
   void OpenIndexItem();
+  void ShowIndexPlaces();
   void OpenSearchItem();
   void ApplyStyle();
 

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "ui/platform/KelKitColorsQt.h"
+#include "ui/widgets/KelDisplayLabel.h"
 
 namespace {
 
@@ -42,8 +43,6 @@ constexpr int kBottomMargin = 8;
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionWidth = 64;
 
-const QColor kHoverFrame(128, 0, 0);  // maroon, as the keys' captions under the mouse
-
 const char* const kLineNames[kKelBitsLineCount] = {
     "BitsHexLine", "BitsSignedLine", "BitsUnsignedLine", "BitsOctLine", "BitsBinLine"};
 const char* const kAccessibleNames[kKelBitsLineCount] = {"Hexadecimal", "Signed decimal",
@@ -63,11 +62,11 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                           float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-// A text colour that reads on `back`: the wanted one when it differs enough, else black or
-// white.
+// A text colour that reads on `back`: the wanted one when it does, else black or white.
 QColor ReadableOn(const QColor& wanted, const QColor& back) {
-  if (wanted.isValid() && std::abs(KelLuma(wanted) - KelLuma(back)) >= 0.3) return wanted;
-  return KelLuma(back) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor black(Qt::black), white(Qt::white);
+  const QColor either = KelContrast(black, back) >= KelContrast(white, back) ? black : white;
+  return wanted.isValid() ? KelReadableColor(wanted, back, either) : either;
 }
 
 // Right edge of the cell in column `col` (bit k sits in column k mod 32, counted from the
@@ -253,13 +252,8 @@ void TKelBitsLineLabel::FitFont(const QFont& font) {
   // Fitting measures the text again and again; a hidden line (the panel starts hidden) is
   // fitted when it is shown.
   if (!isVisible()) return;
-  QFont f = font;
-  const int room = contentsRect().width();
-  if (room > 0 && !text().isEmpty()) {
-    // Shrinking in half points keeps the text as large as the room allows.
-    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text()) > room)
-      f.setPointSizeF(f.pointSizeF() - 0.5);
-  }
+  // Shrinking in half points keeps the text as large as the room allows.
+  const QFont f = FontFittingWidth(font, text(), contentsRect().width(), 0.5, 5);
   if (f != this->font()) setFont(f);
 }
 
@@ -315,9 +309,10 @@ void TKelBitsGrid::ShowWord(uint64_t word, TKelBitSize size) {
   update();
 }
 
-void TKelBitsGrid::SetColours(const QColor& face, const QColor& ink) {
+void TKelBitsGrid::SetColours(const QColor& face, const QColor& ink, const QColor& back) {
   fFace = face;
   fInk = ink;
+  fBack = back;
   update();
 }
 
@@ -401,8 +396,9 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
   digitFont.setBold(true);
   QFont numberFont = fLabelFont;
   numberFont.setPixelSize(std::max(1, int(std::lround(kNumberPixels * dpr))));
-  const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                     : palette().color(QPalette::Window);
+  const QColor back = fBack.isValid()  ? fBack
+                      : parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                       : palette().color(QPalette::Window);
   const QColor numberInk =
       ReadableOn(enabled ? palette().color(QPalette::WindowText)
                          : palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -414,7 +410,8 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
     const bool set = BitSet(bit);
     p.fillRect(cell, set ? oneFill : zeroFill);
     FrameRect(p, cell, line, set ? oneFrame : zeroFrame);
-    if (enabled && bit == fHover) FrameRect(p, cell, line, kHoverFrame);
+    // As the keys' captions under the mouse.
+    if (enabled && bit == fHover) FrameRect(p, cell, line, KelHoverColour(face));
     if (hasFocus() && bit == fCurrent) FrameRect(p, cell, 2 * line, focus);
     p.setFont(digitFont);
     p.setPen(set ? oneText : zeroText);
@@ -574,13 +571,23 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
   captionPal.setColor(QPalette::WindowText, Mix(text, look.LineBack, 0.35));
   QFont captionFont = look.LineFont;
   captionFont.setPointSizeF(std::max(5.0, look.LineFont.pointSizeF() * 0.85));
+  // A large font leaves the digits their room: the captions keep to their column.
+  QString widest;
+  for (int i = 0; i < kKelBitsLineCount; ++i) {
+    const std::string_view caption = BitsLineCaption(TKelBitsLine(i));
+    const QString text = QString::fromLatin1(caption.data(), qsizetype(caption.size()));
+    if (QFontMetrics(captionFont).horizontalAdvance(text) >
+        QFontMetrics(captionFont).horizontalAdvance(widest))
+      widest = text;
+  }
+  captionFont = FontFittingWidth(captionFont, widest, kCaptionWidth, 0.5, 5);
   for (int i = 0; i < kKelBitsLineCount; ++i) {
     fLines[i]->setPalette(pal);
     fLines[i]->FitFont(look.LineFont);
     fCaptions[i]->setPalette(captionPal);
     fCaptions[i]->setFont(captionFont);
   }
-  fGrid->SetColours(look.CellFace, look.CellInk);
+  fGrid->SetColours(look.CellFace, look.CellInk, look.PanelBack);
   fGrid->SetLabelFont(look.LineFont);
   fBox->update();
   Arrange();
@@ -591,7 +598,11 @@ int TKelBitsPanel::LineHeight() const {
 }
 
 int TKelBitsPanel::PanelHeight() const {
-  const int box = kKelBitsLineCount * LineHeight() + 2 * kBoxPadding;
+  return PanelHeightFor(fLook.LineFont);
+}
+
+int TKelBitsPanel::PanelHeightFor(const QFont& lineFont) const {
+  const int box = kKelBitsLineCount * (QFontMetrics(lineFont).height() + 1) + 2 * kBoxPadding;
   return box + kGridGap + TKelBitsGrid::HeightFor(fGrid->Rows()) + kBottomMargin;
 }
 

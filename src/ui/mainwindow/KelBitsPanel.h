@@ -22,6 +22,7 @@ struct TKelBitsLook {
   QColor LineText = Qt::black;
   QColor CellFace = QColor(0xef, 0xef, 0xef);
   QColor CellInk = Qt::black;
+  QColor PanelBack;  // what is seen behind the panel; invalid: its window colour
 };
 
 // One line of digits: selectable; a double click selects all of it and copies its digits.
@@ -61,7 +62,9 @@ class TKelBitsGrid : public QWidget {
   TKelBitSize Size() const { return fSize; }
   int BitCount() const { return WordBits(fSize); }
   int Rows() const { return (BitCount() + 31) / 32; }
-  void SetColours(const QColor& face, const QColor& ink);
+  // The cells' face and digits, and what is seen behind the grid (invalid: the parent's
+  // window colour), which the position numbers are drawn on.
+  void SetColours(const QColor& face, const QColor& ink, const QColor& back = QColor());
   void SetLabelFont(const QFont& font);
 
   // The bit the keyboard is on, and the bit under a point (-1 for none).
@@ -103,6 +106,7 @@ class TKelBitsGrid : public QWidget {
   int fPressed = -1;
   QColor fFace = QColor(0xef, 0xef, 0xef);
   QColor fInk = Qt::black;
+  QColor fBack;
   QFont fLabelFont;
 };
 
@@ -125,6 +129,8 @@ class TKelBitsPanel : public QWidget {
   TKelBitsGrid* Grid() const { return fGrid; }
   // The panel's height for its word size and fonts; its width is the window's.
   int PanelHeight() const;
+  // What it would be with another font for the lines.
+  int PanelHeightFor(const QFont& lineFont) const;
   QSize sizeHint() const override;
 
  signals:

@@ -106,12 +106,12 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("KelVextal Pro " KEL_VERSION_TEXT));
 #endif
 
-  fCalcEngine = CreateKelVextalEngine();
+  fCalcEngine = std::make_shared<TKelVextalEngine>();
   fCalcEngine->AllClear();
-  fCalcEngine->SetOnDisplayChange([this](IKelVextalEngine&) { EngineDisplayChange(); });
-  fCalcEngine->SetOnMemoryChange([this](IKelVextalEngine&) { EngineMemoryChange(); });
-  fCalcEngine->SetOnHistoryChange([this](IKelVextalEngine&) { EngineHistoryChange(); });
-  fCalcEngine->SetOnBitSizeChange([this](IKelVextalEngine&) { EngineBitSizeChange(); });
+  fCalcEngine->OnDisplayChange = [this](TKelVextalEngine&) { EngineDisplayChange(); };
+  fCalcEngine->OnMemoryChange = [this](TKelVextalEngine&) { EngineMemoryChange(); };
+  fCalcEngine->OnHistoryChange = [this](TKelVextalEngine&) { EngineHistoryChange(); };
+  fCalcEngine->OnBitSizeChange = [this](TKelVextalEngine&) { EngineBitSizeChange(); };
   // The selectors start where the engine is, so their first change is a real one.
   ShowEngineModes();
 
@@ -124,6 +124,9 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   ClearEqn();
   Guarded([this] { StartupPaperLines(); });
   InstallKeyMap();
+  // The focus starts where a click on the window puts it; the toolkit would give it to the
+  // first selector, whose arrow keys and Space change the base.
+  fControls.CalcPanel->setFocus(Qt::OtherFocusReason);
 }
 
 TKelCalcForm::~TKelCalcForm() {
@@ -145,10 +148,10 @@ TKelCalcForm::~TKelCalcForm() {
   if (c.BitSpin) c.BitSpin->disconnect(this);
   if (c.BitsPanel) c.BitsPanel->disconnect(this);
   if (fCalcEngine) {
-    fCalcEngine->SetOnDisplayChange({});
-    fCalcEngine->SetOnMemoryChange({});
-    fCalcEngine->SetOnHistoryChange({});
-    fCalcEngine->SetOnBitSizeChange({});
+    fCalcEngine->OnDisplayChange = {};
+    fCalcEngine->OnMemoryChange = {};
+    fCalcEngine->OnHistoryChange = {};
+    fCalcEngine->OnBitSizeChange = {};
   }
 }
 
@@ -201,8 +204,17 @@ void TKelCalcForm::CreateControls() {
   // switch the word size (and, in Clear mode, wipe the calculation).
   // Nor does a selector search its items for a letter typed with Alt or Ctrl: a key the key
   // map leaves alone (Alt+D) must not pick "Dec".
+  // And each shows that it has the focus, however it got it: the style draws the mark only
+  // after a Tab, and a click or a closed dialog would leave the digits' keys going to a
+  // selector without a sign of it.
   fWheelFilter = new TKelEventFilter(
       [](QObject* watched, QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+          auto* w = static_cast<QWidget*>(watched);
+          w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+          w->update();
+          return false;
+        }
         if (e->type() == QEvent::KeyPress) {
           const auto* key = static_cast<QKeyEvent*>(e);
           return qobject_cast<QComboBox*>(watched) && !key->text().isEmpty() &&
@@ -304,11 +316,11 @@ void TKelCalcForm::CreateControls() {
               [this, handler] { Guarded([&] { (this->*handler)(); }); });
     return a;
   };
-  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastError1Click);
-  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::MenuItem1Click);
-  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcuts1Click);
+  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
+  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
+  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
   item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
-  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNew1Click);
+  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
   item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
 
   // The caption font before the settings name one.
@@ -336,14 +348,16 @@ void TKelCalcForm::CreateControls() {
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
   // while that is shown.
+  for (QWidget* w : c.MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    fMainLayout.emplace_back(w, w->geometry());
+  fMainHeight = kMainPanelHeight;
   auto dock = [this] {
     const TKelCalcControls& c = fControls;
     c.CalcPanel->setGeometry(rect());
     const int w = c.CalcPanel->width();
     const int bits = c.BitsPanel->isHidden() ? 0 : c.BitsPanel->height();
     c.PaperPanel->setGeometry(0, 0, w, c.PaperPanel->height());
-    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - kMainPanelHeight, w,
-                             kMainPanelHeight);
+    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - fMainHeight, w, fMainHeight);
     c.BitsPanel->setGeometry(0, c.CalcPanel->height() - bits, w, bits);
   };
   fDockFilter = new TKelEventFilter(
@@ -360,6 +374,22 @@ void TKelCalcForm::CreateControls() {
   setFixedSize(kClientWidth,
                kMainPanelHeight + (c.PaperPanel->isHidden() ? 0 : c.PaperPanel->height()));
   dock();
+}
+
+void TKelCalcForm::LayoutMainPanel(int displayHeight) {
+  const int grow = displayHeight - kKeyHeight;
+  const TKelCalcControls& c = fControls;
+  for (const auto& [w, designed] : fMainLayout) {
+    QRect r = designed;
+    if (w == c.ValueDisplay || w == Key(TKelKey::History)) {
+      r.setHeight(displayHeight);
+    } else {
+      r.translate(0, grow);
+      if (w == c.MemoryDisplay || w == Key(TKelKey::CopyMemory)) r.setHeight(displayHeight);
+    }
+    if (w->geometry() != r) w->setGeometry(r);
+  }
+  fMainHeight = kMainPanelHeight + 2 * grow;
 }
 
 // ---- keys -----------------------------------------------------------------------------------
@@ -383,7 +413,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
       b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     b->setToolTip(QString::fromUtf8(def.Hint));
-    b->setAccessibleName(QLatin1String(KelKeyAccessibleName(def.Key)));
+    b->setAccessibleName(QLatin1String(def.Spoken));
     b->setAccessibleDescription(PlainHint(b->toolTip()));
     b->setGeometry(def.X, def.Y, def.W, def.H);
     if (def.Digit) b->setAutoRepeat(true);
@@ -621,7 +651,7 @@ void TKelCalcForm::InfoDropDown() {
   fControls.InfoPM->popup(b->mapToGlobal(QPoint(0, b->height())));
 }
 
-void TKelCalcForm::LastError1Click() {
+void TKelCalcForm::LastErrorItemClick() {
   const std::string error = fCalcEngine->GetLastError();
   if (error.empty())
     ShowInfoMessage(QStringLiteral("No Error currently"));
@@ -629,15 +659,15 @@ void TKelCalcForm::LastError1Click() {
     ShowInfoMessage(QStringLiteral("Last Error: ") + Q(error));
 }
 
-void TKelCalcForm::MenuItem1Click() {
+void TKelCalcForm::ReadmeItemClick() {
   OpenProgramFile(QStringLiteral("Readme.txt"));
 }
 
-void TKelCalcForm::WhatsNew1Click() {
+void TKelCalcForm::WhatsNewItemClick() {
   OpenProgramFile(QStringLiteral("whatsnew.txt"));
 }
 
-void TKelCalcForm::KeyboardShortcuts1Click() {
+void TKelCalcForm::KeyboardShortcutsItemClick() {
   ShowHelpTopic(100235);
 }
 

@@ -4,6 +4,8 @@
 // this folder by area (keypad and selectors, key map, expression, paper trail, settings).
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -11,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
@@ -56,7 +60,7 @@ class TKelCalcForm : public QWidget {
   ~TKelCalcForm() override;
 
   // ---- what the window holds -----------------------------------------------------------
-  IKelVextalEngine& Engine() const { return *fCalcEngine; }
+  TKelVextalEngine& Engine() const { return *fCalcEngine; }
   const TKelCalcControls& Controls() const { return fControls; }
   QToolButton* Key(TKelKey key) const { return fKeys[static_cast<size_t>(key)]; }
   const std::string& Eqn() const { return fEqn.Text(); }  // the recorded expression
@@ -77,7 +81,7 @@ class TKelCalcForm : public QWidget {
   void SetWindowState();
   // The options button and F10 (KelCalcsOptions.cpp): the dialog on the running settings,
   // applied when accepted.
-  void Options1Click();
+  void OptionsBtnClick();
 
   // ---- keypad and selectors (KelCalcs.cpp) -----------------------------------------------
   void EqualsBtnClick();
@@ -102,11 +106,11 @@ class TKelCalcForm : public QWidget {
   void MRUClick(int index);  // index into MRU
   void MRUClearList();       // asks first
   void InfoDropDown();
-  void LastError1Click();
-  void MenuItem1Click();  // Readme
-  void WhatsNew1Click();
+  void LastErrorItemClick();
+  void ReadmeItemClick();  // Readme
+  void WhatsNewItemClick();
   void AboutItemClick();
-  void KeyboardShortcuts1Click();
+  void KeyboardShortcutsItemClick();
   void HelpBtnClick();
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
@@ -182,12 +186,21 @@ class TKelCalcForm : public QWidget {
   void UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour);
   void UpdateHintSettings();
   void UpdateDisplayColours();
+  // What the window really shows where `colour` lies on the back panel: a see-through colour
+  // shows the panel, a see-through panel the window.
+  QColor SeenOnBackPanel(const QColor& colour) const;
   void ApplyEngineModes(const TKelCalcSettings& prefs);
   // Where the window goes for a stored position: there, unless its title bar would be off
   // every screen; then the centre of the primary screen.
   QPoint PlaceOnScreen(QPoint stored) const;
   // window size (KelCalcsPaper.cpp): the keypad with the panels shown above and below it
   void FitWindow();
+  // The displays' font: the chosen one, smaller while the window would not fit its screen.
+  QFont FittedDisplayFont(int paperHeight) const;
+  int ScreenRoom() const;  // the client height the window's screen has room for, 0 unknown
+  // The main panel with displays of a height (KelCalcs.cpp): the keypad moves down by what
+  // the value display grows, the memory display below it.
+  void LayoutMainPanel(int displayHeight);
   // bits panel (KelCalcsBits.cpp)
   void CreateBitsPanel();
   void UpdateBitsLook();
@@ -197,10 +210,14 @@ class TKelCalcForm : public QWidget {
   void ShowNewerVersion(const TKelUpdateOutcome& outcome);
   bool fStartupCheckPlanned = false;
 
-  std::shared_ptr<IKelVextalEngine> fCalcEngine;
+  std::shared_ptr<TKelVextalEngine> fCalcEngine;
   TKelCalcSettings fPrefs;  // the settings the window keeps as values
   TKelCalcControls fControls;
   std::array<QToolButton*, kKelKeyCount> fKeys{};
+  std::vector<std::pair<QWidget*, QRect>> fMainLayout;  // the main panel's controls as designed
+  int fMainHeight = 0;
+  QFont fChosenDisplayFont;  // the calculator font as the settings have it
+  bool fFitting = false;
   TKelEqnRecorder fEqn;
   TKelMRUList fMRU;
   bool fInSpin = false;

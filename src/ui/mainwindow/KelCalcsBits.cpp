@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "core/bits/KelBitsText.h"
+#include "ui/help/KelHelpTopics.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -16,6 +17,7 @@ void TKelCalcForm::CreateBitsPanel() {
   // Made after every other control, so that it comes last in the focus chain; hidden, it
   // is no part of it.
   c.BitsPanel = new TKelBitsPanel(c.CalcPanel);
+  c.BitsPanel->setProperty("helpContext", kHelpBitsPanelTopic);
   c.BitsPanel->hide();
   connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
           [this](int64_t value) { Guarded([&] { BitsGridClick(value); }); });
@@ -77,11 +79,14 @@ void TKelCalcForm::UpdateBitsLook() {
   if (!fControls.BitsPanel) return;  // a palette change while the window is being built
   const QPalette app = QGuiApplication::palette();
   TKelBitsLook look;
-  look.LineFont = fControls.ValueDisplay->font();
-  look.LineBack = KelColorToQColor(fPrefs.ValueDisplayColour, app.color(QPalette::Base));
+  look.LineFont = fControls.ValueDisplay->DisplayFont();
+  // The lines' box shows the back panel where the value display's colour lets it through.
+  look.LineBack =
+      SeenOnBackPanel(KelColorToQColor(fPrefs.ValueDisplayColour, app.color(QPalette::Base)));
   look.LineText = KelReadableColor(
       KelColorToQColor(fPrefs.ValueDisplayFontColour, app.color(QPalette::WindowText)),
       look.LineBack, app.color(QPalette::WindowText));
+  look.PanelBack = SeenOnBackPanel(Qt::transparent);
   const QColor themeFace = app.color(QPalette::Button);
   look.CellFace = fPrefs.XPButtons ? themeFace : KelColorToQColor(fPrefs.Button1Colour, themeFace);
   look.CellInk = KelReadableColor(KelColorToQColor(fPrefs.Button1FontColour), look.CellFace,
@@ -97,7 +102,7 @@ void TKelCalcForm::RefreshBitsPanel() {
   TKelBitsPanel* panel = fControls.BitsPanel;
   const TKelBitSize size = fCalcEngine->GetBitSize();
   uint64_t word = 0;
-  if (DisplayedWord(fCalcEngine->GetDisplayStr(), fCalcEngine->GetBaseDisplay(), size, word))
+  if (fCalcEngine->GetDisplayWord(word))
     panel->ShowWord(word, size);
   else
     panel->ShowError(size);

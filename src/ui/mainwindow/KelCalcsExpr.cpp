@@ -7,7 +7,6 @@
 #include "ui/dialogs/EqnEdit.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitMsgs.h"
-#include "ui/platform/KelKitSystem.h"
 
 void TKelCalcForm::ClearEqn() {
   fEqn.Clear(fCalcEngine->GetBitSize(), fCalcEngine->GetBaseDisplay());
@@ -19,7 +18,7 @@ void TKelCalcForm::AddEqnValue(int64_t value) {
 
 bool TKelCalcForm::EditEqn(std::string& S) {
   // Owned by the main window, so that it stays above the calculator.
-  TEqnEditForm dialog(IsVistaOrLater() ? this : nullptr, fPrefs.HintState != 0);
+  TEqnEditForm dialog(this, fPrefs.HintState != 0);
   dialog.SetText(S);
   if (dialog.Run() != QDialog::Accepted) return false;
   S = dialog.Text();

@@ -5,7 +5,7 @@
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/settings/KelCalcData.h"
 
-void TKelCalcForm::Options1Click() {
+void TKelCalcForm::OptionsBtnClick() {
   // The secret store is asked before the settings are read, so that the Updates tab shows
   // the stored proxy password, or says that there is no store to keep it.
   TKelCalcDM* dm = KelCalcDM();

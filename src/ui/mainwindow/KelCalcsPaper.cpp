@@ -2,6 +2,9 @@
 // history lines through the panel's AddHistoryLine, which may join them), the panel's height
 // follows the settings, and the panel's buttons act through the window.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -24,22 +27,88 @@ QStringList TKelCalcForm::PaperLines() const {
 void TKelCalcForm::UpdatePaper() {
   TKelPaperPanel* panel = fControls.PaperPanel;
   const QPalette pal = QApplication::palette();
-  panel->SetLook(QString::fromStdString(fPrefs.PaperFont), fPrefs.PaperFontSize,
-                 KelColorToQColor(fPrefs.PaperColour, pal, pal.color(QPalette::Base)),
-                 KelColorToQColor(fPrefs.PaperFontColour, pal, pal.color(QPalette::Text)),
+  const QColor paper = KelColorToQColor(fPrefs.PaperColour, pal, pal.color(QPalette::Base));
+  const QColor text =
+      KelReadableColor(KelColorToQColor(fPrefs.PaperFontColour, pal, pal.color(QPalette::Text)),
+                       SeenOnBackPanel(paper), pal.color(QPalette::Text));
+  panel->SetLook(QString::fromStdString(fPrefs.PaperFont), fPrefs.PaperFontSize, paper, text,
                  fPrefs.PaperLines);
   FitWindow();
 }
 
+namespace {
+
+constexpr int kDisplayHeight = 28;  // as designed, which a small font keeps
+
+// A display is as high as a line of its font with a pixel of frame and one of room above
+// and below it.
+int DisplayHeight(const QFont& font) {
+  return std::max(kDisplayHeight, QFontMetrics(font).height() + 4);
+}
+
+}  // namespace
+
+int TKelCalcForm::ScreenRoom() const {
+  const QScreen* s = screen();
+  if (!s) return 0;
+  // The title bar and frame, once the window has them; a title bar's height before.
+  const int frame = isVisible() && frameGeometry().height() > height()
+                        ? frameGeometry().height() - height()
+                        : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return s->availableGeometry().height() - frame;
+}
+
+// The chosen size while the window fits its screen; else the largest smaller one that fits,
+// and never smaller than displays of the designed height need.
+QFont TKelCalcForm::FittedDisplayFont(int paperHeight) const {
+  const QFont& chosen = fChosenDisplayFont;
+  const int room = ScreenRoom();
+  auto fits = [&](const QFont& f) {
+    const int displays = DisplayHeight(f);
+    if (displays <= kDisplayHeight || room <= 0) return true;
+    const int bits = fBitsVisible ? fControls.BitsPanel->PanelHeightFor(f) : 0;
+    return paperHeight + 6 * Key(TKelKey::Copy)->height() + 2 * displays + 18 + bits <= room;
+  };
+  if (chosen.pointSize() <= 1 || fits(chosen)) return chosen;
+  int lo = 1, hi = chosen.pointSize() - 1;  // the largest size that fits lies in [lo, hi]
+  QFont f = chosen;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    f.setPointSize(mid);
+    if (fits(f))
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  f.setPointSize(lo);
+  return f;
+}
+
 // The window grows and shrinks by the height of each panel shown: the paper trail above the
-// keypad, the bits panel below it.
+// keypad, the bits panel below it, and by what the displays grow with their font.
 void TKelCalcForm::FitWindow() {
+  if (fFitting) return;  // the bits panel's new font tells of its new height
+  fFitting = true;
   TKelPaperPanel* panel = fControls.PaperPanel;
-  const int panelHeight = fPaperVisible ? panel->ShownHeight() : 0;
+  int panelHeight = fPaperVisible ? panel->ShownHeightFor(fPrefs.PaperLines) : 0;
+  const QFont font = FittedDisplayFont(panelHeight);
+  if (font != fControls.ValueDisplay->DisplayFont()) {
+    fControls.ValueDisplay->SetDisplayFont(font);
+    fControls.MemoryDisplay->SetDisplayFont(font);
+    UpdateBitsLook();
+  }
+  LayoutMainPanel(DisplayHeight(font));
   const int bitsHeight = BitsPanelHeight();
   const QToolButton* copy = Key(TKelKey::Copy);
-  const int clientHeight = panelHeight + 6 * copy->height() + fControls.ValueDisplay->height() +
-                           fControls.MemoryDisplay->height() + 18 + bitsHeight;
+  const int keypad = 6 * copy->height() + fControls.ValueDisplay->height() +
+                     fControls.MemoryDisplay->height() + 18;
+  // Then the trail shows fewer lines, down to one, where the window would not fit.
+  int lines = fPrefs.PaperLines;
+  if (const int room = ScreenRoom(); fPaperVisible && room > 0)
+    while (lines > 1 && panelHeight + keypad + bitsHeight > room)
+      panelHeight = panel->ShownHeightFor(--lines);
+  panel->SetShownLines(lines);
+  const int clientHeight = panelHeight + keypad + bitsHeight;
   const int clientWidth = copy->x() + copy->width() + 12;
 
   panel->resize(clientWidth, panelHeight);
@@ -47,6 +116,7 @@ void TKelCalcForm::FitWindow() {
   fControls.BitsPanel->resize(clientWidth, bitsHeight);
   fControls.BitsPanel->setVisible(fBitsVisible);
   setFixedSize(clientWidth, clientHeight);
+  fFitting = false;
 }
 
 void TKelCalcForm::ClearPaperBtnClick() {

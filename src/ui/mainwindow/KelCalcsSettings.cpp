@@ -44,7 +44,7 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
   // The proxy password's keeper is the data module; the store is not asked here.
-  if (TKelCalcDM* dm = KelCalcDM()) p.ProxyPassword = dm->KnownProxyPassword().toStdString();
+  if (TKelCalcDM* dm = KelCalcDM()) TakeProxyPassword(p, dm->KnownProxySecret());
   return p;
 }
 
@@ -74,9 +74,9 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   ApplyEngineModes(prefs);
   fControls.BitSpin->setValue(prefs.ShiftBits);
   // A changed password goes to the secret store: one typed in the options, or one an older
-  // version left scrambled in the file, which is written empty from now on.
+  // version left scrambled in the file, which stays there until the store holds it.
   if (TKelCalcDM* dm = KelCalcDM();
-      dm && QString::fromStdString(prefs.ProxyPassword) != dm->KnownProxyPassword())
+      dm && QString::fromStdString(prefs.ProxyPassword) != dm->KnownProxySecret().Password())
     dm->SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
 }
 
@@ -178,12 +178,11 @@ void TKelCalcForm::UpdateCalcFonts() {
     sb->XP = fPrefs.XPButtons;
     sb->ApplyLook();
   }
-  for (QLabel* display : {fControls.ValueDisplay, fControls.MemoryDisplay}) {
-    QFont f = display->font();
-    f.setFamily(family);
-    if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
-    display->setFont(f);
-  }
+  // The displays take it when the window is fitted to it.
+  QFont f = fControls.ValueDisplay->DisplayFont();
+  f.setFamily(family);
+  if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
+  fChosenDisplayFont = f;
 }
 
 void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour) {
@@ -195,12 +194,17 @@ void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontC
   }
 }
 
+QColor TKelCalcForm::SeenOnBackPanel(const QColor& colour) const {
+  const QColor window = QGuiApplication::palette().color(QPalette::Window);
+  return KelSeenColour({colour, KelColorToQColor(fPrefs.BackPanelColour, window), window});
+}
+
 void TKelCalcForm::UpdateDisplayColours() {
   const QPalette app = QGuiApplication::palette();
   auto paint = [&](TKelDisplayLabel* display, TKelColor back, TKelColor text) {
     const QColor bg = KelColorToQColor(back, app.color(QPalette::Base));
-    const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)), bg,
-                                       app.color(QPalette::WindowText));
+    const QColor fg = KelReadableColor(KelColorToQColor(text, app.color(QPalette::WindowText)),
+                                       SeenOnBackPanel(bg), app.color(QPalette::WindowText));
     display->SetColours(bg, fg);  // a sunken frame in shades of the display's own colour
   };
   paint(fControls.ValueDisplay, fPrefs.ValueDisplayColour, fPrefs.ValueDisplayFontColour);

@@ -1,5 +1,6 @@
 // The keypad and the paper trail's buttons as one table: each row is one button with its
-// design name, its place and look, its keys in the keyboard map and its action. The window
+// design name, its spoken name, its place and look, its keys in the keyboard map and its
+// action. The window
 // builds its buttons from it, the key map reads it, and the window finds a button by its key.
 #pragma once
 
@@ -8,10 +9,12 @@
 #include <cstddef>
 #include <optional>
 
-#include "core/expression/KelEqnWords.h"
+#include "core/engine/KelKitOperations.h"
 
 class TKelCalcForm;
 
+// Every button. The digits come first, in the order of their values; then the window's own
+// keys; then one key for each operation of the catalogue, named as it is (TKelKey::Add).
 enum class TKelKey {
   Zero,
   One,
@@ -29,33 +32,8 @@ enum class TKelKey {
   D,
   E,
   F,
-  Add,
-  Subtract,
-  Multiply,
-  Divide,
-  Mod,
-  And,
-  Or,
-  Xor,
-  Xnor,
-  Nand,
-  Nor,
-  Not,
-  Neg,
-  Shl,
-  Shr,
-  Rol,
-  Ror,
-  LeftBracket,
-  RightBracket,
-  Equals,
   AllClear,
-  Clear,
   BackSpace,
-  MemoryClear,
-  MemoryAdd,
-  MemorySubtract,
-  MemoryRecall,
   Copy,
   Paste,
   CopyMemory,
@@ -71,7 +49,10 @@ enum class TKelKey {
   Transfer,
   Save,
   PaperComments,
-  Count
+#define KEL_OP_KEY(Name, ...) Name,
+  KEL_OPERATIONS(KEL_OP_KEY)
+#undef KEL_OP_KEY
+      Count
 };
 
 constexpr size_t kKelKeyCount = static_cast<size_t>(TKelKey::Count);
@@ -79,6 +60,11 @@ constexpr size_t kKelKeyCount = static_cast<size_t>(TKelKey::Count);
 // The digit key of a value 0 to 15.
 constexpr TKelKey DigitKey(int digit) {
   return static_cast<TKelKey>(static_cast<int>(TKelKey::Zero) + digit);
+}
+
+// The key of an operation.
+constexpr TKelKey KelKeyOf(TKelEqnOp op) {
+  return static_cast<TKelKey>(static_cast<int>(kKelKeyCount - kKelOpCount) + static_cast<int>(op));
 }
 
 enum class TKelKeyPanel { Main, Paper };
@@ -93,7 +79,8 @@ struct TKelStroke {
 
 struct TKelKeyDef {
   TKelKey Key;
-  const char* Name;  // the object name ("AddBtn")
+  const char* Name;    // the object name ("AddBtn")
+  const char* Spoken;  // what a screen reader calls it ("Multiply", "Shift left")
   TKelKeyPanel Panel;
   int Tag;              // colour group 1 to 3
   const char* Caption;  // empty for a picture key
@@ -104,19 +91,16 @@ struct TKelKeyDef {
   std::array<TKelStroke, 2> Strokes;
   // The action: a digit, or an engine operation with the word it records, or a handler of the
   // window (none: the key does nothing yet).
-  char Digit;
-  std::optional<TKelEqnOp> Op;
-  void (TKelCalcForm::*Handler)();
-  bool ShowsMemory;  // the memory keys show the memory afterwards
-  bool KeepsFocus;   // a press leaves the focus where it is (backspace, options)
+  char Digit = 0;
+  std::optional<TKelEqnOp> Op = std::nullopt;
+  void (TKelCalcForm::*Handler)() = nullptr;
+  bool ShowsMemory = false;  // the memory keys show the memory afterwards
+  bool KeepsFocus = false;   // a press leaves the focus where it is (backspace, options)
 };
 
+// One row per key, in no particular order: each key has exactly one row, which the compiler
+// checks.
 using TKelKeyTable = std::array<TKelKeyDef, kKelKeyCount>;
 
-// Row i is the key TKelKey(i).
 const TKelKeyTable& KelKeyTable();
-inline const TKelKeyDef& KelKeyDef(TKelKey key) {
-  return KelKeyTable()[static_cast<size_t>(key)];
-}
-// What a screen reader calls the key ("Multiply", "Shift left").
-const char* KelKeyAccessibleName(TKelKey key);
+const TKelKeyDef& KelKeyDef(TKelKey key);

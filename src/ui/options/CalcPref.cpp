@@ -2,17 +2,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/help/KelHelp.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/platform/KelKitMsgs.h"
-#include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitToolButtons.h"
 #include "ui/widgets/KelKitUICtrl.h"
 
@@ -36,82 +39,101 @@ class TKelWaitCursor {
   bool fHeld = true;
 };
 
-// The settings both schemes give, in setting terms; the dialog shows them by loading.
-void CommonScheme(TKelCalcSettings& s) {
-  s.HintState = 1;
-  s.HintPause = 500;
-  s.HintHidePause = 5000;
-  s.HintShortPause = 50;
-  s.MarginTop = s.MarginBottom = s.MarginLeft = 50;
-  s.PaperFont = s.PrinterFont = s.DispFont = "Arial";
-  s.DispFontSize = 10;
-  s.PaperFontSize = 8;
-  s.PrinterFontSize = 10;
-  s.MemoryPaper = false;
-  s.StayOnTop = false;
-  s.EscAsExit = true;
-  s.ACMemory = false;
-  s.UseMemory = true;
-  s.PrefixFunctions = true;
-  s.Precedence = true;
-  s.PaperVisible = true;
-}
+using S = TKelCalcSettings;
 
-void FactoryScheme(TKelCalcSettings& s) {
-  using namespace KelColors;
-  CommonScheme(s);
-  s.XPButtons = true;
-  s.SunkenFont = true;
-  s.PaperLines = 12;
-  s.ShowFocus = s.HotTracking = true;
-  s.FocusColour = Rgb(255, 255, 128);
-  s.HotColour = clAqua;
-  s.ValueDisplayColour = cl3DLight;
-  s.ValueDisplayFontColour = clWindowText;
-  s.MemoryDisplayColour = cl3DLight;
-  s.MemoryDisplayFontColour = clHighlight;
-  s.BackPanelColour = clGrayText;
-  s.Button1Colour = clBtnFace;
-  s.Button1FontColour = clBlack;
-  s.Button2Colour = clInfoBk;
-  s.Button2FontColour = clWindowText;
-  s.Button3Colour = cl3DLight;
-  s.Button3FontColour = clWindowText;
-  s.HintColour = clInfoBk;
-  s.HintFontColour = clInfoText;
-  s.HintFont = "Tahoma";
-  s.PaperColour = clInfoBk;
-  s.PaperFontColour = clInfoText;
-  s.BrowserDefault = true;
+// What both schemes give.
+TKelSettingValues CommonScheme() {
+  TKelSettingValues s;
+  s.Set(&S::HintState, 1)
+      .Set(&S::HintPause, 500)
+      .Set(&S::HintHidePause, 5000)
+      .Set(&S::HintShortPause, 50)
+      .Set(&S::MarginTop, 50)
+      .Set(&S::MarginBottom, 50)
+      .Set(&S::MarginLeft, 50)
+      .Set(&S::PaperFont, "Arial")
+      .Set(&S::PrinterFont, "Arial")
+      .Set(&S::DispFont, "Arial")
+      .Set(&S::DispFontSize, 10)
+      .Set(&S::PaperFontSize, 8)
+      .Set(&S::PrinterFontSize, 10)
+      .Set(&S::MemoryPaper, false)
+      .Set(&S::StayOnTop, false)
+      .Set(&S::UseLastPosition, true)
+      .Set(&S::EscAsExit, true)
+      .Set(&S::ACMemory, false)
+      .Set(&S::UseMemory, true)
+      .Set(&S::PrefixFunctions, true)
+      .Set(&S::Precedence, true)
+      .Set(&S::PaperVisible, true);
+  return s;
 }
-
-void PlainScheme(TKelCalcSettings& s) {
-  using namespace KelColors;
-  CommonScheme(s);
-  s.XPButtons = false;
-  s.SunkenFont = false;
-  s.PaperLines = 10;
-  s.ShowFocus = s.HotTracking = false;
-  s.FocusColour = s.HotColour = clWindow;
-  s.ValueDisplayColour = clBtnFace;
-  s.ValueDisplayFontColour = clWindowText;
-  s.MemoryDisplayColour = clBtnFace;
-  s.MemoryDisplayFontColour = clWindowText;
-  s.BackPanelColour = clBtnFace;
-  s.Button1Colour = clBtnFace;
-  s.Button1FontColour = clBlack;
-  s.Button2Colour = clBtnFace;
-  s.Button2FontColour = clWindowText;
-  s.Button3Colour = clBtnFace;
-  s.Button3FontColour = clWindowText;
-  s.HintColour = clBtnFace;
-  s.HintFontColour = clCaptionText;
-  s.HintFont = "Arial";
-  s.PaperColour = clWindow;
-  s.PaperFontColour = clWindowText;
-}
-
 }  // namespace
+
+const TKelSettingValues& FactoryScheme() {
+  using namespace KelColors;
+  static const TKelSettingValues scheme = [] {
+    TKelSettingValues s = CommonScheme();
+    s.Set(&S::XPButtons, true)
+        .Set(&S::SunkenFont, true)
+        .Set(&S::PaperLines, 12)
+        .Set(&S::ShowFocus, true)
+        .Set(&S::HotTracking, true)
+        .Set(&S::FocusColour, Rgb(255, 255, 128))
+        .Set(&S::HotColour, clAqua)
+        .Set(&S::ValueDisplayColour, cl3DLight)
+        .Set(&S::ValueDisplayFontColour, clWindowText)
+        .Set(&S::MemoryDisplayColour, cl3DLight)
+        .Set(&S::MemoryDisplayFontColour, clHighlight)
+        .Set(&S::BackPanelColour, clGrayText)
+        .Set(&S::Button1Colour, clBtnFace)
+        .Set(&S::Button1FontColour, clBlack)
+        .Set(&S::Button2Colour, clInfoBk)
+        .Set(&S::Button2FontColour, clWindowText)
+        .Set(&S::Button3Colour, cl3DLight)
+        .Set(&S::Button3FontColour, clWindowText)
+        .Set(&S::HintColour, clInfoBk)
+        .Set(&S::HintFontColour, clInfoText)
+        .Set(&S::HintFont, "Tahoma")
+        .Set(&S::PaperColour, clInfoBk)
+        .Set(&S::PaperFontColour, clInfoText)
+        .Set(&S::BrowserDefault, true);
+    return s;
+  }();
+  return scheme;
+}
+
+const TKelSettingValues& PlainScheme() {
+  using namespace KelColors;
+  static const TKelSettingValues scheme = [] {
+    TKelSettingValues s = CommonScheme();
+    s.Set(&S::XPButtons, false)
+        .Set(&S::SunkenFont, false)
+        .Set(&S::PaperLines, 10)
+        .Set(&S::ShowFocus, false)
+        .Set(&S::HotTracking, false)
+        .Set(&S::FocusColour, clWindow)
+        .Set(&S::HotColour, clWindow)
+        .Set(&S::ValueDisplayColour, clBtnFace)
+        .Set(&S::ValueDisplayFontColour, clWindowText)
+        .Set(&S::MemoryDisplayColour, clBtnFace)
+        .Set(&S::MemoryDisplayFontColour, clWindowText)
+        .Set(&S::BackPanelColour, clBtnFace)
+        .Set(&S::Button1Colour, clBtnFace)
+        .Set(&S::Button1FontColour, clBlack)
+        .Set(&S::Button2Colour, clBtnFace)
+        .Set(&S::Button2FontColour, clWindowText)
+        .Set(&S::Button3Colour, clBtnFace)
+        .Set(&S::Button3FontColour, clWindowText)
+        .Set(&S::HintColour, clBtnFace)
+        .Set(&S::HintFontColour, clCaptionText)
+        .Set(&S::HintFont, "Arial")
+        .Set(&S::PaperColour, clWindow)
+        .Set(&S::PaperFontColour, clWindowText);
+    return s;
+  }();
+  return scheme;
+}
 
 TCalcPrefForm::TCalcPrefForm(QWidget* parent, bool showHints) : QDialog(parent) {
   setObjectName("CalcPrefForm");
@@ -171,6 +193,15 @@ TCalcPrefForm::TCalcPrefForm(QWidget* parent, bool showHints) : QDialog(parent) 
   // A fixed border: the pages' natural size.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // The row of tabs has the focus right after a tab is chosen; it stands for the tab shown,
+  // so that F1 there opens that tab's page.
+  auto tabTopic = [this] {
+    const QWidget* page = PC->currentWidget();
+    PC->tabBar()->setProperty("helpContext", page ? page->property("helpContext") : HelpTopic);
+  };
+  connect(PC, &QTabWidget::currentChanged, this, tabTopic);
+  tabTopic();
+
   connect(DefaultsBtn, &QToolButton::clicked, this, &TCalcPrefForm::DefaultsBtnClick);
   connect(PlainBtn, &QToolButton::clicked, this, &TCalcPrefForm::PlainBtnClick);
   connect(HelpBtn, &QToolButton::clicked, this, &TCalcPrefForm::HelpBtnClick);
@@ -195,41 +226,54 @@ void TCalcPrefForm::StyleTabs(bool hotTracking) {
   tabs->setAttribute(Qt::WA_Hover, hotTracking);
 }
 
+std::array<TCalcPrefPage*, 6> TCalcPrefForm::Pages() const {
+  return {DisplayPage, ColoursPage, PaperPage, ToolTipsPage, UpdatesPage, MiscPage};
+}
+
 void TCalcPrefForm::Load(const TKelCalcSettings& prefs) {
-  for (TCalcPrefPage* page : std::initializer_list<TCalcPrefPage*>{
-           DisplayPage, ColoursPage, PaperPage, ToolTipsPage, UpdatesPage, MiscPage})
-    page->Load(prefs);
+  for (TCalcPrefPage* page : Pages()) page->Load(prefs);
   fStayOnTop = prefs.StayOnTop;
   fLoaded = prefs;
 }
 
 void TCalcPrefForm::Store(TKelCalcSettings& prefs) const {
-  for (const TCalcPrefPage* page : std::initializer_list<const TCalcPrefPage*>{
-           DisplayPage, ColoursPage, PaperPage, ToolTipsPage, UpdatesPage, MiscPage})
-    page->Store(prefs);
+  for (const TCalcPrefPage* page : Pages()) page->Store(prefs);
 }
 
-void TCalcPrefForm::ApplyScheme(void (*scheme)(TKelCalcSettings&)) {
+std::vector<TKelSettingField> TCalcPrefForm::EditedSettings() const {
+  std::vector<TKelSettingField> settings;
+  for (const TCalcPrefPage* page : Pages()) {
+    const std::vector<TKelSettingField> own = page->EditedSettings();
+    settings.insert(settings.end(), own.begin(), own.end());
+  }
+  return settings;
+}
+
+bool TCalcPrefForm::Edits(const TKelSettingField& field) const {
+  const std::vector<TKelSettingField> settings = EditedSettings();
+  return std::find(settings.begin(), settings.end(), field) != settings.end();
+}
+
+void TCalcPrefForm::ApplyScheme(const TKelSettingValues& scheme) {
   // What the dialog shows now, with the scheme's settings over it: only the dialog changes
   // (and the edit colours, which preview at once); Cancel still discards all of it.
   TKelCalcSettings shown = fLoaded;
   Store(shown);
-  scheme(shown);
+  scheme.ApplyTo(shown);
   const bool stayOnTop = fStayOnTop;
   const TKelCalcSettings loaded = fLoaded;
   Load(shown);
   fStayOnTop = stayOnTop;
   fLoaded = loaded;
-  DisplayPage->LastPosCB->setChecked(true);
-  PaperPage->PaperBtnCB->setChecked(true);
+  PaperPage->PaperBtnCB->setChecked(true);  // a control of no setting
 }
 
 void TCalcPrefForm::DefaultsBtnClick() {
-  ApplyScheme(FactoryScheme);
+  ApplyScheme(FactoryScheme());
 }
 
 void TCalcPrefForm::PlainBtnClick() {
-  ApplyScheme(PlainScheme);
+  ApplyScheme(PlainScheme());
 }
 
 void TCalcPrefForm::SetSecretStoreNote(const QString& note) {
@@ -238,6 +282,40 @@ void TCalcPrefForm::SetSecretStoreNote(const QString& note) {
 
 void TCalcPrefForm::SetWindowState() {
   setWindowFlag(Qt::WindowStaysOnTopHint, fStayOnTop);
+}
+
+void TCalcPrefForm::FitScreen(const QScreen* screen) {
+  if (!screen) return;
+  QList<TCalcPrefPage*> pages;
+  for (TCalcPrefPage* page : std::initializer_list<TCalcPrefPage*>{
+           DisplayPage, ColoursPage, PaperPage, ToolTipsPage, UpdatesPage, MiscPage}) {
+    if (!page->HasColumns()) continue;
+    page->StackColumns(false);
+    pages << page;
+  }
+  std::stable_sort(pages.begin(), pages.end(), [](const QWidget* a, const QWidget* b) {
+    return a->sizeHint().width() > b->sizeHint().width();
+  });
+  // Room for the frame, which the window system adds.
+  const int room = screen->availableGeometry().width() - 16;
+  auto width = [this] {
+    PC->updateGeometry();  // the size it had is kept until it is told
+    layout()->invalidate();
+    return layout()->totalSizeHint().width();
+  };
+  for (TCalcPrefPage* page : pages) {
+    if (width() <= room) break;
+    page->StackColumns(true);
+  }
+  width();
+  layout()->activate();
+}
+
+void TCalcPrefForm::setVisible(bool visible) {
+  // Before the dialog takes its place over the window it belongs to.
+  if (visible && !isVisible())
+    FitScreen(parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen());
+  QDialog::setVisible(visible);
 }
 
 int TCalcPrefForm::Run() {
@@ -274,7 +352,7 @@ bool EditOptions(TKelCalcSettings& prefs, QWidget* parent, const QString& secret
   {
     TKelWaitCursor wait;
     // Owned by the main window, so that it stays above the calculator.
-    TCalcPrefForm form(IsVistaOrLater() ? parent : nullptr, prefs.HintState != 0);
+    TCalcPrefForm form(parent, prefs.HintState != 0);
     form.Load(prefs);
     form.SetSecretStoreNote(secretStoreNote);
     wait.Release();

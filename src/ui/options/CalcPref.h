@@ -5,11 +5,14 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "ui/options/CalcPrefPages.h"
 #include "ui/settings/KelCalcSettings.h"
 
+class QScreen;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -24,6 +27,9 @@ class TCalcPrefForm : public QDialog {
 
   void Load(const TKelCalcSettings& prefs);
   void Store(TKelCalcSettings& prefs) const;
+  // The setting of each control bound to one, tab by tab.
+  std::vector<TKelSettingField> EditedSettings() const;
+  bool Edits(const TKelSettingField& field) const;
 
   // exec(), or the test hook when one is set, with the arrow cursor meanwhile; returns
   // QDialog::Accepted or Rejected.
@@ -53,12 +59,19 @@ class TCalcPrefForm : public QDialog {
   void PlainBtnClick();
   void HelpBtnClick();
 
+  // Puts the columns of pages one under another, the widest first, until the dialog fits
+  // the width of `screen`; side by side where they fit. Done when the dialog is shown.
+  void FitScreen(const QScreen* screen);
+
+  void setVisible(bool visible) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ApplyScheme(void (*scheme)(TKelCalcSettings&));
+  std::array<TCalcPrefPage*, 6> Pages() const;  // in the order of the tabs
+  void ApplyScheme(const TKelSettingValues& scheme);
   void StyleTabs(bool hotTracking);
   void SetWindowState();  // "Stay On Top" as the settings had it when the dialog opened
   bool FormKeyDown(QKeyEvent* event);
@@ -66,6 +79,11 @@ class TCalcPrefForm : public QDialog {
   bool fStayOnTop = false;
   TKelCalcSettings fLoaded;  // what the dialog opened on
 };
+
+// The two schemes: "Factory" (the recommended settings) and "Plain" (system colours). Each
+// says which settings it sets; the rest keep what the dialog shows.
+const TKelSettingValues& FactoryScheme();
+const TKelSettingValues& PlainScheme();
 
 // Shows the dialog on `prefs` and stores its values back into it when the user accepts;
 // true then. On Cancel the record and the dialogs' edit colours are as they were.

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "ui/options/CalcPrefPages.h"
 #include "ui/widgets/KelKitColorComboBox.h"
@@ -66,32 +67,36 @@ constexpr int kLeftRows = 7;
 
 TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
     : TCalcPrefPage("ColoursTab", HelpTopic, showHints, parent) {
-  auto* grid = new QGridLayout(this);
-  grid->setHorizontalSpacing(6);
+  // Two columns of rows; the second goes under the first on a narrow screen.
+  QGridLayout* columns[2] = {new QGridLayout, new QGridLayout};
   int i = 0;
   for (const TColourRow& r : kRows) {
-    TKelColorComboBox* box = ColourBox(r.Name, r.Hint);
+    TKelColorComboBox* box = ColourBox(r.Name, r.Hint, r.Setting);
     this->*r.Box = box;
+    QGridLayout* grid = columns[i < kLeftRows ? 0 : 1];
     const int row = i < kLeftRows ? i : i - kLeftRows;
-    const int col = i < kLeftRows ? 0 : 4;
-    grid->addWidget(Label(r.Label, box), row, col);
-    grid->addWidget(box, row, col + 1);
-    grid->addWidget(PickButton(box), row, col + 2);
+    grid->setHorizontalSpacing(6);
+    grid->addWidget(Label(r.Label, box), row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(PickButton(box), row, 2);
     ++i;
   }
-  grid->setColumnMinimumWidth(3, 16);
+  columns[1]->setAlignment(Qt::AlignTop);  // the short column stays at the top
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(Columns({columns[0], columns[1]}));
 
   FocusCB = Check("FocusCB", "Enable Color Changing when Edit receives Focus?",
                   "When checked then the <b>Focus Colour</b><br>above will be used when editable "
-                  "controls<br>receive the focus.");
+                  "controls<br>receive the focus.",
+                  &S::ShowFocus);
   HotCB = Check("HotCB", "Enable Hot Tracking in Edits?",
                 "When checked then the <b>Hot Colour</b><br>above will be used when editable "
-                "controls<br>have the Mouse pass over them.");
-  grid->setRowMinimumHeight(kLeftRows, 8);
-  grid->addWidget(FocusCB, kLeftRows + 1, 0, 1, 7);
-  grid->addWidget(HotCB, kLeftRows + 2, 0, 1, 7);
-  grid->setRowStretch(kLeftRows + 3, 1);
-  grid->setColumnStretch(7, 1);
+                "controls<br>have the Mouse pass over them.",
+                &S::HotTracking);
+  page->addSpacing(8);
+  page->addWidget(FocusCB);
+  page->addWidget(HotCB);
+  page->addStretch(1);
 
   connect(FocusCB, &QCheckBox::toggled, this, &TCalcPrefColoursPage::FocusCBClick);
   connect(HotCB, &QCheckBox::toggled, this, &TCalcPrefColoursPage::HotCBClick);
@@ -100,16 +105,8 @@ TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
 }
 
 void TCalcPrefColoursPage::Load(const TKelCalcSettings& prefs) {
-  for (const TColourRow& r : kRows) (this->*r.Box)->SetSelectColor(prefs.*r.Setting);
-  FocusCB->setChecked(prefs.ShowFocus);
-  HotCB->setChecked(prefs.HotTracking);
+  TCalcPrefPage::Load(prefs);
   KelUICtrl().SetColours({prefs.FocusColour, prefs.HotColour, prefs.ShowFocus, prefs.HotTracking});
-}
-
-void TCalcPrefColoursPage::Store(TKelCalcSettings& prefs) const {
-  for (const TColourRow& r : kRows) prefs.*r.Setting = (this->*r.Box)->SelectColor();
-  prefs.ShowFocus = FocusCB->isChecked();
-  prefs.HotTracking = HotCB->isChecked();
 }
 
 void TCalcPrefColoursPage::FocusCBClick() {

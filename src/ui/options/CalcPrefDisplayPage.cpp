@@ -11,25 +11,30 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
     : TCalcPrefPage("DisplayTab", HelpTopic, showHints, parent) {
   CalcFCB = FontBox("CalcFCB",
                     "Choose <b>Font</b> to use<br>for Calculator.<br>Note that some areas<br>are "
-                    "using Graphics rather<br>than Fonts.");
+                    "using Graphics rather<br>than Fonts.",
+                    &S::DispFont);
   CalcFCB->SetExtraFonts({QStringLiteral("Arial")});
-  CalcFontSize = Spin("CalcFontSize", "<b>Font Size</b> for the Calculator.");
+  CalcFontSize = Spin("CalcFontSize", "<b>Font Size</b> for the Calculator.", &S::DispFontSize);
   XPBtnsCB = Check("XPBtnsCB", "Use XP Style Buttons if possible?",
                    "If checked, then the Calculator<br>will use <b>XP Style</b> Buttons when "
-                   "possible<br>thus ignoring button colour selection.");
+                   "possible<br>thus ignoring button colour selection.",
+                   &S::XPButtons);
   SunkenFontCB = Check("SunkenFontCB", "Use Sunken Font Style on Buttons?",
                        "If checked, then the Calculator<br>will use a <b>Sunken Font</b><br>on the "
-                       "Buttons where possible.");
+                       "Buttons where possible.",
+                       &S::SunkenFont);
   StayOnTopCB = Check("StayOnTopCB", "Calculator should Stay On Top?",
                       "If checked, then the Calculator Window<br>should <b>stay on top</b> of "
-                      "other windows.");
+                      "other windows.",
+                      &S::StayOnTop);
   UseMemoryCB = Check("UseMemoryCB", "Load Memory at Calculator Start?",
                       "If checked, then the <b>Memory</b><br>is retained between calculator "
-                      "usages.");
+                      "usages.",
+                      &S::UseMemory);
   LastPosCB = Check("LastPosCB", "Calculator recalls Last Position Displayed?",
                     "If checked, then the Calculator Window<br>no longer starts at the screen "
-                    "centre<br>but uses the previously displayed one.");
-  LastPosCB->setChecked(true);  // what the configuration file always says
+                    "centre<br>but uses the previously displayed one.",
+                    &S::UseLastPosition);
   LastPosCB->setEnabled(false);
   LastPosCB->hide();
 
@@ -43,22 +48,4 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
     grid->addWidget(cb, row++, 0, 1, 3);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(row, 1);
-}
-
-void TCalcPrefDisplayPage::Load(const TKelCalcSettings& prefs) {
-  LoadFontBox(CalcFCB, prefs.DispFont);
-  CalcFontSize->setValue(prefs.DispFontSize);
-  XPBtnsCB->setChecked(prefs.XPButtons);
-  SunkenFontCB->setChecked(prefs.SunkenFont);
-  StayOnTopCB->setChecked(prefs.StayOnTop);
-  UseMemoryCB->setChecked(prefs.UseMemory);
-}
-
-void TCalcPrefDisplayPage::Store(TKelCalcSettings& prefs) const {
-  prefs.DispFont = StoredFont(CalcFCB, prefs.DispFont);
-  prefs.DispFontSize = CalcFontSize->value();
-  prefs.XPButtons = XPBtnsCB->isChecked();
-  prefs.SunkenFont = SunkenFontCB->isChecked();
-  prefs.StayOnTop = StayOnTopCB->isChecked();
-  prefs.UseMemory = UseMemoryCB->isChecked();
 }

@@ -10,15 +10,19 @@ TCalcPrefMiscPage::TCalcPrefMiscPage(bool showHints, QWidget* parent)
     : TCalcPrefPage("MiscTab", HelpTopic, showHints, parent) {
   ACMemCB = Check("ACMemCB", "\"All Clear\" (AC) to clear Memory as well?",
                   "If checked, then the <b>AC (All Clear)</b> Button<br>and the <b>Paper Clear "
-                  "Button</b><br>would also clear the <b>Memory</b><br>when pressed.");
+                  "Button</b><br>would also clear the <b>Memory</b><br>when pressed.",
+                  &S::ACMemory);
   EscExitCB = Check("EscExitCB", "Use <Esc> to close calculator?",
-                    "If checked, then pressing <b>[Esc]</b><br>will close the Calculator Window.");
+                    "If checked, then pressing <b>[Esc]</b><br>will close the Calculator Window.",
+                    &S::EscAsExit);
   PrefixFnCB = Check("PrefixFnCB", "Should \"NOT\" be a prefix function?",
                      "If checked, then the Trigonometric, Logarithmic and other Functions are "
                      "treated as Prefix Functions - thus you would press 5 + Log 10 rather than 5 "
-                     "+ 10 Log");
+                     "+ 10 Log",
+                     &S::PrefixFunctions);
   PrecedenceCB = Check("PrecedenceCB", "Calculator to use normal Precedence for Operators?",
-                       "If checked, then 5  + 2 * 3 = 11.<br>If Unchecked then 5 + 2 * 3 = 21.");
+                       "If checked, then 5  + 2 * 3 = 11.<br>If Unchecked then 5 + 2 * 3 = 21.",
+                       &S::Precedence);
 
   ShowCalcRG = new QGroupBox(QStringLiteral(" Show Calculator "), this);
   ShowCalcRG->setObjectName(QStringLiteral("ShowCalcRG"));
@@ -34,18 +38,4 @@ TCalcPrefMiscPage::TCalcPrefMiscPage(bool showHints, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   for (QCheckBox* cb : {ACMemCB, EscExitCB, PrefixFnCB, PrecedenceCB}) column->addWidget(cb);
   column->addStretch(1);
-}
-
-void TCalcPrefMiscPage::Load(const TKelCalcSettings& prefs) {
-  ACMemCB->setChecked(prefs.ACMemory);
-  EscExitCB->setChecked(prefs.EscAsExit);
-  PrefixFnCB->setChecked(prefs.PrefixFunctions);
-  PrecedenceCB->setChecked(prefs.Precedence);
-}
-
-void TCalcPrefMiscPage::Store(TKelCalcSettings& prefs) const {
-  prefs.ACMemory = ACMemCB->isChecked();
-  prefs.EscAsExit = EscExitCB->isChecked();
-  prefs.PrefixFunctions = PrefixFnCB->isChecked();
-  prefs.Precedence = PrecedenceCB->isChecked();
 }

@@ -1,9 +1,13 @@
-// What the options dialog's pages share: controls made alike and the font boxes' rules.
+// What the options dialog's pages share: controls made alike and bound to their settings,
+// and the font boxes' rules.
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 #include "ui/options/CalcPrefPages.h"
@@ -12,6 +16,34 @@
 
 namespace {
 constexpr int kBoxWidth = 220;  // the longest colour names with their swatch
+constexpr int kColumnGap = 28;  // between columns side by side
+constexpr int kStackedGap = 6;  // between columns one under another: a row's spacing
+}  // namespace
+
+QBoxLayout* TCalcPrefPage::Columns(std::initializer_list<QLayout*> columns) {
+  fColumns = new QBoxLayout(QBoxLayout::LeftToRight);
+  fColumns->setSpacing(kColumnGap);
+  for (QLayout* column : columns) {
+    // A layout inside another takes its spacing from it unless told otherwise.
+    if (auto* grid = qobject_cast<QGridLayout*>(column))
+      grid->setVerticalSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    fColumns->addLayout(column);
+  }
+  fColumns->addStretch(1);
+  return fColumns;
+}
+
+void TCalcPrefPage::StackColumns(bool stacked) {
+  if (!fColumns || ColumnsStacked() == stacked) return;
+  fColumns->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  fColumns->setSpacing(stacked ? kStackedGap : kColumnGap);
+  // The layouts around it keep their sizes until they are told.
+  layout()->invalidate();
+  updateGeometry();
+}
+
+bool TCalcPrefPage::ColumnsStacked() const {
+  return fColumns && fColumns->direction() == QBoxLayout::TopToBottom;
 }
 
 TCalcPrefPage::TCalcPrefPage(const char* name, int helpTopic, bool showHints, QWidget* parent)
@@ -29,34 +61,71 @@ W* Named(W* w, const char* name, const char* hint, bool showHints) {
 }
 }  // namespace
 
-QCheckBox* TCalcPrefPage::Check(const char* name, const char* caption, const char* hint) {
-  return Named(new QCheckBox(QString::fromUtf8(caption), this), name, hint, fShowHints);
+void TCalcPrefPage::Load(const TKelCalcSettings& prefs) {
+  for (const TBinding& b : fBindings) b.Load(prefs);
 }
 
-QSpinBox* TCalcPrefPage::Spin(const char* name, const char* hint) {
+void TCalcPrefPage::Store(TKelCalcSettings& prefs) const {
+  for (const TBinding& b : fBindings) b.Store(prefs);
+}
+
+std::vector<TKelSettingField> TCalcPrefPage::EditedSettings() const {
+  std::vector<TKelSettingField> settings;
+  for (const TBinding& b : fBindings) settings.push_back(b.Setting);
+  return settings;
+}
+
+QCheckBox* TCalcPrefPage::Check(const char* name, const char* caption, const char* hint,
+                                bool S::*setting) {
+  auto* check = Named(new QCheckBox(QString::fromUtf8(caption), this), name, hint, fShowHints);
+  if (setting)
+    Bind<bool>(
+        setting, [check](bool on) { check->setChecked(on); },
+        [check](bool) { return check->isChecked(); });
+  return check;
+}
+
+QSpinBox* TCalcPrefPage::Spin(const char* name, const char* hint, int32_t S::*setting) {
   auto* spin = Named(new QSpinBox(this), name, hint, fShowHints);
   spin->setRange(0, 100);
   spin->setSingleStep(1);  // Page Up and Page Down step by ten
+  if (setting) BindNumber(spin, setting);
   return spin;
 }
 
-QSpinBox* TCalcPrefPage::Number(const char* name, const char* hint, int maximum) {
+QSpinBox* TCalcPrefPage::Number(const char* name, const char* hint, int32_t S::*setting,
+                                int maximum) {
   auto* number = Named(new QSpinBox(this), name, hint, fShowHints);
   number->setRange(0, maximum);
   number->setButtonSymbols(QAbstractSpinBox::NoButtons);
   number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   number->setMinimumWidth(70);
+  BindNumber(number, setting);
   return number;
 }
 
-QLineEdit* TCalcPrefPage::Text(const char* name, const char* hint) {
-  return Named(new QLineEdit(this), name, hint, fShowHints);
+void TCalcPrefPage::BindNumber(QSpinBox* spin, int32_t S::*setting) {
+  Bind<int32_t>(
+      setting, [spin](int32_t v) { spin->setValue(v); },
+      [spin](int32_t) { return int32_t(spin->value()); });
 }
 
-TKelColorComboBox* TCalcPrefPage::ColourBox(const char* name, const char* hint) {
+QLineEdit* TCalcPrefPage::Text(const char* name, const char* hint, std::string S::*setting) {
+  auto* edit = Named(new QLineEdit(this), name, hint, fShowHints);
+  Bind<std::string>(
+      setting, [edit](const std::string& v) { edit->setText(QString::fromStdString(v)); },
+      [edit](const std::string&) { return edit->text().toStdString(); });
+  return edit;
+}
+
+TKelColorComboBox* TCalcPrefPage::ColourBox(const char* name, const char* hint,
+                                            TKelColor S::*setting) {
   auto* box = Named(new TKelColorComboBox(this), name, hint, fShowHints);
   box->SetShowHTMLColors(true);
   box->setFixedWidth(kBoxWidth);
+  Bind<TKelColor>(
+      setting, [box](TKelColor c) { box->SetSelectColor(c); },
+      [box](TKelColor) { return box->SelectColor(); });
   return box;
 }
 
@@ -73,9 +142,13 @@ QToolButton* TCalcPrefPage::PickButton(TKelColorComboBox* box) {
   return pick;
 }
 
-TKelFontComboBox* TCalcPrefPage::FontBox(const char* name, const char* hint) {
+TKelFontComboBox* TCalcPrefPage::FontBox(const char* name, const char* hint,
+                                         std::string S::*setting) {
   auto* box = Named(new TKelFontComboBox(this), name, hint, fShowHints);
   box->setFixedWidth(kBoxWidth);
+  Bind<std::string>(
+      setting, [box](const std::string& font) { LoadFontBox(box, font); },
+      [box](const std::string& current) { return StoredFont(box, current); });
   return box;
 }
 

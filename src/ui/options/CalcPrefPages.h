@@ -1,9 +1,13 @@
 // The six tabs of the options dialog. Each page builds its controls (named as in the
-// dialog's description), loads them from a settings record and stores them back into one,
-// so that a tab can be read and tested on its own.
+// dialog's description), each bound to the field of the settings record it edits, so that
+// a tab loads from a record and stores back into one by those bindings alone, and can be
+// read and tested on its own.
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <vector>
+#include <initializer_list>
 
 #include "ui/settings/KelCalcSettings.h"
 
@@ -17,28 +21,66 @@ class QToolButton;
 class TKelColorComboBox;
 class TKelFontComboBox;
 
+class QBoxLayout;
+
 class TCalcPrefPage : public QWidget {
   Q_OBJECT
 
  public:
-  virtual void Load(const TKelCalcSettings& prefs) = 0;
-  virtual void Store(TKelCalcSettings& prefs) const = 0;
+  // Every bound control from the record, and back.
+  virtual void Load(const TKelCalcSettings& prefs);
+  void Store(TKelCalcSettings& prefs) const;
+  // The setting of each bound control, in the order they were made.
+  std::vector<TKelSettingField> EditedSettings() const;
+
+  // A page of columns side by side puts them one under another on a screen too narrow for
+  // them; false for a page of one column.
+  bool HasColumns() const { return fColumns != nullptr; }
+  void StackColumns(bool stacked);
+  bool ColumnsStacked() const;
 
  protected:
+  using S = TKelCalcSettings;
   TCalcPrefPage(const char* name, int helpTopic, bool showHints, QWidget* parent);
 
-  // Controls made alike; each gets its object name, and its hint when hints are shown.
-  QCheckBox* Check(const char* name, const char* caption, const char* hint);
-  QSpinBox* Spin(const char* name, const char* hint);  // 0 to 100
-  QSpinBox* Number(const char* name, const char* hint, int maximum = 999999999);
-  QLineEdit* Text(const char* name, const char* hint);
-  TKelColorComboBox* ColourBox(const char* name, const char* hint);
+  // Controls made alike; each gets its object name, its hint when hints are shown, and its
+  // binding to the setting it edits, where one is given.
+  QCheckBox* Check(const char* name, const char* caption, const char* hint,
+                   bool S::*setting = nullptr);
+  QSpinBox* Spin(const char* name, const char* hint, int32_t S::*setting = nullptr);  // 0-100
+  QSpinBox* Number(const char* name, const char* hint, int32_t S::*setting,
+                   int maximum = 999999999);
+  QLineEdit* Text(const char* name, const char* hint, std::string S::*setting);
+  TKelColorComboBox* ColourBox(const char* name, const char* hint, TKelColor S::*setting);
   // The button beside a colour box that opens the colour dialog on it.
   QToolButton* PickButton(TKelColorComboBox* box);
-  TKelFontComboBox* FontBox(const char* name, const char* hint);
+  TKelFontComboBox* FontBox(const char* name, const char* hint, std::string S::*setting);
   QLabel* Label(const char* caption, QWidget* buddy);
+  // The page's columns, left to right: each a layout of its own.
+  QBoxLayout* Columns(std::initializer_list<QLayout*> columns);
+
+  // A control bound to a setting in a way of its own: `show` puts the setting's value in
+  // the control, `take` gives the control's value (given the record's, where the control
+  // may have none).
+  template <typename T>
+  void Bind(T S::*setting, std::function<void(const T&)> show,
+            std::function<T(const T& current)> take) {
+    fBindings.push_back({setting, [setting, show](const S& p) { show(p.*setting); },
+                         [setting, take](S& p) { p.*setting = take(p.*setting); }});
+  }
 
   bool fShowHints;
+
+ private:
+  void BindNumber(QSpinBox* spin, int32_t S::*setting);
+
+  struct TBinding {
+    TKelSettingField Setting;
+    std::function<void(const S&)> Load;
+    std::function<void(S&)> Store;
+  };
+  std::vector<TBinding> fBindings;
+  QBoxLayout* fColumns = nullptr;
 };
 
 // Loads a font box. The setting's name is listed even when this system lacks the font (it
@@ -54,8 +96,6 @@ class TCalcPrefDisplayPage : public TCalcPrefPage {
  public:
   static constexpr int HelpTopic = 100135;
   explicit TCalcPrefDisplayPage(bool showHints, QWidget* parent = nullptr);
-  void Load(const TKelCalcSettings& prefs) override;
-  void Store(TKelCalcSettings& prefs) const override;
 
   TKelFontComboBox* CalcFCB = nullptr;
   QSpinBox* CalcFontSize = nullptr;
@@ -63,7 +103,7 @@ class TCalcPrefDisplayPage : public TCalcPrefPage {
   QCheckBox* SunkenFontCB = nullptr;
   QCheckBox* StayOnTopCB = nullptr;
   QCheckBox* UseMemoryCB = nullptr;
-  QCheckBox* LastPosCB = nullptr;  // hidden: the window always starts where it was left
+  QCheckBox* LastPosCB = nullptr;  // hidden and disabled: "Use Last Position" is always on
 };
 
 class TCalcPrefColoursPage : public TCalcPrefPage {
@@ -74,7 +114,6 @@ class TCalcPrefColoursPage : public TCalcPrefPage {
   explicit TCalcPrefColoursPage(bool showHints, QWidget* parent = nullptr);
   // Also sets the dialogs' edit colours to the record's, so the preview starts from them.
   void Load(const TKelCalcSettings& prefs) override;
-  void Store(TKelCalcSettings& prefs) const override;
 
   TKelColorComboBox* ValueDisplayCCB = nullptr;
   TKelColorComboBox* ValueFontCCB = nullptr;
@@ -108,8 +147,6 @@ class TCalcPrefPaperPage : public TCalcPrefPage {
  public:
   static constexpr int HelpTopic = 100145;
   explicit TCalcPrefPaperPage(bool showHints, QWidget* parent = nullptr);
-  void Load(const TKelCalcSettings& prefs) override;
-  void Store(TKelCalcSettings& prefs) const override;
   int StartupBits() const;
   void SetStartupBits(int bits);
 
@@ -137,8 +174,6 @@ class TCalcPrefToolTipsPage : public TCalcPrefPage {
  public:
   static constexpr int HelpTopic = 100150;
   explicit TCalcPrefToolTipsPage(bool showHints, QWidget* parent = nullptr);
-  void Load(const TKelCalcSettings& prefs) override;
-  void Store(TKelCalcSettings& prefs) const override;
 
   QCheckBox* ToolTipCB = nullptr;
   QSpinBox* TTPause = nullptr;
@@ -157,8 +192,6 @@ class TCalcPrefUpdatesPage : public TCalcPrefPage {
   // A topic of our own: the version notice has 100000, and the tab deserves its own page.
   static constexpr int HelpTopic = 100155;
   explicit TCalcPrefUpdatesPage(bool showHints, QWidget* parent = nullptr);
-  void Load(const TKelCalcSettings& prefs) override;
-  void Store(TKelCalcSettings& prefs) const override;
 
   // "Use Proxy" only without the browser's settings; the proxy fields only with it checked.
   void UpdateProxyDisplay();
@@ -182,8 +215,6 @@ class TCalcPrefMiscPage : public TCalcPrefPage {
  public:
   static constexpr int HelpTopic = 100230;
   explicit TCalcPrefMiscPage(bool showHints, QWidget* parent = nullptr);
-  void Load(const TKelCalcSettings& prefs) override;
-  void Store(TKelCalcSettings& prefs) const override;
 
   QCheckBox* ACMemCB = nullptr;
   QCheckBox* EscExitCB = nullptr;

@@ -13,36 +13,48 @@
 
 TCalcPrefPaperPage::TCalcPrefPaperPage(bool showHints, QWidget* parent)
     : TCalcPrefPage("PaperTrailTab", HelpTopic, showHints, parent) {
-  PaperCCB = ColourBox("PaperCCB", "<b>Background Colour</b> for <b>Paper Trail</b>.");
-  PaperFontCCB = ColourBox("PaperFontCCB", "<b>Font Colour</b> for <b>Paper Trail</b>.");
-  PaperFCB = FontBox("PaperFCB", "<b>Font</b> used for<br><b>Paper Trail</b>.");
+  PaperCCB =
+      ColourBox("PaperCCB", "<b>Background Colour</b> for <b>Paper Trail</b>.", &S::PaperColour);
+  PaperFontCCB =
+      ColourBox("PaperFontCCB", "<b>Font Colour</b> for <b>Paper Trail</b>.", &S::PaperFontColour);
+  PaperFCB = FontBox("PaperFCB", "<b>Font</b> used for<br><b>Paper Trail</b>.", &S::PaperFont);
   PaperFCB->SetExtraFonts({QStringLiteral("Arial")});
-  PaperFontSize = Spin("PaperFontSize", "Size of <b>Font</b> used for<br><b>Paper Trail</b>.");
+  PaperFontSize = Spin("PaperFontSize", "Size of <b>Font</b> used for<br><b>Paper Trail</b>.",
+                       &S::PaperFontSize);
   PaperHeight = Spin("PaperHeight",
                      "Number of <b>lines</b><br>displayed in the <b>Paper Trail</b>.<br>Will "
-                     "reduce number<br>of units displayed.");
+                     "reduce number<br>of units displayed.",
+                     &S::PaperLines);
   PrinterFCB =
-      FontBox("PrinterFCB", "Choose <b>Font<b> to use when<br>printing the <b>Paper Trail</b>.");
+      FontBox("PrinterFCB", "Choose <b>Font<b> to use when<br>printing the <b>Paper Trail</b>.",
+              &S::PrinterFont);
   PrinterFCB->SetExtraFonts({QStringLiteral("Arial")});
   PrinterFontSizeSE = Spin("PrinterFontSizeSE",
                            "<b>Font Size</b> (in points)<br>of the<b>Font<b> to use when<br>"
-                           "printing the <b>Paper Trail</b>.");
+                           "printing the <b>Paper Trail</b>.",
+                           &S::PrinterFontSize);
   MarginTop =
-      Number("MarginTop", "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.");
-  MarginBottom = Number("MarginBottom",
-                        "<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels.");
+      Number("MarginTop", "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.",
+             &S::MarginTop);
+  MarginBottom =
+      Number("MarginBottom", "<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels.",
+             &S::MarginBottom);
   MarginLeft =
-      Number("MarginLeft", "<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels.");
+      Number("MarginLeft", "<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels.",
+             &S::MarginLeft);
   MemoryPaperCB = Check("MemoryPaperCB", "Show Memory in Paper Trail?",
                         "If checked, then when <b>Memory</b><br>buttons are pushed the contents of "
-                        "<br>the <b>Memory</b> will be displayed<br>with a <b>M:</b> prefix.");
+                        "<br>the <b>Memory</b> will be displayed<br>with a <b>M:</b> prefix.",
+                        &S::MemoryPaper);
   OperatorSameLineCB = Check(
       "OperatorSameLineCB", "Operators on the Same Line?",
       "If checked, then <b>Operators</b><br>appear on the Same Line as the <br><b>Operand</b> "
-      "following it.<br>This allows more to fit on the <b>Paper Trail</b>.");
+      "following it.<br>This allows more to fit on the <b>Paper Trail</b>.",
+      &S::OperatorsSameLine);
   PaperCB = Check("PaperCB", "Paper Trail Visible?",
                   "If checked, then the <b>Paper Trail</b> appears<br>.Otherwise you get a smaller "
-                  "calculator.");
+                  "calculator.",
+                  &S::PaperVisible);
   PaperBtnCB = Check("PaperBtnCB", "Paper Button Visible?",
                      "If checked, then the <b>Paper Button</b><br>appears in the caption.<br>This "
                      "has no effect when using Vista or above.");
@@ -60,6 +72,9 @@ TCalcPrefPaperPage::TCalcPrefPaperPage(bool showHints, QWidget* parent)
     StartupItems[i]->setObjectName(QStringLiteral("StartupItem%1").arg(i));
     items->addWidget(StartupItems[i]);
   }
+  Bind<int32_t>(
+      &S::StartDisplay, [this](int32_t bits) { SetStartupBits(bits); },
+      [this](int32_t) { return StartupBits(); });
 
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(6);
@@ -112,38 +127,4 @@ int TCalcPrefPaperPage::StartupBits() const {
 
 void TCalcPrefPaperPage::SetStartupBits(int bits) {
   for (int i = 0; i < 4; ++i) StartupItems[i]->setChecked(bits & (1 << i));
-}
-
-void TCalcPrefPaperPage::Load(const TKelCalcSettings& prefs) {
-  PaperCCB->SetSelectColor(prefs.PaperColour);
-  PaperFontCCB->SetSelectColor(prefs.PaperFontColour);
-  LoadFontBox(PaperFCB, prefs.PaperFont);
-  PaperFontSize->setValue(prefs.PaperFontSize);
-  PaperHeight->setValue(prefs.PaperLines);
-  LoadFontBox(PrinterFCB, prefs.PrinterFont);
-  PrinterFontSizeSE->setValue(prefs.PrinterFontSize);
-  MarginTop->setValue(prefs.MarginTop);
-  MarginBottom->setValue(prefs.MarginBottom);
-  MarginLeft->setValue(prefs.MarginLeft);
-  MemoryPaperCB->setChecked(prefs.MemoryPaper);
-  OperatorSameLineCB->setChecked(prefs.OperatorsSameLine);
-  PaperCB->setChecked(prefs.PaperVisible);
-  SetStartupBits(prefs.StartDisplay);
-}
-
-void TCalcPrefPaperPage::Store(TKelCalcSettings& prefs) const {
-  prefs.PaperColour = PaperCCB->SelectColor();
-  prefs.PaperFontColour = PaperFontCCB->SelectColor();
-  prefs.PaperFont = StoredFont(PaperFCB, prefs.PaperFont);
-  prefs.PaperFontSize = PaperFontSize->value();
-  prefs.PaperLines = PaperHeight->value();
-  prefs.PrinterFont = StoredFont(PrinterFCB, prefs.PrinterFont);
-  prefs.PrinterFontSize = PrinterFontSizeSE->value();
-  prefs.MarginTop = MarginTop->value();
-  prefs.MarginBottom = MarginBottom->value();
-  prefs.MarginLeft = MarginLeft->value();
-  prefs.MemoryPaper = MemoryPaperCB->isChecked();
-  prefs.OperatorsSameLine = OperatorSameLineCB->isChecked();
-  prefs.PaperVisible = PaperCB->isChecked();
-  prefs.StartDisplay = StartupBits();
 }

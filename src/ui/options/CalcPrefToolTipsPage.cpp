@@ -14,18 +14,26 @@ TCalcPrefToolTipsPage::TCalcPrefToolTipsPage(bool showHints, QWidget* parent)
   ToolTipCB = Check("ToolTipCB", "Show Tool Tips (Hints)",
                     "When Checked <b>Tool Tips</b> or Hints<br>are shown when the Mouse passes "
                     "over<br>Controls that have Hints.");
+  Bind<int32_t>(
+      &S::HintState, [this](int32_t state) { ToolTipCB->setChecked(state != 0); },
+      [this](int32_t) { return ToolTipCB->isChecked() ? 1 : 0; });
   TTPause = Number("TTPause",
                    "Specifies the <b>time interval</b> (in ms)<br>that passes before the Tool "
-                   "Tip<br>appears when you places your<br>mouse pointer on the object.");
+                   "Tip<br>appears when you places your<br>mouse pointer on the object.",
+                   &S::HintPause);
   TTHidePause = Number("TTHidePause",
                        "Specifies the <b>time interval</b> (in ms)<br>to wait before hiding the "
-                       "Tool Tip<br>if the mouse has not moved<br>from the object.");
+                       "Tool Tip<br>if the mouse has not moved<br>from the object.",
+                       &S::HintHidePause);
   TTShortPause = Number("TTShortPause",
                         "Specifies the <b>time interval</b> (in ms)<br>to wait before bringing up "
-                        "a Tool Tip<br>if a Tool Tip has<br>already been shown.");
-  HintCCB = ColourBox("HintCCB", "<b>Backgound Colour</b> for Tool Tips<br>or Hints.");
-  HintFontCCB = ColourBox("HintFontCCB", "<b>Font Colour</b> for Tool Tips<br> or Hints.");
-  HintFCB = FontBox("HintFCB", "<b>Font</b> for Tool Tips<br>or Hints.");
+                        "a Tool Tip<br>if a Tool Tip has<br>already been shown.",
+                        &S::HintShortPause);
+  HintCCB =
+      ColourBox("HintCCB", "<b>Backgound Colour</b> for Tool Tips<br>or Hints.", &S::HintColour);
+  HintFontCCB = ColourBox("HintFontCCB", "<b>Font Colour</b> for Tool Tips<br> or Hints.",
+                          &S::HintFontColour);
+  HintFCB = FontBox("HintFCB", "<b>Font</b> for Tool Tips<br>or Hints.", &S::HintFont);
   HintFCB->SetExtraFonts({QStringLiteral("Tahoma"), QStringLiteral("Arial")});
   HintFontSize = Spin("HintFontSize", "<b>Font Size</b> for Tool Tips<br>or Hints.");
   HintFontSize->hide();
@@ -53,24 +61,4 @@ TCalcPrefToolTipsPage::TCalcPrefToolTipsPage(bool showHints, QWidget* parent)
   grid->addWidget(HintFCB, 4, 4);
   grid->setRowStretch(5, 1);
   grid->setColumnStretch(6, 1);
-}
-
-void TCalcPrefToolTipsPage::Load(const TKelCalcSettings& prefs) {
-  ToolTipCB->setChecked(prefs.HintState != 0);
-  TTPause->setValue(prefs.HintPause);
-  TTHidePause->setValue(prefs.HintHidePause);
-  TTShortPause->setValue(prefs.HintShortPause);
-  HintCCB->SetSelectColor(prefs.HintColour);
-  HintFontCCB->SetSelectColor(prefs.HintFontColour);
-  LoadFontBox(HintFCB, prefs.HintFont);
-}
-
-void TCalcPrefToolTipsPage::Store(TKelCalcSettings& prefs) const {
-  prefs.HintState = ToolTipCB->isChecked() ? 1 : 0;
-  prefs.HintPause = TTPause->value();
-  prefs.HintHidePause = TTHidePause->value();
-  prefs.HintShortPause = TTShortPause->value();
-  prefs.HintColour = HintCCB->SelectColor();
-  prefs.HintFontColour = HintFontCCB->SelectColor();
-  prefs.HintFont = StoredFont(HintFCB, prefs.HintFont);
 }

@@ -11,19 +11,25 @@ TCalcPrefUpdatesPage::TCalcPrefUpdatesPage(bool showHints, QWidget* parent)
     : TCalcPrefPage("UpdatesTab", HelpTopic, showHints, parent) {
   UpdateCheckCB = Check("UpdateCheckCB", "Use the Internet to check for Newer Version each Week?",
                         "If checked, once a week<br>the program will check to see<br>if there is "
-                        "a <b>new version</b>.");
+                        "a <b>new version</b>.",
+                        &S::UpdateCheck);
   UseBrowserCB = Check("UseBrowserCB", "Use Browser Settings (Default Behaviour)",
-                       "Use the <b>Proxy Settings</b><br>as set in your <b>default browser</b>.");
+                       "Use the <b>Proxy Settings</b><br>as set in your <b>default browser</b>.",
+                       &S::BrowserDefault);
   UseProxyCB = Check("UseProxyCB", "Use Proxy",
                      "When Checked will use the <b>Proxy</b><br>settings below.<br>Otherwise will "
-                     "assume <b>direct connection</b>.");
-  ProxyName = Text("ProxyName", "Name of the <b>Proxy Server</b><br>or the <b>IP Address</b>.");
+                     "assume <b>direct connection</b>.",
+                     &S::UseProxy);
+  ProxyName = Text("ProxyName", "Name of the <b>Proxy Server</b><br>or the <b>IP Address</b>.",
+                   &S::ProxyName);
   ProxyPort = Number("ProxyPort",
                      "<b>Port</b> to use for the <b>Proxy Server</b>.<br>Must be able to get "
                      "through<br>your Firewall.",
-                     65535);
-  ProxyUser = Text("ProxyUser", "<b>User Name</b> to use<br>for the <b>Proxy Server</b>.");
-  ProxyPassword = Text("ProxyPassword", "<b>Password</b> to use<br>for the <b>Proxy Server</b>.");
+                     &S::ProxyPort, 65535);
+  ProxyUser =
+      Text("ProxyUser", "<b>User Name</b> to use<br>for the <b>Proxy Server</b>.", &S::ProxyUser);
+  ProxyPassword = Text("ProxyPassword", "<b>Password</b> to use<br>for the <b>Proxy Server</b>.",
+                       &S::ProxyPassword);
   // Shown as a row of "*"; a password field also refuses to be copied from.
   ProxyPassword->setEchoMode(QLineEdit::Password);
   ProxyPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
@@ -72,25 +78,4 @@ void TCalcPrefUpdatesPage::UpdateProxyDisplay() {
 void TCalcPrefUpdatesPage::SetSecretStoreNote(const QString& note) {
   SecretStoreNote->setText(note);
   SecretStoreNote->setVisible(!note.isEmpty());
-}
-
-void TCalcPrefUpdatesPage::Load(const TKelCalcSettings& prefs) {
-  UpdateCheckCB->setChecked(prefs.UpdateCheck);
-  UseBrowserCB->setChecked(prefs.BrowserDefault);
-  UseProxyCB->setChecked(prefs.UseProxy);
-  ProxyName->setText(QString::fromStdString(prefs.ProxyName));
-  ProxyUser->setText(QString::fromStdString(prefs.ProxyUser));
-  ProxyPassword->setText(QString::fromStdString(prefs.ProxyPassword));
-  ProxyPort->setValue(prefs.ProxyPort);
-  UpdateProxyDisplay();
-}
-
-void TCalcPrefUpdatesPage::Store(TKelCalcSettings& prefs) const {
-  prefs.UpdateCheck = UpdateCheckCB->isChecked();
-  prefs.BrowserDefault = UseBrowserCB->isChecked();
-  prefs.UseProxy = UseProxyCB->isChecked();
-  prefs.ProxyName = ProxyName->text().toStdString();
-  prefs.ProxyUser = ProxyUser->text().toStdString();
-  prefs.ProxyPassword = ProxyPassword->text().toStdString();
-  prefs.ProxyPort = ProxyPort->value();
 }

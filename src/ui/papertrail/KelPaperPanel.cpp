@@ -75,13 +75,22 @@ void TKelPaperPanel::SetLook(const QString& font, int pointSize, const QColor& b
   f.setPixelSize(h);
   fList->setFont(f);
   fList->SetPaperColours(background, text);
-  const int itemHeight = h + h / 2;
-  fList->SetItemHeight(itemHeight);
-  fList->setGeometry(3, 3, kListWidth, itemHeight * std::max(0, lines) + itemHeight / 2);
+  fList->SetItemHeight(h + h / 2);
+  SetShownLines(lines);
+}
+
+void TKelPaperPanel::SetShownLines(int lines) {
+  const QRect r(3, 3, kListWidth, ShownHeightFor(lines) - 1);
+  if (fList->geometry() != r) fList->setGeometry(r);
 }
 
 int TKelPaperPanel::ShownHeight() const {
   return fList->height() + 1;
+}
+
+int TKelPaperPanel::ShownHeightFor(int lines) const {
+  const int itemHeight = fList->ItemHeight();
+  return itemHeight * std::max(0, lines) + itemHeight / 2 + 1;
 }
 
 void TKelPaperPanel::CopySelected() const {

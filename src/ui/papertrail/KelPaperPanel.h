@@ -37,6 +37,10 @@ class TKelPaperPanel : public QWidget {
   void SetLook(const QString& font, int pointSize, const QColor& background, const QColor& text,
                int lines);
   int ShownHeight() const;
+  // The height in lines alone: the window shows fewer than the setting asks for where it
+  // would not fit its screen.
+  void SetShownLines(int lines);
+  int ShownHeightFor(int lines) const;
 
   // The base a transferred line is read in.
   std::function<TKelBaseDisplay()> Base;

@@ -11,7 +11,6 @@
 
 #include "ui/help/KelHelp.h"
 #include "ui/platform/KelKitMsgs.h"
-#include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitToolButtons.h"
 
 std::function<int(TPaperCommentsForm&)> TPaperCommentsForm::RunHook;
@@ -164,7 +163,7 @@ void TPaperCommentsForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditPaperComments(TKelPaperCommentSettings& settings, QWidget* parent, bool showHints) {
-  TPaperCommentsForm form(IsVistaOrLater() ? parent : nullptr, showHints);
+  TPaperCommentsForm form(parent, showHints);
   form.Load(settings);
   const bool accepted = form.Run() == QDialog::Accepted;
   if (accepted) form.Store(settings);

@@ -3,7 +3,14 @@
 #include <QGuiApplication>
 #include <cmath>
 
+#include "core/text/KelKitContrast.h"
+
 namespace {
+
+TKelRgb Rgb(const QColor& c) {
+  const QColor rgb = c.toRgb();
+  return {uint8_t(rgb.red()), uint8_t(rgb.green()), uint8_t(rgb.blue())};
+}
 
 QColor Role(const QPalette& p, QPalette::ColorRole role,
             QPalette::ColorGroup group = QPalette::Active) {
@@ -97,9 +104,35 @@ double KelLuma(const QColor& c) {
   return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
 }
 
+double KelContrast(const QColor& a, const QColor& b) {
+  return KelContrastRatio(Rgb(a), Rgb(b));
+}
+
+QColor KelSeenColour(std::initializer_list<QColor> layers) {
+  if (layers.size() == 0) return {};
+  // From the bottom up, each layer over what lies below it.
+  const QColor* it = layers.end() - 1;
+  QColor seen = *it;
+  seen.setAlpha(255);
+  while (it != layers.begin()) {
+    const QColor& over = *--it;
+    const double a = over.alphaF();
+    seen = QColor::fromRgbF(float(over.redF() * a + seen.redF() * (1 - a)),
+                            float(over.greenF() * a + seen.greenF() * (1 - a)),
+                            float(over.blueF() * a + seen.blueF() * (1 - a)));
+  }
+  return seen;
+}
+
 QColor KelReadableColor(const QColor& wanted, const QColor& face, const QColor& themeText) {
   if (!wanted.isValid()) return themeText;
-  if (std::abs(KelLuma(wanted) - KelLuma(face)) >= 0.25) return wanted;
-  if (std::abs(KelLuma(themeText) - KelLuma(face)) >= 0.25) return themeText;
-  return KelLuma(face) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+  if (KelContrast(wanted, face) >= kKelReadableContrast) return wanted;
+  if (KelContrast(themeText, face) >= kKelReadableContrast) return themeText;
+  const QColor black(Qt::black), white(Qt::white);
+  return KelContrast(black, face) >= KelContrast(white, face) ? black : white;
+}
+
+QColor KelHoverColour(const QColor& face) {
+  const TKelRgb ink = KelHoverInk(Rgb(face));
+  return QColor(ink.R, ink.G, ink.B);
 }

@@ -124,16 +124,6 @@ QString RegisteredOwnerName() {
   return QStringLiteral("(Unknown)");
 }
 
-bool IsWinXPOrLater() {
-  return true;
-}
-bool IsVistaOrLater() {
-  return true;
-}
-bool ThemesEnabledFor(const QString&) {
-  return true;
-}
-
 QString ExpandUserMarker(const QString& text) {
   QString user = LoginName();
   if (user.isEmpty()) user = QStringLiteral("kel");

@@ -37,9 +37,5 @@ QString ExpandUserMarker(const QString& text);
 QString LoginName();            // empty when the system cannot tell
 QString RegisteredOwnerName();  // "(Unknown)": there is no owner registration here
 
-bool IsWinXPOrLater();
-bool IsVistaOrLater();
-bool ThemesEnabledFor(const QString& programPath);
-
 // Bytewise xor with the key, repeating; the last byte is left as it is. Its own inverse.
 std::string XorWithKeyText(const std::string& text, const std::string& key);

@@ -38,6 +38,7 @@ class TKelCalcDM::TSessionSecret final : public IKelProxySecret {
   bool WaitForAnswer(int) override { return true; }
   bool StoreAnswered() const override { return false; }
   QString Password() const override { return fPassword; }
+  bool StoreHolds() const override { return false; }
   void SetPassword(const QString& password) override { fPassword = password; }
   bool WaitForWrites(int) override { return true; }
 
@@ -169,8 +170,8 @@ IKelProxySecret& TKelCalcDM::ProxySecret() {
   return *fSessionSecret;
 }
 
-QString TKelCalcDM::KnownProxyPassword() const {
-  return fUpdater ? fUpdater->Secret().Password() : fSessionSecret->Password();
+const IKelProxySecret& TKelCalcDM::KnownProxySecret() const {
+  return fUpdater ? fUpdater->Secret() : *fSessionSecret;
 }
 
 QString TKelCalcDM::ProxyPassword() {

@@ -92,8 +92,9 @@ class TKelCalcDM : public QObject {
   // The proxy password's keeper: the secret store is asked when it is first needed. Reaching
   // it loads the update module; without the module the password lasts the session only.
   IKelProxySecret& ProxySecret();
-  // The password as known now, loading nothing for it: empty until one is set or read.
-  QString KnownProxyPassword() const;
+  // The keeper as far as it exists now, loading nothing for it: its password is empty until
+  // one is set or read.
+  const IKelProxySecret& KnownProxySecret() const;
   // The password, asking the store first when it was not asked yet (waits at most
   // SecretWaitMs); and the Updates tab's line: empty when the store answered.
   QString ProxyPassword();

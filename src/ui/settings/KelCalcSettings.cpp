@@ -1,49 +1,116 @@
 #include "ui/settings/KelCalcSettings.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/text/KelKitDateTime.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
+#include "ui/update/KelUpdateModule.h"
 
 namespace {
-// Reads and writes one section by key, so each key below is one line.
-class TSection {
- public:
-  TSection(const TKelIniStore& ini) : fIni(&ini) {}
-  TSection(TKelIniStore& ini) : fIni(&ini), fOut(&ini) {}
+using S = TKelCalcSettings;
+using K = TKelSettingKind;
 
-  bool Bool(const char* key, bool def) const { return fIni->ReadBool(P(), key, def); }
-  int32_t Int(const char* key, int32_t def) const { return fIni->ReadInteger(P(), key, def); }
-  // Values the program itself never sets fall back to the default.
-  int32_t Int(const char* key, int32_t def, int32_t min, int32_t max) const {
-    const int32_t v = Int(key, def);
-    return v < min || v > max ? def : v;
-  }
-  int64_t Int64(const char* key, int64_t def) const { return fIni->ReadInt64(P(), key, def); }
-  TKelColor Color(const char* key, TKelColor def) const { return fIni->ReadColor(P(), key, def); }
-  std::string Text(const char* key, const std::string& def) const {
-    return fIni->ReadString(P(), key, QString::fromStdString(def)).toStdString();
-  }
+// The sections the catalogue names.
+constexpr const QString* Properties = &TKelCalcDM::PropertiesSection;
 
-  void Put(const char* key, bool v) { fOut->WriteBool(P(), key, v); }
-  void Put(const char* key, int32_t v) { fOut->WriteInteger(P(), key, v); }
-  void Put(const char* key, int64_t v) { fOut->WriteInt64(P(), key, v); }
-  void PutColor(const char* key, TKelColor v) { fOut->WriteColor(P(), key, v); }
-  void Put(const char* key, const std::string& v) {
-    fOut->WriteString(P(), key, QString::fromStdString(v));
-  }
+constexpr TKelSettingRow Row(K kind, const QString* section, const char* key,
+                             TKelSettingField field) {
+  TKelSettingRow row{};
+  row.Kind = kind;
+  row.Section = section;
+  row.Key = key;
+  row.Field = field;
+  return row;
+}
 
- private:
-  static const QString& P() { return TKelCalcDM::PropertiesSection; }
-  const TKelIniStore* fIni;
-  TKelIniStore* fOut = nullptr;
+constexpr TKelSettingRow kRows[] = {
+#define KEL_SETTING(kind, field, section, key, def, ...) \
+  Row(K::kind, section, key, &S::field) __VA_ARGS__,
+#include "ui/settings/KelSettingsCatalogue.def"
+#undef KEL_SETTING
 };
+
+// ---- what the catalogue must hold, checked when it compiles ----------------------------------
+
+constexpr char FoldAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+// The file finds keys without regard to case.
+constexpr bool SameKey(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (FoldAscii(*a) != FoldAscii(*b)) return false;
+  return *a == *b;
+}
+
+constexpr const TKelSettingRow* RowOf(const TKelSettingField& field) {
+  for (const TKelSettingRow& r : kRows)
+    if (r.Field == field) return &r;
+  return nullptr;
+}
+
+constexpr bool KeysAndFieldsAreUnique() {
+  for (const TKelSettingRow& a : kRows)
+    for (const TKelSettingRow& b : kRows)
+      if (&a != &b && ((a.Section == b.Section && SameKey(a.Key, b.Key)) || a.Field == b.Field))
+        return false;
+  return true;
+}
+
+// A default follows a field of its own type; what a row depends on is read in the first
+// pass, so it may not depend on others itself.
+constexpr bool DependenciesAreReadFirst() {
+  for (const TKelSettingRow& r : kRows) {
+    if (r.DefaultFollows) {
+      const TKelSettingRow* source = RowOf(*r.DefaultFollows);
+      if (!source || source->DependsOnOthers() || source->Field.index() != r.Field.index())
+        return false;
+    }
+    if (r.ReadWhenOn) {
+      const TKelSettingRow* source = RowOf(r.ReadWhenOn);
+      if (!source || source->DependsOnOthers()) return false;
+    }
+  }
+  return true;
+}
+
+constexpr bool RangesAreOnNumbers() {
+  for (const TKelSettingRow& r : kRows)
+    if (r.Ranged && (r.Kind != K::Int || r.Min > r.Max)) return false;
+  return true;
+}
+
+static_assert(KeysAndFieldsAreUnique(), "a key or a field has two rows");
+static_assert(DependenciesAreReadFirst(), "a row depends on one that is not read first");
+static_assert(RangesAreOnNumbers(), "a range on a row that is no Int, or an empty one");
+
+// ---- reading and writing one row -------------------------------------------------------------
+
+const S& Defaults() {
+  static const S defaults;
+  return defaults;
+}
+
+template <typename T>
+T DefaultOf(const TKelSettingRow& row, const S& prefs) {
+  if (!row.DefaultFollows) return Defaults().*std::get<T S::*>(row.Field);
+  const T& source = prefs.*std::get<T S::*>(*row.DefaultFollows);
+  if constexpr (std::is_same_v<T, int32_t>) {
+    const int64_t v = int64_t(source) + row.FollowOffset;
+    return int32_t(row.Ranged ? std::clamp<int64_t>(v, row.Min, row.Max)
+                              : std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  } else {
+    return source;
+  }
+}
 
 // "YYYYMMDD" as a date, written back in its own form ("20240305xyz" is 5 March 2024);
 // a text that is not a date keeps the default.
-std::string ReadYMD(const TSection& s, const char* key, const std::string& def) {
+std::string ReadYMD(const QString& text, const std::string& def) {
   try {
-    return DateToYMDText(YMDTextToDate(s.Text(key, def)));
+    return DateToYMDText(YMDTextToDate(text.toStdString()));
   } catch (const EKelDateError&) {
     return def;
   }
@@ -59,159 +126,121 @@ std::string UnscrambledPassword(const QByteArray& scrambled) {
 }
 }  // namespace
 
+std::span<const TKelSettingRow> KelSettingsCatalogue() {
+  return kRows;
+}
+
+void TKelSettingRow::ReadFrom(const TKelIniStore& ini, S& p) const {
+  if (!Read) return;
+  const QString& section = *Section;
+  const QString key = QString::fromLatin1(Key);
+  if (ReadWhenOn && !(p.*ReadWhenOn)) {
+    std::visit([&](auto field) { p.*field = Defaults().*field; }, Field);
+    return;
+  }
+  switch (Kind) {
+    case K::Bool:
+      p.*std::get<bool S::*>(Field) = ini.ReadBool(section, key, DefaultOf<bool>(*this, p));
+      break;
+    case K::Int: {
+      const int32_t def = DefaultOf<int32_t>(*this, p);
+      const int32_t v = ini.ReadInteger(section, key, def);
+      // Values the program itself never sets fall back to the default.
+      p.*std::get<int32_t S::*>(Field) = Ranged && (v < Min || v > Max) ? def : v;
+      break;
+    }
+    case K::Int64:
+      p.*std::get<int64_t S::*>(Field) = ini.ReadInt64(section, key, DefaultOf<int64_t>(*this, p));
+      break;
+    case K::Colour:
+      p.*std::get<TKelColor S::*>(Field) =
+          ini.ReadColor(section, key, DefaultOf<TKelColor>(*this, p));
+      break;
+    case K::Text:
+      p.*std::get<std::string S::*>(Field) =
+          ini.ReadString(section, key, QString::fromStdString(DefaultOf<std::string>(*this, p)))
+              .toStdString();
+      break;
+    case K::Date: {
+      const std::string def = DefaultOf<std::string>(*this, p);
+      const std::optional<QString> text = ini.Value(section, key);
+      p.*std::get<std::string S::*>(Field) = text ? ReadYMD(*text, def) : def;
+      break;
+    }
+    case K::Secret:
+      // Only what an older version left there scrambled; an empty key leaves the field be.
+      if (const auto scrambled = ini.RawValue(section, key); scrambled && !scrambled->isEmpty())
+        p.*std::get<std::string S::*>(Field) = p.FileProxyPassword =
+            UnscrambledPassword(*scrambled);
+      break;
+    case K::PassThrough: {
+      // Nothing here reads it as more than text, so it goes back as long as it came.
+      const auto text = ini.Value(section, key, std::numeric_limits<qsizetype>::max());
+      p.*std::get<std::optional<std::string> S::*>(Field) =
+          text ? std::optional(text->toStdString()) : std::nullopt;
+      break;
+    }
+  }
+}
+
+void TKelSettingRow::WriteTo(TKelIniStore& ini, const S& p) const {
+  const QString& section = *Section;
+  const QString key = QString::fromLatin1(Key);
+  switch (Kind) {
+    case K::Bool:
+      ini.WriteBool(section, key, p.*std::get<bool S::*>(Field));
+      break;
+    case K::Int:
+      ini.WriteInteger(section, key, p.*std::get<int32_t S::*>(Field));
+      break;
+    case K::Int64:
+      ini.WriteInt64(section, key, p.*std::get<int64_t S::*>(Field));
+      break;
+    case K::Colour:
+      ini.WriteColor(section, key, p.*std::get<TKelColor S::*>(Field));
+      break;
+    case K::Text:
+    case K::Date:
+      ini.WriteString(section, key, QString::fromStdString(p.*std::get<std::string S::*>(Field)));
+      break;
+    case K::Secret:
+      // The password lives in the secret store. An older version's scrambled copy stays as
+      // it stands, byte for byte, until the store holds the password.
+      if (!p.FileProxyPassword.empty() && ini.ValueExists(section, key)) break;
+      ini.WriteString(section, key, QString());
+      break;
+    case K::PassThrough:
+      if (const auto& v = p.*std::get<std::optional<std::string> S::*>(Field))
+        ini.WriteString(section, key, QString::fromStdString(*v));
+      break;
+  }
+}
+
 std::string ProxyScrambleKey() {
   return KEL_PROXY_SCRAMBLE_KEY;
 }
 
 void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs) {
-  const TSection s(Ini);
-  const TKelCalcSettings d;  // the defaults
-  TKelCalcSettings& p = Prefs;
-  p.Initial = s.Bool("Initial", d.Initial);
-  p.PaperVisible = s.Bool("Paper Visible", d.PaperVisible);
-  p.UseMemory = s.Bool("Use Memory", d.UseMemory);
-  p.Memory = p.UseMemory ? s.Int64("Memory", d.Memory) : d.Memory;
-  p.XPButtons = s.Bool("XP Buttons", d.XPButtons);
-  p.SunkenFont = s.Bool("Sunken Font", d.SunkenFont);
-  p.ValueDisplayColour = s.Color("ValueDisplayColour", d.ValueDisplayColour);
-  p.ValueDisplayFontColour = s.Color("ValueDisplayFontColour", d.ValueDisplayFontColour);
-  p.MemoryDisplayColour = s.Color("MemoryDisplayColour", d.MemoryDisplayColour);
-  p.MemoryDisplayFontColour = s.Color("MemoryDisplayFontColour", d.MemoryDisplayFontColour);
-  p.BackPanelColour = s.Color("BackPanelColour", d.BackPanelColour);
-  p.FocusColour = s.Color("FocusColour", d.FocusColour);
-  p.HotColour = s.Color("HotColour", d.HotColour);
-  p.DispFont = s.Text("DispFont", d.DispFont);
-  p.DispFontSize = s.Int("DispFontSize", d.DispFontSize, 0, 100);
-  p.PrinterFont = s.Text("Printer Font", d.PrinterFont);
-  p.PrinterFontSize = s.Int("Printer FontSize", d.PrinterFontSize, 0, 100);
-  p.Button1Colour = s.Color("Button1Colour", d.Button1Colour);
-  p.Button1FontColour = s.Color("Button1FontColour", d.Button1FontColour);
-  p.Button2Colour = s.Color("Button2Colour", d.Button2Colour);
-  p.Button2FontColour = s.Color("Button2FontColour", d.Button2FontColour);
-  p.Button3Colour = s.Color("Button3Colour", d.Button3Colour);
-  p.Button3FontColour = s.Color("Button3FontColour", d.Button3FontColour);
-  p.PaperColour = s.Color("PaperColour", d.PaperColour);
-  p.PaperFontColour = s.Color("PaperFontColour", d.PaperFontColour);
-  p.PaperFont = s.Text("PaperFont", p.DispFont);
-  // A size below 0 would be no size at all: "DispFontSize" 0 or 1 leaves the paper at 0.
-  p.PaperFontSize = s.Int("PaperFontSize", std::max(0, p.DispFontSize - 2), 0, 100);
-  p.PaperLines = s.Int("PaperLines", d.PaperLines, 0, 100);
-  p.StartDisplay = s.Int("Start Display", d.StartDisplay);
-  p.HintColour = s.Color("Hint Colour", d.HintColour);
-  p.HintFontColour = s.Color("Hint Font Colour", d.HintFontColour);
-  p.HintState = s.Int("Hint State", d.HintState);
-  p.HintPause = s.Int("Hint Pause", d.HintPause);
-  p.HintHidePause = s.Int("Hint Hide Pause", d.HintHidePause);
-  p.HintShortPause = s.Int("Hint Short Pause", d.HintShortPause);
-  p.HintFont = s.Text("Hint Font", d.HintFont);
-  p.EscAsExit = s.Bool("Esc as Exit", d.EscAsExit);
-  p.StayOnTop = s.Bool("Stay On Top", d.StayOnTop);
-  p.ACMemory = s.Bool("AC Memory", d.ACMemory);
-  p.LeftPosition = s.Int("Left Position", d.LeftPosition);
-  p.TopPosition = s.Int("Top Position", d.TopPosition);
-  p.MarginTop = s.Int("Margin Top", d.MarginTop);
-  p.MarginBottom = s.Int("Margin Bottom", d.MarginBottom);
-  p.MarginLeft = s.Int("Margin Left", d.MarginLeft);
-  p.PrefixFunctions = s.Bool("Prefix Functions", d.PrefixFunctions);
-  p.Precedence = s.Bool("Precedence", d.Precedence);
-  p.HexBitSize = s.Int("Hex BitSize", d.HexBitSize);
-  p.OctBitSize = s.Int("Oct BitSize", d.OctBitSize);
-  p.BinBitSize = s.Int("Bin BitSize", d.BinBitSize);
-  p.BitSize = s.Int("BitSize", d.BitSize, eb8Bits, eb64Bits);
-  p.BaseDisplay = s.Int("BaseDisplay", d.BaseDisplay, bdBin, bdOct);
-  p.Spacing = s.Int("Spacing", d.Spacing, psNone, psDWord);
-  p.SizeChange = s.Int("SizeChange", d.SizeChange, pscClear, pscExtend);
-  p.ShowFocus = s.Bool("Show Focus", d.ShowFocus);
-  p.HotTracking = s.Bool("Hot Tracking", d.HotTracking);
-  p.MemoryPaper = s.Bool("Memory Paper", d.MemoryPaper);
-  p.UpdateCheck = s.Bool("Update Check", d.UpdateCheck);
-  p.LastUpdate = ReadYMD(s, "Last Update", d.LastUpdate);
-  p.BrowserDefault = s.Bool("Browser Default", d.BrowserDefault);
-  p.UseProxy = s.Bool("UseProxy", d.UseProxy);
-  p.ProxyName = s.Text("Proxy Name", d.ProxyName);
-  p.ProxyUser = s.Text("Proxy User", d.ProxyUser);
-  if (const auto scrambled = Ini.RawValue(TKelCalcDM::PropertiesSection, "Proxy Password");
-      scrambled && !scrambled->isEmpty())
-    p.ProxyPassword = UnscrambledPassword(*scrambled);
-  p.ProxyPort = s.Int("Proxy Port", d.ProxyPort);
-  p.ShiftBits = s.Int("Shift Bits", d.ShiftBits, 1, 64);
-  p.OperatorsSameLine = s.Bool("Operators Same Line", d.OperatorsSameLine);
-  p.BitsVisible = s.Bool("Bits Visible", d.BitsVisible);
-  p.UpdateURL = Ini.ValueExists(TKelCalcDM::PropertiesSection, "Update URL")
-                    ? std::optional(s.Text("Update URL", {}))
-                    : std::nullopt;
+  for (const bool dependents : {false, true})
+    for (const TKelSettingRow& row : kRows)
+      if (row.DependsOnOthers() == dependents) row.ReadFrom(Ini, Prefs);
 }
 
 void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
-  TSection s(Ini);
-  const TKelCalcSettings& p = Prefs;
-  s.Put("Initial", p.Initial);
-  s.Put("Use Memory", p.UseMemory);
-  s.Put("Paper Visible", p.PaperVisible);
-  s.Put("Memory", p.Memory);
-  s.Put("XP Buttons", p.XPButtons);
-  s.Put("Sunken Font", p.SunkenFont);
-  s.PutColor("ValueDisplayColour", p.ValueDisplayColour);
-  s.PutColor("ValueDisplayFontColour", p.ValueDisplayFontColour);
-  s.PutColor("MemoryDisplayColour", p.MemoryDisplayColour);
-  s.PutColor("MemoryDisplayFontColour", p.MemoryDisplayFontColour);
-  s.PutColor("BackPanelColour", p.BackPanelColour);
-  s.PutColor("FocusColour", p.FocusColour);
-  s.PutColor("HotColour", p.HotColour);
-  s.PutColor("Button1Colour", p.Button1Colour);
-  s.PutColor("Button1FontColour", p.Button1FontColour);
-  s.PutColor("Button2Colour", p.Button2Colour);
-  s.PutColor("Button2FontColour", p.Button2FontColour);
-  s.PutColor("Button3Colour", p.Button3Colour);
-  s.PutColor("Button3FontColour", p.Button3FontColour);
-  s.Put("DispFont", p.DispFont);
-  s.Put("DispFontSize", p.DispFontSize);
-  s.Put("Printer Font", p.PrinterFont);
-  s.Put("Printer FontSize", p.PrinterFontSize);
-  s.PutColor("PaperColour", p.PaperColour);
-  s.PutColor("PaperFontColour", p.PaperFontColour);
-  s.Put("PaperFont", p.PaperFont);
-  s.Put("PaperFontSize", p.PaperFontSize);
-  s.Put("PaperLines", p.PaperLines);
-  s.Put("Start Display", p.StartDisplay);
-  s.PutColor("Hint Colour", p.HintColour);
-  s.PutColor("Hint Font Colour", p.HintFontColour);
-  s.Put("Hint State", p.HintState);
-  s.Put("Hint Pause", p.HintPause);
-  s.Put("Hint Hide Pause", p.HintHidePause);
-  s.Put("Hint Short Pause", p.HintShortPause);
-  s.Put("Hint Font", p.HintFont);
-  s.Put("Esc as Exit", p.EscAsExit);
-  s.Put("Stay On Top", p.StayOnTop);
-  s.Put("AC Memory", p.ACMemory);
-  s.Put("Use Last Position", true);  // never read: the window always starts there
-  s.Put("Left Position", p.LeftPosition);
-  s.Put("Top Position", p.TopPosition);
-  s.Put("Margin Top", p.MarginTop);
-  s.Put("Margin Bottom", p.MarginBottom);
-  s.Put("Margin Left", p.MarginLeft);
-  s.Put("Prefix Functions", p.PrefixFunctions);
-  s.Put("Precedence", p.Precedence);
-  s.Put("Show Focus", p.ShowFocus);
-  s.Put("Hot Tracking", p.HotTracking);
-  s.Put("Memory Paper", p.MemoryPaper);
-  s.Put("Hex BitSize", p.HexBitSize);
-  s.Put("Oct BitSize", p.OctBitSize);
-  s.Put("Bin BitSize", p.BinBitSize);
-  s.Put("BitSize", p.BitSize);
-  s.Put("BaseDisplay", p.BaseDisplay);
-  s.Put("Spacing", p.Spacing);
-  s.Put("SizeChange", p.SizeChange);
-  s.Put("Update Check", p.UpdateCheck);
-  s.Put("Last Update", p.LastUpdate);
-  s.Put("Browser Default", p.BrowserDefault);
-  s.Put("UseProxy", p.UseProxy);
-  s.Put("Proxy Name", p.ProxyName);
-  s.Put("Proxy User", p.ProxyUser);
-  s.Put("Proxy Password", std::string());  // the password lives in the secret store
-  s.Put("Proxy Port", p.ProxyPort);
-  s.Put("Shift Bits", p.ShiftBits);
-  s.Put("Operators Same Line", p.OperatorsSameLine);
-  s.Put("Bits Visible", p.BitsVisible);
-  if (p.UpdateURL) s.Put("Update URL", *p.UpdateURL);
+  for (const TKelSettingRow& row : kRows) row.WriteTo(Ini, Prefs);
+}
+
+void TakeProxyPassword(TKelCalcSettings& prefs, const IKelProxySecret& secret) {
+  prefs.ProxyPassword = secret.Password().toStdString();
+  if (prefs.ProxyPassword != prefs.FileProxyPassword || secret.StoreHolds())
+    prefs.FileProxyPassword.clear();
+}
+
+void TKelSettingValues::ApplyTo(TKelCalcSettings& prefs) const {
+  for (const TValue& v : fValues) v.Apply(prefs);
+}
+
+bool TKelSettingValues::Sets(const TKelSettingField& field) const {
+  return std::any_of(fValues.begin(), fValues.end(),
+                     [&](const TValue& v) { return v.Field == field; });
 }

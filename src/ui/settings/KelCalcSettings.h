@@ -1,102 +1,133 @@
-// Every setting of the configuration file's "Properties" section, with its default. The
-// window holds one of these while it runs; the settings are read into it at start and
-// written from it at exit. Settings that live in the engine (memory, modes, precedence)
-// are copied here only around those two moments.
+// The settings record and its catalogue. The window holds one record while it runs; the
+// settings are read into it at start and written from it at exit. Settings that live in
+// the engine (memory, modes, precedence) are copied here only around those two moments.
+// Each setting is one row of KelSettingsCatalogue.def, which gives the record its field and
+// the file its key, default and rules; reading and writing go by those rows.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "core/engine/KelKitGlobals.h"
 #include "core/text/KelKitColors.h"
 
+class QString;
 class TKelIniStore;
+class IKelProxySecret;
+
+// A setting's kind: the type of its field and the form of its value in the file.
+namespace KelSettingTypes {
+using Bool = bool;                               // "1" or "0"; any whole number reads
+using Int = int32_t;                             // decimal; "0x" and "$" hexadecimal also read
+using Int64 = int64_t;                           // decimal only
+using Colour = TKelColor;                        // a colour name or "$" and 8 hex digits
+using Text = std::string;                        // as it is, cut at the store's value length
+using Date = std::string;                        // "YYYYMMDD", read as a date
+using Secret = std::string;                      // the proxy password: see FileProxyPassword
+using PassThrough = std::optional<std::string>;  // kept whole, written only if it was there
+}  // namespace KelSettingTypes
+
+enum class TKelSettingKind { Bool, Int, Int64, Colour, Text, Date, Secret, PassThrough };
 
 struct TKelCalcSettings {
-  bool Initial = true;
-  bool PaperVisible = true;
-  bool UseMemory = true;
-  int64_t Memory = 0;
-  bool XPButtons = true;
-  bool SunkenFont = true;
-  TKelColor ValueDisplayColour = KelColors::cl3DLight;
-  TKelColor ValueDisplayFontColour = KelColors::clWindowText;
-  TKelColor MemoryDisplayColour = KelColors::cl3DLight;
-  TKelColor MemoryDisplayFontColour = KelColors::clHighlight;
-  TKelColor BackPanelColour = KelColors::clGrayText;
-  TKelColor FocusColour = KelColors::Rgb(255, 255, 128);
-  TKelColor HotColour = KelColors::clAqua;
-  std::string DispFont = "Arial";
-  int32_t DispFontSize = 10;
-  std::string PrinterFont = "Courier New";
-  int32_t PrinterFontSize = 10;
-  TKelColor Button1Colour = KelColors::clBtnFace;
-  TKelColor Button1FontColour = KelColors::clBlack;
-  TKelColor Button2Colour = KelColors::clInfoBk;
-  TKelColor Button2FontColour = KelColors::clWindowText;
-  TKelColor Button3Colour = KelColors::cl3DLight;
-  TKelColor Button3FontColour = KelColors::clWindowText;
-  TKelColor PaperColour = KelColors::clInfoBk;
-  TKelColor PaperFontColour = KelColors::clInfoText;
-  std::string PaperFont = "Arial";  // defaults to DispFont when absent
-  int32_t PaperFontSize = 8;        // defaults to DispFontSize - 2 when absent
-  int32_t PaperLines = 12;
-  int32_t StartDisplay = 15;
-  TKelColor HintColour = KelColors::clInfoBk;
-  TKelColor HintFontColour = KelColors::clInfoText;
-  int32_t HintState = 1;
-  int32_t HintPause = 500;
-  int32_t HintHidePause = 5000;
-  int32_t HintShortPause = 50;
-  std::string HintFont = "Tahoma";
-  bool EscAsExit = true;
-  bool StayOnTop = false;
-  bool ACMemory = false;
-  int32_t LeftPosition = 0;
-  int32_t TopPosition = 0;
-  int32_t MarginTop = 50;
-  int32_t MarginBottom = 50;
-  int32_t MarginLeft = 50;  // and right: the printed page's side margins
-  bool PrefixFunctions = false;
-  bool Precedence = true;
-  int32_t HexBitSize = 3;
-  int32_t OctBitSize = 3;
-  int32_t BinBitSize = 3;
-  int32_t BitSize = eb64Bits;
-  int32_t BaseDisplay = bdHex;
-  int32_t Spacing = psNone;
-  int32_t SizeChange = pscClear;
-  bool ShowFocus = true;
-  bool HotTracking = true;
-  bool MemoryPaper = false;
-  bool UpdateCheck = false;
-  std::string LastUpdate = "18991230";  // YYYYMMDD; day 0 of the date scale when never set
-  bool BrowserDefault = true;
-  bool UseProxy = false;
-  std::string ProxyName;
-  std::string ProxyUser;
-  // Plain text, in memory only; the file's "Proxy Password" is always written empty. Read
-  // from the file only when an older version left it there scrambled, else left as it is.
-  std::string ProxyPassword;
-  int32_t ProxyPort = 8080;
-  int32_t ShiftBits = 1;
-  // Ours, after the keys above: one trail line for an operator and the value after it, and
-  // the bits panel.
-  bool OperatorsSameLine = false;
-  bool BitsVisible = false;
-  // Where the update check fetches from instead of the built-in address; kept and written
-  // back only when the file has the key.
-  std::optional<std::string> UpdateURL;
+#define KEL_SETTING(kind, field, section, key, def, ...) KelSettingTypes::kind field = def;
+#include "ui/settings/KelSettingsCatalogue.def"
+#undef KEL_SETTING
+
+  // Not a setting: the proxy password an older version left scrambled in the file, while
+  // that line is to stay as it is. It goes once the secret store holds the password or the
+  // password is changed (TakeProxyPassword); then the file's key is written empty.
+  std::string FileProxyPassword;
 };
+
+// One field of the record, whatever its type.
+using TKelSettingField =
+    std::variant<bool TKelCalcSettings::*, int32_t TKelCalcSettings::*, int64_t TKelCalcSettings::*,
+                 TKelColor TKelCalcSettings::*, std::string TKelCalcSettings::*,
+                 std::optional<std::string> TKelCalcSettings::*>;
+
+// One row of the catalogue: a field with its place in the file and the rules for reading it.
+struct TKelSettingRow {
+  TKelSettingKind Kind = TKelSettingKind::Bool;
+  const QString* Section = nullptr;
+  const char* Key = "";
+  TKelSettingField Field;
+  bool Ranged = false;
+  int32_t Min = 0, Max = 0;
+  std::optional<TKelSettingField> DefaultFollows;
+  int32_t FollowOffset = 0;
+  bool TKelCalcSettings::*ReadWhenOn = nullptr;
+  bool Read = true;
+
+  constexpr TKelSettingRow Range(int32_t min, int32_t max) const {
+    TKelSettingRow r = *this;
+    r.Ranged = true;
+    r.Min = min;
+    r.Max = max;
+    return r;
+  }
+  constexpr TKelSettingRow Follows(TKelSettingField field, int32_t offset = 0) const {
+    TKelSettingRow r = *this;
+    r.DefaultFollows = field;
+    r.FollowOffset = offset;
+    return r;
+  }
+  constexpr TKelSettingRow ReadWhen(bool TKelCalcSettings::*field) const {
+    TKelSettingRow r = *this;
+    r.ReadWhenOn = field;
+    return r;
+  }
+  constexpr TKelSettingRow NeverRead() const {
+    TKelSettingRow r = *this;
+    r.Read = false;
+    return r;
+  }
+  // Its reading needs other settings read first.
+  constexpr bool DependsOnOthers() const { return DefaultFollows || ReadWhenOn; }
+
+  // The field from the file, or its default; settings this one depends on are read already.
+  void ReadFrom(const TKelIniStore& ini, TKelCalcSettings& prefs) const;
+  void WriteTo(TKelIniStore& ini, const TKelCalcSettings& prefs) const;
+};
+
+// Every row, in the file's order.
+std::span<const TKelSettingRow> KelSettingsCatalogue();
+
+// Every key of the catalogue, each falling back to its default when absent or unreadable;
+// the settings others depend on first. "Paper Visible" is read whatever "Initial" says.
+void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs);
+// Every key in the catalogue's order, "Use Last Position" among them.
+void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs);
 
 // The key the proxy password was scrambled with in older configuration files (a build
 // setting of 12 characters).
 std::string ProxyScrambleKey();
+// The proxy password as its keeper knows it now, into `prefs`; the file's copy of an older
+// version is let go once the store holds the password or the password changed.
+void TakeProxyPassword(TKelCalcSettings& prefs, const IKelProxySecret& secret);
 
-// Every key of the "Properties" section in its start-up order, each falling back to its
-// default when absent or unreadable (an ordinal or size out of range counts as unreadable).
-// "Paper Visible" is read whatever "Initial" says; "Memory" only when "Use Memory" is on.
-void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs);
-// Every key in its exit order, "Use Last Position" among them.
-void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs);
+// Some settings with a value each, such as a scheme of the options dialog: it says which
+// fields it sets, and sets them.
+class TKelSettingValues {
+ public:
+  template <typename T>
+  TKelSettingValues& Set(T TKelCalcSettings::*field, std::type_identity_t<T> value) {
+    fValues.push_back({field, [field, value](TKelCalcSettings& s) { s.*field = value; }});
+    return *this;
+  }
+  void ApplyTo(TKelCalcSettings& prefs) const;
+  bool Sets(const TKelSettingField& field) const;
+
+ private:
+  struct TValue {
+    TKelSettingField Field;
+    std::function<void(TKelCalcSettings&)> Apply;
+  };
+  std::vector<TValue> fValues;
+};

@@ -289,11 +289,12 @@ std::optional<QByteArray> TKelIniStore::RawValue(const QString& section, const Q
   return value;
 }
 
-std::optional<QString> TKelIniStore::Value(const QString& section, const QString& key) const {
+std::optional<QString> TKelIniStore::Value(const QString& section, const QString& key,
+                                           qsizetype maxLength) const {
   const std::optional<QByteArray> raw = RawValue(section, key);
   if (!raw) return std::nullopt;
   QString text = DecodeValue(TrimBlanks(*raw));
-  if (text.size() > MaxValueLength) text.truncate(MaxValueLength);
+  if (text.size() > maxLength) text.truncate(maxLength);
   return text;
 }
 

@@ -17,7 +17,7 @@
 
 class TKelIniStore {
  public:
-  // Values longer than this are cut on reading.
+  // Values longer than this are cut on reading, unless a reader asks for more.
   static constexpr int MaxValueLength = 2047;
   // A file larger than this is not a configuration file of ours; it reads as empty.
   static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
@@ -45,9 +45,10 @@ class TKelIniStore {
 
   bool SectionExists(const QString& section) const;
   bool ValueExists(const QString& section, const QString& key) const;
-  // The trimmed value, cut at MaxValueLength characters; nothing when the key is absent. A
+  // The trimmed value, cut at `maxLength` characters; nothing when the key is absent. A
   // value that is not valid UTF-8 is read as Windows-1252, which older versions wrote.
-  std::optional<QString> Value(const QString& section, const QString& key) const;
+  std::optional<QString> Value(const QString& section, const QString& key,
+                               qsizetype maxLength = MaxValueLength) const;
   // The value's bytes up to a NUL as the file holds them, without the blanks and tabs
   // around them, undecoded and uncut: for a value that is no text.
   std::optional<QByteArray> RawValue(const QString& section, const QString& key) const;

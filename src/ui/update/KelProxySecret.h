@@ -40,6 +40,8 @@ class TKelProxySecret : public QObject {
 
   // The password as known now: the store's, or the one set in this run.
   QString Password() const { return fPassword; }
+  // True when the store is known to hold that password.
+  bool StoreHolds() const { return fStoreKnown && fStored == fPassword; }
   // Keeps `password` for this run and writes it to the store (an empty one is removed from
   // it); nothing is written when the store is known to hold it already.
   void SetPassword(const QString& password);

@@ -17,6 +17,7 @@ class TKelSecret final : public IKelProxySecret {
   bool WaitForAnswer(int ms) override { return Store.WaitForAnswer(ms); }
   bool StoreAnswered() const override { return Store.StoreAnswered(); }
   QString Password() const override { return Store.Password(); }
+  bool StoreHolds() const override { return Store.StoreHolds(); }
   void SetPassword(const QString& password) override { Store.SetPassword(password); }
   bool WaitForWrites(int ms) override { return Store.WaitForWrites(ms); }
 };

@@ -23,6 +23,7 @@ class IKelProxySecret {
   virtual bool WaitForAnswer(int ms) = 0;
   virtual bool StoreAnswered() const = 0;
   virtual QString Password() const = 0;
+  virtual bool StoreHolds() const = 0;  // the store is known to hold that password
   virtual void SetPassword(const QString& password) = 0;
   virtual bool WaitForWrites(int ms) = 0;
 

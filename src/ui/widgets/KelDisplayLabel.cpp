@@ -2,11 +2,54 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
-TKelDisplayLabel::TKelDisplayLabel(QWidget* parent) : QLabel(parent) {
+QFont FontFittingWidth(const QFont& font, const QString& text, int room, qreal step, qreal smallest,
+                       int extra) {
+  const qreal size = font.pointSizeF();
+  if (room <= 0 || text.isEmpty() || size <= 0) return font;
+  QFont f = font;
+  auto fits = [&](qreal points) {
+    f.setPointSizeF(points);
+    return QFontMetrics(f).horizontalAdvance(text) + extra <= room;
+  };
+  const int wide = QFontMetrics(font).horizontalAdvance(text) + extra;
+  if (wide <= room) return font;
+  // From the size the text's width suggests, the steps up that still fit, or down to one.
+  qreal points = std::max(smallest, size - step * std::ceil((size - size * room / wide) / step));
+  while (points + step <= size && fits(points + step)) points += step;
+  while (points - step >= smallest && !fits(points)) points -= step;
+  f.setPointSizeF(points);
+  return f;
+}
+
+TKelDisplayLabel::TKelDisplayLabel(QWidget* parent) : QLabel(parent), fWanted(font()) {
   // The frame's pixel, then four pixels of room on either side of the text.
   setContentsMargins(5, 1, 5, 1);
   FitIndent();
+}
+
+void TKelDisplayLabel::SetDisplayFont(const QFont& font) {
+  if (font == fWanted && font == this->font()) return;
+  fWanted = font;
+  fWantedMetrics = QFontMetrics(font);
+  FitText();
+}
+
+// The key path's case costs one measure: the text fits at the font it is shown in.
+void TKelDisplayLabel::FitText() {
+  const int room = contentsRect().width();
+  const int indent = fWantedMetrics.horizontalAdvance(u'x') / 2;
+  QFont f = fWanted;
+  if (fWantedMetrics.horizontalAdvance(text()) + indent > room)
+    f = FontFittingWidth(fWanted, text(), room, 1, 1, indent);
+  if (f != font()) setFont(f);
+}
+
+void TKelDisplayLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  FitText();
 }
 
 // A framed label keeps half an "x" between its text and the frame; the frame drawn here is

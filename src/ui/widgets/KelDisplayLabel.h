@@ -6,7 +6,14 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QLabel>
+
+// The largest size of `font`, `step` points at a time down to `smallest`, at which `text`
+// takes no more than `room` pixels (`extra` of them are not the text's); `font` itself when
+// it fits or has no point size.
+QFont FontFittingWidth(const QFont& font, const QString& text, int room, qreal step, qreal smallest,
+                       int extra = 0);
 
 class TKelDisplayLabel : public QLabel {
  public:
@@ -14,9 +21,15 @@ class TKelDisplayLabel : public QLabel {
 
   void ShowText(const QString& text) {
     ++fWrites;
-    if (text != this->text()) setText(text);
+    if (text == this->text()) return;
+    setText(text);
+    FitText();
   }
   int Writes() const { return fWrites; }
+
+  // The font the text is shown in; a text too wide for it is shown smaller.
+  void SetDisplayFont(const QFont& font);
+  const QFont& DisplayFont() const { return fWanted; }
 
   // The box's colour and the text's; the frame is the box's colour darker at the top and
   // left, lighter at the bottom and right.
@@ -26,9 +39,14 @@ class TKelDisplayLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FitIndent();
+  void FitText();
+
+  QFont fWanted;
+  QFontMetrics fWantedMetrics{fWanted};
 
   int fWrites = 0;
   QColor fBack = QColor(0xe3, 0xe3, 0xe3);

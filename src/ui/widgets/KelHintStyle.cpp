@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,10 +30,99 @@ class TKelHintStyle : public QProxyStyle {
   }
 };
 
+QString PreLine(const QString& text) {
+  return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text);
+}
+
+int MarkupWidth(const QString& text, const QFont& font) {
+  QTextDocument doc;
+  doc.setDefaultFont(font);
+  doc.setDocumentMargin(0);
+  doc.setHtml(PreLine(text));
+  return int(std::ceil(doc.idealWidth()));
+}
+
+// Whether a bold run is still open at the end of `text`, so that the next line starts bold.
+bool EndsInBold(const QString& text) {
+  const qsizetype open = text.lastIndexOf(QLatin1String("<b>"), -1, Qt::CaseInsensitive);
+  const qsizetype close = text.lastIndexOf(QLatin1String("</b>"), -1, Qt::CaseInsensitive);
+  return open > close;
+}
+
+// One line of a hint, broken at blanks (outside tags) wherever it grows wider than `maxWidth`.
+QString FitLine(const QString& line, const QFont& font, int maxWidth) {
+  QString out, current, gap;
+  bool boldAtStart = false;
+  auto fits = [&](const QString& text) {
+    return MarkupWidth((boldAtStart ? QStringLiteral("<b>") : QString()) + text, font) <= maxWidth;
+  };
+  // The blanks between two words stay as they are, unless the line breaks there.
+  auto addWord = [&](const QString& word) {
+    if (word.isEmpty()) return;
+    if (!current.trimmed().isEmpty() && !fits(current + gap + word)) {
+      out += current + QStringLiteral("<br>");
+      boldAtStart = EndsInBold(out);
+      current = word;
+    } else {
+      current += gap + word;
+    }
+    gap.clear();
+  };
+  QString word;
+  bool inTag = false;
+  for (const QChar ch : line) {
+    if (ch == u'<') inTag = true;
+    if (ch == u'>') inTag = false;
+    if (ch == u' ' && !inTag) {
+      addWord(word);
+      word.clear();
+      gap += ch;
+      continue;
+    }
+    word += ch;
+  }
+  addWord(word);
+  return out + current + gap;
+}
+
+QString FitHint(const QString& hint, const QFont& font, int maxWidth) {
+  if (MarkupWidth(hint, font) <= maxWidth) return hint;
+  static const QRegularExpression br(QStringLiteral("<br\\s*/?>"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  QStringList lines = hint.split(br);
+  for (QString& line : lines)
+    if (MarkupWidth(line, font) > maxWidth) line = FitLine(line, font, maxWidth);
+  return lines.join(QStringLiteral("<br>"));
+}
+
+// The hints of the windows that no TKelHintFilter looks after (the dialogs): shown when and
+// as long as the toolkit would, laid out as the main window's.
+class TKelHintLayoutFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->toolTip().isEmpty()) return false;  // the toolkit asks the parent next
+    ShowHint(w, static_cast<QHelpEvent*>(e)->globalPos(), w->toolTipDuration());
+    return true;
+  }
+};
+
 }  // namespace
 
-QString HintMarkup(const QString& hint) {
-  return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(hint);
+QString HintMarkup(const QString& hint, int maxWidth) {
+  return PreLine(maxWidth > 0 ? FitHint(hint, QToolTip::font(), maxWidth) : hint);
+}
+
+void ShowHint(QWidget* w, const QPoint& pos, int msecDisplayTime) {
+  const QScreen* screen = QGuiApplication::screenAt(pos);
+  if (!screen) screen = w->screen();
+  // What the tip's frame and margins take, with some room to spare.
+  const int frame = 1 + w->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, w);
+  const int maxWidth = screen ? screen->availableGeometry().width() - 4 * frame - 16 : 0;
+  QToolTip::showText(pos, HintMarkup(w->toolTip(), std::max(1, maxWidth)), w, QRect(),
+                     msecDisplayTime);
 }
 
 QString HintPlainText(const QString& hint) {
@@ -85,6 +180,12 @@ QString HintPlainText(const QString& hint) {
 void InstallHintStyle() {
   if (!dynamic_cast<TKelHintStyle*>(QApplication::style()))
     QApplication::setStyle(new TKelHintStyle(QApplication::style()));
+  // Installed first, so a window's own TKelHintFilter comes before it.
+  static QPointer<TKelHintLayoutFilter> layout;
+  if (!layout) {
+    layout = new TKelHintLayoutFilter(qApp);
+    qApp->installEventFilter(layout);
+  }
 }
 
 void ApplyHintLook(int pause, int hidePause, const QColor& back, const QColor& text,
@@ -137,6 +238,6 @@ bool TKelHintFilter::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TKelHintFilter::Show(QWidget* w, const QPoint& pos) {
-  QToolTip::showText(pos, HintMarkup(w->toolTip()), w, QRect(), std::max(1, HidePause));
+  ShowHint(w, pos, std::max(1, HidePause));
   fShown.start();
 }

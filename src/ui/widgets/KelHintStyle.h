@@ -12,17 +12,23 @@
 
 class QWidget;
 
-// What the tool tip shows for a hint: it breaks only at the hint's own "<br>", as the toolkit
-// would otherwise wrap long lines.
-QString HintMarkup(const QString& hint);
+// What the tool tip shows for a hint: it breaks only at the hint's own "<br>" and keeps its
+// blanks, as the toolkit would otherwise wrap long lines and run blanks together. With a
+// width, a line wider than that (in the tool tip's font) also breaks, at its last blank
+// that fits.
+QString HintMarkup(const QString& hint, int maxWidth = 0);
+
+// Shows `w`'s hint at `pos` as HintMarkup lays it out, within the screen there.
+void ShowHint(QWidget* w, const QPoint& pos, int msecDisplayTime = -1);
 
 // What a screen reader says for a hint: its text without the markup, "<br>" as a line
 // break, blanks run together as the hint's rich text shows them. Made for the hints of this
 // program's own tables (bold, line breaks, a few entities), at start for every control.
 QString HintPlainText(const QString& hint);
 
-// Puts the style that carries the hint delays in place, once. A window calls it before it
-// makes its controls: replacing the style later tells every existing control about it.
+// Puts the style that carries the hint delays in place, once, and lays out the hints of
+// every window as HintMarkup does. A window calls it before it makes its controls:
+// replacing the style later tells every existing control about it.
 void InstallHintStyle();
 
 // The application's hint delay and stay, and the tool tip's colours and font.

@@ -10,7 +10,6 @@
 #include "ui/widgets/KelKeyIcon.h"
 
 namespace {
-const QColor kHoverCaption(128, 0, 0);     // maroon
 const QByteArray kPictureInk = "#3c3c3c";  // the grey the key pictures are drawn in
 }  // namespace
 
@@ -31,7 +30,7 @@ QColor TKelSpeedButton::FaceColour() const {
 QColor TKelSpeedButton::InkColour() const {
   const QPalette& pal = palette();
   if (!isEnabled()) return pal.color(QPalette::Disabled, QPalette::ButtonText);
-  if (underMouse()) return kHoverCaption;
+  if (underMouse()) return KelHoverColour(FaceColour());
   return KelReadableColor(KelColorToQColor(Caption), FaceColour(), pal.color(QPalette::ButtonText));
 }
 

@@ -1,6 +1,6 @@
 // A keypad key: a tool button that never takes the focus, colours its caption maroon under
-// the mouse, and draws its caption itself so that it can be engraved ("sunken"). Its colour
-// group is kept as the dynamic property "tag".
+// the mouse (a light red on a dark face), and draws its caption itself so that it can be engraved
+// ("sunken"). Its colour group is kept as the dynamic property "tag".
 #pragma once
 
 #include <QByteArray>
@@ -24,7 +24,8 @@ class TKelSpeedButton : public QToolButton {
   // The face the caption is drawn on: the theme's in the desktop look, else our own.
   QColor FaceColour() const;
   // What the caption, or the picture, is drawn in now: the group's font colour (made
-  // readable on the face), maroon under the mouse, the theme's disabled text when disabled.
+  // readable on the face), maroon under the mouse or a red that reads on a dark face, the
+  // theme's disabled text when disabled.
   QColor InkColour() const;
   void ApplyLook();
   // A picture key: the SVG at `path` (under :/icons). Drawn in the keys' dark grey, it is

@@ -113,14 +113,11 @@ TEST(BitsTextTest, TheWordOfTheDisplay) {
     auto e = MakeEngine(c.Setup);
     Feed(*e, c.Keys);
     uint64_t word = 12345;
-    EXPECT_EQ(DisplayedWord(e->GetDisplayStr(), e->GetBaseDisplay(), e->GetBitSize(), word),
-              c.Readable);
+    EXPECT_EQ(e->GetDisplayWord(word), c.Readable);
     if (c.Readable) {
       EXPECT_EQ(word, c.Word);
     }
   }
-  uint64_t word = 0;
-  EXPECT_FALSE(DisplayedWord("12", bdBin, eb8Bits, word));
 }
 
 TEST(BitsTextTest, FlippingABitGivesTheValueATypedWordReadsAs) {

@@ -1,8 +1,9 @@
 // Drives an engine with key sequences written the way a user would say them: "2 + 3 * 4 =".
 //
-// Keys are separated by blanks. Operators and functions: + - * / MOD AND OR XOR XNOR NOR NAND
-// NOT NEG ( ) = Res (DoResult) MC M+ M- MR Back (backspace) Clr (ClearDisplay) AllClr Paper,
-// SHL3 SHR1 ROL9 ROR1 (count after the name). Modes: @Bin @Dec @Hex @Oct (SetBaseDisplay),
+// Keys are separated by blanks. Operations: the history line of each operation of the catalogue
+// (+ - * / MOD AND OR XOR XNOR NOR NAND NOT NEG ( ) = MC M+ M- MR ...), with the count right
+// after the name for a shift or rotation (SHL3 SHR1 ROL9 ROR1); Res (DoResult), Back
+// (backspace), Clr (ClearDisplay), AllClr, Paper. Modes: @Bin @Dec @Hex @Oct (SetBaseDisplay),
 // ~Bin ... (SetBaseDisplay2), #8 #16 #32 #64 (SetBitSize), ~8 ... (SetBitSize2), %0..%3
 // (SetSpacing by ordinal). Values: V=-5 (InputValue, decimal), S=FF (InputString). 'c types the
 // single character c with InputDigit. Anything else is typed digit by digit with InputDigit.
@@ -15,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitVextalEngine.h"
+#include "core/expression/KelEqnWords.h"
 
 namespace kel_test {
 
@@ -29,8 +32,8 @@ struct TEngineSetup {
 };
 
 // A fresh engine in the given modes, cleared, with an empty history.
-inline std::shared_ptr<IKelVextalEngine> MakeEngine(const TEngineSetup& Setup = {}) {
-  auto e = CreateKelVextalEngine();
+inline std::shared_ptr<TKelVextalEngine> MakeEngine(const TEngineSetup& Setup = {}) {
+  auto e = std::make_shared<TKelVextalEngine>();
   e->AllClear();
   e->SetBaseDisplay(Setup.Base);
   e->SetBitSize(Setup.Size);
@@ -62,46 +65,33 @@ inline TKelBitSize SizeNamed(const std::string& Name) {
   throw std::invalid_argument("unknown word size " + Name);
 }
 
-inline void Key(IKelVextalEngine& e, const std::string& k) {
-  using Op = void (IKelVextalEngine::*)();
+// Runs the operation of the catalogue whose history line the key is ("MOD", "M+"), or whose
+// line begins the key with a count after it ("SHL3"). False for any other key.
+inline bool RunCatalogueKey(TKelVextalEngine& e, const std::string& k) {
+  for (const TKelOpDef& op : kKelOps) {
+    if (op.History.empty()) continue;
+    if (!op.TakesCount() && k == op.History) {
+      RunEqnOp(e, op.Op);
+      return true;
+    }
+    if (op.TakesCount() && k.size() > op.History.size() && StartsWith(k, std::string(op.History))) {
+      RunEqnOp(e, op.Op, std::stoi(k.substr(op.History.size())));
+      return true;
+    }
+  }
+  return false;
+}
+
+inline void Key(TKelVextalEngine& e, const std::string& k) {
+  using Op = void (TKelVextalEngine::*)();
   static const std::vector<std::pair<std::string, Op>> plain = {
-      {"+", &IKelVextalEngine::DoAdd},
-      {"-", &IKelVextalEngine::DoSubtract},
-      {"*", &IKelVextalEngine::DoMultiply},
-      {"/", &IKelVextalEngine::DoDivide},
-      {"MOD", &IKelVextalEngine::DoMod},
-      {"AND", &IKelVextalEngine::DoAnd},
-      {"OR", &IKelVextalEngine::DoOr},
-      {"XOR", &IKelVextalEngine::DoXor},
-      {"XNOR", &IKelVextalEngine::DoXnor},
-      {"NOR", &IKelVextalEngine::DoNor},
-      {"NAND", &IKelVextalEngine::DoNand},
-      {"NOT", &IKelVextalEngine::DoNot},
-      {"NEG", &IKelVextalEngine::DoNeg},
-      {"(", &IKelVextalEngine::InputLeftBracket},
-      {")", &IKelVextalEngine::InputRightBracket},
-      {"=", &IKelVextalEngine::DoEquals},
-      {"Res", &IKelVextalEngine::DoResult},
-      {"MC", &IKelVextalEngine::MemoryClear},
-      {"M+", &IKelVextalEngine::MemoryAdd},
-      {"M-", &IKelVextalEngine::MemorySubtract},
-      {"MR", &IKelVextalEngine::MemoryRecall},
-      {"Back", &IKelVextalEngine::InputBackspace},
-      {"Clr", &IKelVextalEngine::ClearDisplay},
-      {"AllClr", &IKelVextalEngine::AllClear},
-      {"Paper", &IKelVextalEngine::PaperLine},
+      {"Res", &TKelVextalEngine::DoResult},     {"Back", &TKelVextalEngine::InputBackspace},
+      {"Clr", &TKelVextalEngine::ClearDisplay}, {"AllClr", &TKelVextalEngine::AllClear},
+      {"Paper", &TKelVextalEngine::PaperLine},
   };
   for (const auto& [name, op] : plain)
     if (k == name) return (e.*op)();
-  using Shift = void (IKelVextalEngine::*)(int32_t);
-  static const std::vector<std::pair<std::string, Shift>> shifts = {
-      {"SHL", &IKelVextalEngine::DoShl},
-      {"SHR", &IKelVextalEngine::DoShr},
-      {"ROL", &IKelVextalEngine::DoRol},
-      {"ROR", &IKelVextalEngine::DoRor},
-  };
-  for (const auto& [name, op] : shifts)
-    if (StartsWith(k, name) && k.size() > 3) return (e.*op)(std::stoi(k.substr(3)));
+  if (RunCatalogueKey(e, k)) return;
   if (StartsWith(k, "@")) return e.SetBaseDisplay(BaseNamed(k.substr(1)));
   if (StartsWith(k, "~") && k.size() > 1 && k[1] >= 'A')
     return e.SetBaseDisplay2(BaseNamed(k.substr(1)));
@@ -116,14 +106,14 @@ inline void Key(IKelVextalEngine& e, const std::string& k) {
 }
 
 // Feeds the keys and returns the display string.
-inline std::string Feed(IKelVextalEngine& e, const std::string& Keys) {
+inline std::string Feed(TKelVextalEngine& e, const std::string& Keys) {
   std::istringstream in(Keys);
   for (std::string k; in >> k;) Key(e, k);
   return e.GetDisplayStr();
 }
 
 // Every history line as the readers give it (value lines regrouped).
-inline std::vector<std::string> History(IKelVextalEngine& e) {
+inline std::vector<std::string> History(TKelVextalEngine& e) {
   std::vector<std::string> lines;
   for (int32_t i = 0; i < e.GetHistoryLength(); ++i)
     lines.push_back(e.GetHistoryEntry(static_cast<uint16_t>(i)));
@@ -131,7 +121,7 @@ inline std::vector<std::string> History(IKelVextalEngine& e) {
 }
 
 // Every history line exactly as written.
-inline std::vector<std::string> RawHistory(IKelVextalEngine& e) {
+inline std::vector<std::string> RawHistory(TKelVextalEngine& e) {
   std::vector<std::string> lines;
   for (int32_t i = 0; i < e.GetHistoryLength(); ++i) {
     e.SetHistoryPosition(i - 1);

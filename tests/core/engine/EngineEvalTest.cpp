@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "core/engine/EngineDriver.h"
+#include "core/engine/KelKitWordMath.h"
 
 using namespace kel_test;
 
@@ -213,6 +215,62 @@ TEST(EngineArithmetic, ZeroDivisorAndOverflowAtEachSize) {
     EXPECT_EQ(Feed(*e, c.Keys), "Error!") << c.Keys;
     EXPECT_EQ(e->GetLastError(), c.Error) << c.Keys;
   }
+}
+
+// A word function run through the generic path acts as NOT does without prefix functions:
+// with NOT's own arithmetic every sequence leaves the same display, the same lines (its own in
+// place of "NOT") and the same state for the keys that follow. "FN" stands for the operation.
+TEST(EngineWordFunction, ActsAsNotDoesWithoutPrefixFunctions) {
+  constexpr TKelOpDef kTrial{TKelEqnOp::Not, "Trial", " TRIAL ",        'L',
+                             "TRIAL",        hkWord,  KelWord(WordNot), KelWords("trial")};
+  const char* const cases[] = {
+      "5 FN",       "FN",     "3 + 4 FN 1 =", "( 7 FN ) * 2 =", "1 / 0 FN",
+      "V=-1 FN FN", "A FN 1", "9 FN MR FN =", "5 + FN =",       "2 SHL3 FN ="};
+  for (TKelBaseDisplay base : {bdHex, bdDec})
+    for (TKelBitSize size : {eb8Bits, eb32Bits, eb64Bits})
+      for (const char* keys : cases) {
+        TEngineSetup setup;
+        setup.Base = base;
+        setup.Size = size;
+        setup.Prefix = false;
+        auto viaNot = MakeEngine(setup);
+        auto viaRow = MakeEngine(setup);
+        std::istringstream in(keys);
+        for (std::string k; in >> k;) {
+          if (k == "FN") {
+            viaNot->DoNot();
+            viaRow->DoWordFunction(kTrial);
+          } else {
+            Key(*viaNot, k);
+            Key(*viaRow, k);
+          }
+        }
+        Feed(*viaNot, "1 + 1 =");
+        Feed(*viaRow, "1 + 1 =");
+        std::vector<std::string> lines = RawHistory(*viaRow);
+        for (std::string& line : lines)
+          if (line == "TRIAL") line = "NOT";
+        EXPECT_EQ(lines, RawHistory(*viaNot)) << keys;
+        EXPECT_EQ(viaRow->GetDisplayStr(), viaNot->GetDisplayStr()) << keys;
+        for (uint16_t i = 0; i < viaRow->GetHistoryLength(); ++i)
+          EXPECT_EQ(viaRow->GetHistoryKind(i), viaNot->GetHistoryKind(i)) << keys;
+      }
+}
+
+// The function sees the word size and the number's word value, and its result is the new number.
+TEST(EngineWordFunction, GivesTheFunctionTheSizeAndTheWord) {
+  constexpr auto sizePlus = [](TKelBitSize Size, int64_t A) { return WordBits(Size) + A; };
+  constexpr TKelOpDef kTrial{TKelEqnOp::Not, "Trial", " TRIAL ",         'L',
+                             "TRIAL",        hkWord,  KelWord(sizePlus), KelWords()};
+  auto e = MakeEngine(Hex(eb8Bits));
+  Feed(*e, "FF");
+  e->DoWordFunction(kTrial);  // the word value of FF is -1
+  EXPECT_EQ(e->GetDisplayStr(), "07");
+  EXPECT_EQ(RawHistory(*e), (std::vector<std::string>{"FF", "TRIAL"}));
+  EXPECT_EQ(Feed(*e, "1"), "1");  // typing starts a new number
+  e = MakeEngine(Hex(eb16Bits));
+  e->DoWordFunction(kTrial);  // without a number, as NOT: 0, the function is not asked
+  EXPECT_EQ(e->GetDisplayStr(), "0000");
 }
 
 // Reads the stacks from inside.

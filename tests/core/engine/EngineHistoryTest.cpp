@@ -1,6 +1,7 @@
 // The history lines each operation writes, the readers with their regrouping, and the memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/engine/EngineDriver.h"
+#include "core/text/KelKitConvert.h"
 
 using namespace kel_test;
 
@@ -102,13 +104,56 @@ TEST(EngineHistory, ValueLinesComeBackInTheGroupingNowInForce) {
   e->HistoryStart();
   EXPECT_EQ(e->GetNextHistoryEntry(), "0000000000000012");
 
-  // Words that begin like a hexadecimal number are never regrouped.
-  e = MakeEngine(Modes(bdHex, eb8Bits, psByte));
-  for (const char* keys : {"5 #16", "@Bin", "@Dec", "AND"}) {
-    Feed(*e, keys);
-    const std::string written = RawHistory(*e).back();
-    EXPECT_EQ(e->GetLastHistoryEntry(), written) << keys;
+  // Read at Hex with byte spacing, where a word line taken for a value would come back cut
+  // into pairs ("8 bi ts", "AN D", "Er ro r!"), every line that is no value comes back as
+  // written: the mode lines, the error lines, the memory lines and the line of every
+  // operation of the catalogue, whatever its first letter.
+  TEngineSetup setup = Modes(bdHex, eb8Bits, psByte);
+  setup.SizeChange = pscTruncate;  // keeps the lines a size change would clear
+  e = MakeEngine(setup);
+  e->SetMemoryHistory(true);
+  Feed(*e, "1 / 0 = #16 #32 #8 @Dec @Bin @Oct @Hex");
+  for (const TKelOpDef& op : kKelOps) {
+    e->InputDigit(u'3');
+    RunEqnOp(*e, op.Op, 3);
   }
+  ASSERT_EQ(e->GetBaseDisplay(), bdHex);
+  ASSERT_EQ(e->GetSpacing(), psByte);
+  const V raw = RawHistory(*e);
+  V words;
+  for (uint16_t i = 0; i < raw.size(); ++i) {
+    if (e->GetHistoryKind(i) == hkValue) {
+      EXPECT_EQ(e->GetHistoryEntry(i), GroupFromRight(DeleteAllOf(raw[i], " "), 2, " ")) << i;
+    } else {
+      EXPECT_EQ(e->GetHistoryEntry(i), raw[i]) << i;
+      words.push_back(raw[i]);
+    }
+  }
+  for (const char* line :
+       {"Error!", "16 bits", "8 bits", "Dec", "Bin", "AND", "MC", "[M: 00 00 00 00 00 00 00 00 ]"})
+    EXPECT_NE(std::find(words.begin(), words.end(), line), words.end()) << line;
+  EXPECT_EQ(e->GetLastHistoryEntry(), raw.back());
+}
+
+TEST(EngineHistory, EveryLineKeepsTheKindItWasWrittenAs) {
+  auto e = MakeEngine(kDec);
+  e->SetMemoryHistory(true);
+  Feed(*e, "12 + 5 = MC Paper @Hex 1 / 0 =");
+  std::vector<TKelHistoryKind> kinds;
+  for (uint16_t i = 0; i < e->GetHistoryLength(); ++i) kinds.push_back(e->GetHistoryKind(i));
+  EXPECT_EQ(RawHistory(*e), (V{"- - - - ERROR - - - -", "=", "Error!"}));
+  EXPECT_EQ(kinds, (std::vector<TKelHistoryKind>{hkMark, hkWord, hkMark}));
+
+  e = MakeEngine(kDec);
+  e->SetMemoryHistory(true);
+  Feed(*e, "12 + V=5 = MC Paper @Hex");
+  kinds.clear();
+  for (uint16_t i = 0; i < e->GetHistoryLength(); ++i) kinds.push_back(e->GetHistoryKind(i));
+  EXPECT_EQ(RawHistory(*e),
+            (V{"12", "+", "5", "=", "17", "MC", "[M: 0 ]", "- - - - - - - - - - -", "Hex"}));
+  EXPECT_EQ(kinds, (std::vector<TKelHistoryKind>{hkValue, hkWord, hkValue, hkWord, hkValue, hkWord,
+                                                 hkMemory, hkMark, hkWord}));
+  EXPECT_THROW(e->GetHistoryKind(9), std::out_of_range);
 }
 
 TEST(EngineHistory, ErrorLineSurvivesEveryBaseAndGrouping) {

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDisplayCase{kHex64Byte, "8 / 0 =", "Error!"}));
 
 TEST(EngineInput, CreationState) {
-  auto e = CreateKelVextalEngine();
+  auto e = std::make_shared<TKelVextalEngine>();
   EXPECT_EQ(e->GetDisplayStr(), "00000000");
   EXPECT_EQ(e->GetBaseDisplayStr(), "Hex");
   EXPECT_EQ(e->GetBitSizeStr(), "64 bits");

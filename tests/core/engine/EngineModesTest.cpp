@@ -201,21 +201,21 @@ struct TRecorder {
   std::vector<std::string> Calls;
   std::string DisplayAtLastCall;
 
-  void Attach(IKelVextalEngine& e) {
+  void Attach(TKelVextalEngine& e) {
     auto on = [this](const char* Name) {
-      return [this, Name](IKelVextalEngine& engine) {
+      return [this, Name](TKelVextalEngine& engine) {
         Calls.push_back(Name);
         DisplayAtLastCall = engine.GetDisplayStr();
       };
     };
-    e.SetOnDisplayChange(on("Display"));
-    e.SetOnHistoryChange(on("History"));
-    e.SetOnError(on("Error"));
-    e.SetOnMemoryChange(on("Memory"));
-    e.SetOnBaseDisplayChange(on("Base"));
-    e.SetOnBitSizeChange(on("BitSize"));
-    e.SetOnSpacingChange(on("Spacing"));
-    e.SetOnSizeChangeChange(on("SizeChange"));
+    e.OnDisplayChange = on("Display");
+    e.OnHistoryChange = on("History");
+    e.OnError = on("Error");
+    e.OnMemoryChange = on("Memory");
+    e.OnBaseDisplayChange = on("Base");
+    e.OnBitSizeChange = on("BitSize");
+    e.OnSpacingChange = on("Spacing");
+    e.OnSizeChangeChange = on("SizeChange");
   }
 };
 
@@ -287,25 +287,25 @@ TEST(EngineNotifications, SizeChangeOnlyWhenTheModeDiffers) {
 TEST(EngineNotifications, HandlerSeesTheNewState) {
   auto e = MakeEngine(Modes(bdHex, eb8Bits));
   std::string lastLine;
-  e->SetOnHistoryChange([&](IKelVextalEngine& engine) { lastLine = engine.GetLastHistoryEntry(); });
+  e->OnHistoryChange = [&](TKelVextalEngine& engine) { lastLine = engine.GetLastHistoryEntry(); };
   std::string lastDisplay;
-  e->SetOnDisplayChange([&](IKelVextalEngine& engine) { lastDisplay = engine.GetDisplayStr(); });
+  e->OnDisplayChange = [&](TKelVextalEngine& engine) { lastDisplay = engine.GetDisplayStr(); };
   Feed(*e, "1F +");
   EXPECT_EQ(lastLine, "+");
   EXPECT_EQ(lastDisplay, "1F");
   // Unassigned notifications are simply not called.
-  e->SetOnHistoryChange(nullptr);
-  EXPECT_FALSE(e->GetOnHistoryChange());
+  e->OnHistoryChange = nullptr;
+  EXPECT_FALSE(e->OnHistoryChange);
   EXPECT_NO_THROW(Feed(*e, "1 ="));
 }
 
 TEST(EngineNotifications, HandlerMayReplaceItselfWhileItRuns) {
   auto e = MakeEngine(Modes(bdHex, eb8Bits));
   auto seen = std::make_shared<std::vector<std::string>>();
-  e->SetOnDisplayChange([seen](IKelVextalEngine& engine) {
-    engine.SetOnDisplayChange(nullptr);  // destroys the handler's own copy of `seen`
+  e->OnDisplayChange = [seen](TKelVextalEngine& engine) {
+    engine.OnDisplayChange = nullptr;  // destroys the handler's own copy of `seen`
     seen->push_back(engine.GetDisplayStr());
-  });
+  };
   Feed(*e, "1 2");
   EXPECT_EQ(*seen, std::vector<std::string>{"1"});
 }

@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "core/engine/EngineDriver.h"
+#include "core/engine/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 
 using namespace kel_test;
 
 namespace {
-
-int GroupSizeOf(TKelBaseDisplay Base, TKelProgSpacing Spacing) {
-  static const int sizes[4][4] = {
-      {0, 8, 16, 32},  // bdBin
-      {0, 0, 0, 0},    // bdDec
-      {0, 2, 4, 8},    // bdHex
-      {0, 3, 6, 12},   // bdOct
-  };
-  return sizes[Base][Spacing];
-}
 
 bool IsDigitOf(char c, TKelBaseDisplay Base) {
   switch (Base) {
@@ -45,9 +37,8 @@ std::string CheckDisplay(const std::string& d, TKelBaseDisplay Base, TKelProgSpa
   if (Base == bdDec && !digits.empty() && (digits[0] == '-' || digits[0] == '+')) i = 1;
   for (; i < digits.size(); ++i)
     if (!IsDigitOf(digits[i], Base)) return "stray character in \"" + d + "\"";
-  const int n = GroupSizeOf(Base, Spacing);
-  const std::string grouped = n > 0 ? GroupFromRight(digits, n, " ") : digits;
-  if (grouped != d) return "blanks out of place in \"" + d + "\"";
+  if (GroupedDigits(digits, DigitGroupSize(Base, Spacing)) != d)
+    return "blanks out of place in \"" + d + "\"";
   return {};
 }
 
@@ -56,12 +47,17 @@ class TKeySource {
   TKeySource(uint32_t Seed, bool Modes) : fRandom(Seed), fModes(Modes) {}
 
   std::string Next() {
-    static const std::vector<std::string> keys = {
-        "0",   "1",   "2",  "3",   "4",    "5",   "6",    "7",   "8",     "9",  "A",
-        "B",   "C",   "D",  "E",   "F",    "a",   "f",    "+",   "-",     "*",  "/",
-        "MOD", "AND", "OR", "XOR", "XNOR", "NOR", "NAND", "NOT", "NEG",   "(",  ")",
-        "=",   "Res", "MC", "M+",  "M-",   "MR",  "Back", "Clr", "Paper", "'-", "'+",
-        "'x",  "0",   "1",  "7",   "F",    "=",   "+",    "-",   "(",     ")"};
+    // Every operation of the catalogue that takes no count, by its history line, with the
+    // digits and the most common keys given more weight.
+    static const std::vector<std::string> keys = [] {
+      std::vector<std::string> k = {"0",   "1",     "2",  "3",  "4",  "5", "6", "7", "8",   "9",
+                                    "A",   "B",     "C",  "D",  "E",  "F", "a", "f", "Res", "Back",
+                                    "Clr", "Paper", "'-", "'+", "'x", "0", "1", "7", "F"};
+      for (const TKelOpDef& op : kKelOps)
+        if (!op.History.empty() && !op.TakesCount()) k.emplace_back(op.History);
+      for (const char* often : {"=", "+", "-", "(", ")"}) k.emplace_back(often);
+      return k;
+    }();
     static const std::vector<std::string> modeKeys = {
         "@Bin", "@Dec", "@Hex", "@Oct", "~Bin", "~Dec", "~Hex", "~Oct", "#8", "#16",
         "#32",  "#64",  "~8",   "~16",  "~32",  "~64",  "%0",   "%1",   "%2", "%3"};
@@ -74,7 +70,7 @@ class TKeySource {
   }
 
   // Applies a key that the driver does not know: the size-change mode and the switches.
-  bool Special(IKelVextalEngine& e) {
+  bool Special(TKelVextalEngine& e) {
     if (!fModes || fRandom() % 40 != 0) return false;
     switch (fRandom() % 3) {
       case 0:
@@ -91,9 +87,15 @@ class TKeySource {
   }
 
  private:
+  // A shift or rotation of the catalogue with a count, also outside 1 to 64.
   std::string Shift() {
-    static const char* names[] = {"SHL", "SHR", "ROL", "ROR"};
-    return std::string(names[fRandom() % 4]) + std::to_string(static_cast<int>(fRandom() % 75) - 4);
+    static const std::vector<std::string> names = [] {
+      std::vector<std::string> n;
+      for (const TKelOpDef& op : kKelOps)
+        if (op.TakesCount()) n.emplace_back(op.History);
+      return n;
+    }();
+    return names[fRandom() % names.size()] + std::to_string(static_cast<int>(fRandom() % 75) - 4);
   }
 
   std::mt19937 fRandom;
@@ -102,7 +104,7 @@ class TKeySource {
 };
 
 // Feeds Count keys; returns the first fault found, with the keys that led to it.
-std::string Exercise(IKelVextalEngine& e, TKeySource& Keys, int Count) {
+std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
   std::vector<std::string> trail;
   auto describe = [&](const std::string& What) {
     std::string s = What + " after:";
@@ -121,6 +123,13 @@ std::string Exercise(IKelVextalEngine& e, TKeySource& Keys, int Count) {
       Key(e, k);
       const std::string fault = CheckDisplay(e.GetDisplayStr(), e.GetBaseDisplay(), e.GetSpacing());
       if (!fault.empty()) return describe(fault);
+      // The word the engine reports for its display is the one its text reads as.
+      uint64_t word = 0;
+      const bool readable = e.GetDisplayWord(word);
+      if (readable != (e.GetDisplayStr() != "Error!")) return describe("no word for the display");
+      if (readable &&
+          word != WordPattern(TextToValue(e.GetDisplayStr(), e.GetBaseDisplay()), e.GetBitSize()))
+        return describe("the word of \"" + e.GetDisplayStr() + "\" differs");
       e.GetDisplayValue();
       e.GetLastHistoryEntry();
       e.GetMemoryContents();

@@ -152,7 +152,7 @@ TEST(ReplayTest, ALongReplayEndsTheSameWithoutItsHistory) {
   ASSERT_EQ(unknown, "");
   ASSERT_GT(tokens.size(), 3 * 4096u);
 
-  auto kept = CreateKelVextalEngine();
+  auto kept = std::make_shared<TKelVextalEngine>();
   kept->AllClear();
   ReplayTokens(*kept, tokens);
   const TKelReplayResult r = ComputeTokens(tokens, false, true);

@@ -2,40 +2,15 @@
 // operation and replaying the text must do what the operation does on an engine directly.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/expression/KelEqnReplay.h"
 
 namespace {
-
-constexpr TKelEqnOp kOps[] = {
-    TKelEqnOp::Add,
-    TKelEqnOp::Subtract,
-    TKelEqnOp::Multiply,
-    TKelEqnOp::Divide,
-    TKelEqnOp::Equals,
-    TKelEqnOp::LeftBracket,
-    TKelEqnOp::RightBracket,
-    TKelEqnOp::Mod,
-    TKelEqnOp::And,
-    TKelEqnOp::Or,
-    TKelEqnOp::Xor,
-    TKelEqnOp::Xnor,
-    TKelEqnOp::Nand,
-    TKelEqnOp::Nor,
-    TKelEqnOp::Not,
-    TKelEqnOp::Neg,
-    TKelEqnOp::Shl,
-    TKelEqnOp::Shr,
-    TKelEqnOp::Rol,
-    TKelEqnOp::Ror,
-    TKelEqnOp::MemoryClear,
-    TKelEqnOp::MemoryAdd,
-    TKelEqnOp::MemorySubtract,
-    TKelEqnOp::MemoryRecall,
-};
 
 TKelReplayResult Replay(const std::string& text) {
   std::string unknown;
@@ -47,11 +22,13 @@ TKelReplayResult Replay(const std::string& text) {
 }  // namespace
 
 TEST(EqnWordsTest, EveryRecordedOperationReplaysAsTheSameEngineCall) {
-  for (TKelEqnOp op : kOps) {
+  for (const TKelOpDef& def : kKelOps) {
+    if (def.Recorded.empty()) continue;  // C trims the text instead
+    const TKelEqnOp op = def.Op;
     for (const char* operands : {"53", "C7", "0A"}) {
       TKelEqnRecorder recorder;
       recorder.Clear(eb64Bits, bdHex);
-      auto direct = CreateKelVextalEngine();
+      auto direct = std::make_shared<TKelVextalEngine>();
       direct->AllClear();
       direct->SetPrefixFunctions(false);
       direct->InputDigit(char16_t(operands[0]));
@@ -130,4 +107,22 @@ TEST(EqnRecorderTest, ClearAndBackspaceTrimOnlyWhatTheyTakeAway) {
     r.TrimByBackspace();
     EXPECT_EQ(r.Text(), c.afterBackspace) << c.text;
   }
+}
+
+// Each word of the catalogue, alone and in any case, is its row's token; each mode word
+// replays as its mode.
+TEST(EqnWordsTest, EveryWordOfTheCatalogueIsReadInAnyCase) {
+  auto check = [](std::string_view word, char token) {
+    std::string upper(word);
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& text : {std::string(word), upper}) {
+      std::string unknown;
+      EXPECT_EQ(TokeniseStr(text, unknown), std::string(1, token)) << text;
+      EXPECT_EQ(unknown, "") << text;
+    }
+  };
+  for (const TKelOpDef& op : kKelOps)
+    for (std::string_view w : op.Words)
+      if (!w.empty()) check(w, op.Token);
+  for (const TKelModeWordDef& m : kKelModeWords) check(m.Word, m.Token);
 }

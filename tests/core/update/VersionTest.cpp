@@ -48,8 +48,7 @@ TEST(VersionTest, PartsCompareAsNumbers) {
       {"v2.2.0", "2..3", O::Unknown},
       {"v2.2.0", "-2.3", O::Unknown},
       {"v2.2.0", "+2.3", O::Unknown},
-      {"v2.2.0", "2.3beta", O::Unknown},
-      {"v2.2.0", "2.3-beta", O::Unknown},
+      {"v2.2.0", "2.3beta", O::Unknown},  // a tag only after "-"
       {"v2.2.0", "2,3", O::Unknown},
       {"v2.2.0", "<html><body>Not Found</body></html>", O::Unknown},
       {"garbage", "v2.3.0", O::Unknown},
@@ -58,6 +57,48 @@ TEST(VersionTest, PartsCompareAsNumbers) {
     SCOPED_TRACE(std::string(c.base) + " vs " + c.other);
     EXPECT_STREQ(Name(CompareVersionTexts(c.base, c.other)), Name(c.order));
   }
+}
+
+// The version file's first line may carry words around the version; the first word that
+// is a version counts, and a pre-release comes before its release.
+TEST(VersionTest, TheFirstVersionOfALineWithItsPreRelease) {
+  struct {
+    const char *base, *other;
+    O order;
+  } cases[] = {
+      {"v2.2.0", "KelVextal Pro v2.3.0", O::Newer},
+      {"v2.3.0", "KelVextal Pro v2.3.0", O::Same},
+      {"v2.2.0", "Version: 2.3", O::Newer},
+      {"v2.2.0", "(v2.1.9) is the newest", O::Older},
+      {"v2.2.0", "Released 2024, v2.3.0", O::Newer},  // a number without a dot is no version
+      {"v2.2.0", "build 7", O::Unknown},
+      {"v2.2.0", "v2.3.0 and v1.0", O::Newer},  // the first one
+      {"v2.2.0", "v2.3.0-beta", O::Newer},
+      {"v2.3.0", "v2.3.0-beta", O::Older},
+      {"v2.3.0", "KelVextal Pro v2.3.0-rc.1 (test)", O::Older},
+      {"v2.3.0-beta", "v2.3.0-beta", O::Same},
+      {"v2.3.0-alpha", "v2.3.0-beta", O::Newer},
+      {"v2.3.0-beta", "v2.3.0-beta.2", O::Newer},
+      {"v2.3.0-beta.2", "v2.3.0-beta.10", O::Newer},  // numbers as numbers
+      {"v2.3.0-beta.2", "v2.3.0-beta.x", O::Newer},   // numbers before words
+      {"v2.3.0-rc.1", "v2.3.0", O::Newer},
+      {"v2.3.0", "v2.3.0+build.5", O::Same},  // a build tag counts for nothing
+      {"v2.3.0", "v2.3-BETA", O::Older},
+      {"v2.2.0", "v2.3.0-", O::Unknown},
+      {"v2.2.0", "v2.3.0-beta..1", O::Unknown},
+      {"v2.2.0", "v2.3.0+", O::Unknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.base) + " vs " + c.other);
+    EXPECT_STREQ(Name(CompareVersionTexts(c.base, c.other)), Name(c.order));
+    EXPECT_STREQ(Name(CompareVersionTexts(c.other, c.base)), Name(c.order == O::Newer   ? O::Older
+                                                                  : c.order == O::Older ? O::Newer
+                                                                                        : c.order));
+  }
+  const auto beta = FindVersionText("KelVextal Pro v2.3.0-beta.1+g1234");
+  ASSERT_TRUE(beta.has_value());
+  EXPECT_EQ(beta->Parts, (std::vector<std::string>{"2", "3", "0"}));
+  EXPECT_EQ(beta->PreRelease, "beta.1");
 }
 
 TEST(VersionTest, ParsedParts) {

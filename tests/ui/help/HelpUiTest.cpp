@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -87,6 +88,11 @@ TEST(HelpPages, EveryTopicOfTheProgramHasItsPage) {
     EXPECT_EQ(PageFile(HelpPageForTopic(topic)), file) << topic;
   EXPECT_EQ(HelpPageForTopic(0), nullptr);
   EXPECT_EQ(HelpPageForTopic(4711), nullptr);
+  // A topic of a section leads to its page, at its anchor.
+  EXPECT_EQ(PageFile(HelpPageForTopic(kHelpBitsPanelTopic)), "main.html");
+  EXPECT_EQ(HelpTopicUrl(kHelpBitsPanelTopic).toString(), "qrc:/help/main.html#bits");
+  EXPECT_EQ(HelpTopicUrl(100050).toString(), "qrc:/help/main.html");
+  EXPECT_EQ(HelpTopicUrl(4711), QUrl());
 }
 
 TEST(HelpPages, EachPageIsCompiledInAndNoTopicIsAnsweredTwice) {
@@ -98,6 +104,13 @@ TEST(HelpPages, EachPageIsCompiledInAndNoTopicIsAnsweredTwice) {
     if (page.Topic) {
       EXPECT_TRUE(topics.insert(page.Topic).second) << page.Topic;
     }
+  }
+  for (const TKelHelpSection& section : HelpSections()) {
+    EXPECT_TRUE(topics.insert(section.Topic).second) << section.Topic;
+    const TKelHelpPage* page = HelpPageForTopic(section.Topic);
+    ASSERT_NE(page, nullptr) << section.Topic;
+    EXPECT_TRUE(HelpPageHtml(*page).contains(QStringLiteral("<a name=\"%1\">").arg(section.Anchor)))
+        << section.Anchor;
   }
 }
 
@@ -187,7 +200,7 @@ TEST(HelpIndex, HeadingsAndKeywordsLeadToTheirPlace) {
   const QList<TKelHelpIndexEntry>& index = HelpIndex();
   auto find = [&](const QString& text) -> QUrl {
     for (const TKelHelpIndexEntry& e : index)
-      if (e.Text == text) return e.Url;
+      if (e.Text == text) return e.Urls.value(0);
     return {};
   };
   EXPECT_EQ(find(QStringLiteral("Sign Extend")).toString(), "qrc:/help/numbers.html#extend");
@@ -202,6 +215,42 @@ TEST(HelpIndex, HeadingsAndKeywordsLeadToTheirPlace) {
   for (qsizetype i = 1; i < index.size(); ++i)
     EXPECT_LE(QString::compare(index[i - 1].Text, index[i].Text, Qt::CaseInsensitive), 0)
         << index[i].Text.toStdString();
+}
+
+// Each word once, whatever its case, with every place it stands for; a section stands for
+// its page.
+TEST(HelpIndex, OneEntryPerWordLeadingToAllItsPlaces) {
+  const QList<TKelHelpIndexEntry>& index = HelpIndex();
+  std::set<QString> words;
+  for (const TKelHelpIndexEntry& e : index) {
+    EXPECT_TRUE(words.insert(e.Text.toCaseFolded()).second) << e.Text.toStdString();
+    ASSERT_FALSE(e.Urls.isEmpty()) << e.Text.toStdString();
+    std::set<QString> pages, places;
+    for (const QUrl& url : e.Urls) {
+      EXPECT_TRUE(places.insert(url.toString()).second) << e.Text.toStdString();
+      if (url.hasFragment()) pages.insert(url.adjusted(QUrl::RemoveFragment).toString());
+    }
+    for (const QUrl& url : e.Urls) {
+      if (!url.hasFragment()) {
+        EXPECT_FALSE(pages.count(url.toString())) << e.Text.toStdString();
+      }
+    }
+    // A heading is indexed by what it is about, never by a whole sentence.
+    EXPECT_FALSE(e.Text.contains(QLatin1String(": "))) << e.Text.toStdString();
+  }
+  auto places = [&](const QString& text) {
+    QStringList found;
+    for (const TKelHelpIndexEntry& e : index)
+      if (e.Text.compare(text, Qt::CaseInsensitive) == 0)
+        for (const QUrl& url : e.Urls) found << url.toString();
+    return found;
+  };
+  for (const char* word :
+       {"F1", "F10", "Esc", "Error!", "Check for Updates", "Alt+B", "bit grid", "base", "clear"})
+    EXPECT_GE(places(QLatin1String(word)).size(), 2) << word;
+  EXPECT_TRUE(places(QStringLiteral("F1")).contains("qrc:/help/keyboard.html"));
+  EXPECT_TRUE(places(QStringLiteral("F1")).contains("qrc:/help/index.html"));
+  EXPECT_EQ(places(QStringLiteral("Sign Extend")), QStringList{"qrc:/help/numbers.html#extend"});
 }
 
 TEST(HelpSearch, PagesWithEveryWordMostHitsFirst) {
@@ -288,6 +337,11 @@ TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
   form->show();
   EXPECT_EQ(PageFile(PageAfterF1(c.BitSpin)), "main.html");
   EXPECT_EQ(PageFile(PageAfterF1(c.PaperPanel->List())), "papertrail.html");
+  // The bits panel has a section of the window's page, where F1 on its grid leads.
+  form->BitsBtnClick();
+  PageAfterF1(c.BitsPanel->Grid());
+  EXPECT_EQ(HelpViewer()->Browser->source().toString(), "qrc:/help/main.html#bits");
+  EXPECT_GT(HelpViewer()->Browser->verticalScrollBar()->value(), 0);
 
   TPaperCommentsForm comments(form.get());
   comments.show();
@@ -314,7 +368,7 @@ TEST_F(HelpWindowTest, F1OpensThePageOfTheFocusedControl) {
 }
 
 // Each tab's controls lead to the tab's page; the Updates tab carries the update check's
-// topic, whose page leads on to the tab's. The row of tabs belongs to the dialog.
+// topic, whose page leads on to the tab's. The row of tabs stands for the tab shown.
 TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
   TCalcPrefForm options(form.get());
   options.Load(form->CurrentPrefs());
@@ -327,7 +381,7 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
       {options.ToolTipsPage->TTPause, "options-tooltips.html"},
       {options.UpdatesPage->ProxyName, "options-updates.html"},
       {options.MiscPage->PrecedenceCB, "options-misc.html"},
-      {options.PC->tabBar(), "options.html"},
+      {options.PC->tabBar(), "options-display.html"},
   };
   for (const auto& [control, file] : controls)
     EXPECT_EQ(PageFile(PageAfterF1(control)), file) << control->objectName().toStdString();
@@ -338,6 +392,38 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
   TVersionCheckForm notice(form.get());
   notice.show();
   EXPECT_EQ(PageFile(PageAfterF1(notice.CheckBtn)), "update.html");
+}
+
+// Right after a tab is chosen, by a click or by Ctrl+Tab, F1 opens that tab's page.
+TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
+  TCalcPrefForm options(form.get());
+  options.Load(form->CurrentPrefs());
+  options.show();
+  QApplication::setActiveWindow(&options);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+  const char* const pages[] = {"options-display.html",    "options-colours.html",
+                               "options-papertrail.html", "options-tooltips.html",
+                               "options-updates.html",    "options-misc.html"};
+  auto f1 = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return PageFile(PageAfterF1(focus ? focus : &options));
+  };
+  QTabBar* tabs = options.PC->tabBar();
+  for (int i : {1, 5, 2, 0, 4, 3}) {
+    SCOPED_TRACE(pages[i]);
+    QApplication::setActiveWindow(&options);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    ASSERT_EQ(options.PC->currentIndex(), i);
+    EXPECT_EQ(f1(), pages[i]);
+  }
+  for (int i = 4; i < 8; ++i) {
+    SCOPED_TRACE(pages[i % 6]);
+    QApplication::setActiveWindow(&options);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &options, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(options.PC->currentIndex(), i % 6);
+    EXPECT_EQ(f1(), pages[i % 6]);
+  }
 }
 
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
@@ -513,6 +599,19 @@ TEST_F(HelpWindowTest, BackForwardContentsIndexAndSearch) {
   emit v->Browser->anchorClicked(QUrl(QStringLiteral("keyboard.html")));
   EXPECT_EQ(PageFile(v->CurrentPage()), "keyboard.html");
 
+  // A word of several places lists them all; any of them opens.
+  v->IndexEdit->setText(QStringLiteral("f1"));
+  ASSERT_NE(v->IndexList->currentItem(), nullptr);
+  EXPECT_EQ(v->IndexList->currentItem()->text(), "F1");
+  ASSERT_GE(v->IndexPlaces->count(), 2);
+  EXPECT_EQ(v->IndexPlaces->item(0)->text(), "Welcome to KelVextal Pro");
+  v->IndexPlaces->setCurrentRow(1);
+  emit v->IndexPlaces->itemActivated(v->IndexPlaces->currentItem());
+  EXPECT_NE(PageFile(v->CurrentPage()), "index.html");
+  v->IndexEdit->setText(QStringLiteral("the bits panel"));
+  ASSERT_EQ(v->IndexPlaces->count(), 1);
+  EXPECT_EQ(v->IndexPlaces->item(0)->text(), "The calculator window: The bits panel");
+
   v->IndexEdit->setText(QStringLiteral("sign ext"));
   ASSERT_NE(v->IndexList->currentItem(), nullptr);
   EXPECT_EQ(v->IndexList->currentItem()->text(), "Sign Extend");
@@ -528,6 +627,64 @@ TEST_F(HelpWindowTest, BackForwardContentsIndexAndSearch) {
   v->Search(QStringLiteral("zyzzyva"));
   ASSERT_EQ(v->SearchList->count(), 1);
   EXPECT_FALSE(v->SearchList->item(0)->flags() & Qt::ItemIsEnabled);
+}
+
+// At its first size the help window shows every title of its contents whole.
+TEST_F(HelpWindowTest, TheContentsShowEveryTitleWhole) {
+  ShowHelpTopic(100050);
+  QTreeWidget* tree = HelpViewer()->ContentsTree;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpViewer()));
+  const QFontMetrics fm(tree->font());
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    const QRect cell = tree->visualItemRect(*it);
+    EXPECT_LE(cell.left() + fm.horizontalAdvance((*it)->text(0)), tree->viewport()->width() - 4)
+        << (*it)->text(0).toStdString();
+  }
+}
+
+// Back and Forward return to the place each step came from, a section of the same page
+// included: a link followed by a click leaves no mark on the link that Forward would scroll
+// back to.
+TEST_F(HelpWindowTest, BackAndForwardKeepTheirSections) {
+  ShowHelpTopic(100050);
+  TKelHelpViewer* v = HelpViewer();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  QTextBrowser* b = v->Browser;
+  const QScrollBar* bar = b->verticalScrollBar();
+  auto at = [&] { return std::pair(b->source().toString(), bar->value()); };
+  auto clickLink = [&](const QString& text) {
+    QTextCursor link = b->document()->find(text);
+    ASSERT_FALSE(link.isNull()) << text.toStdString();
+    link.setPosition(link.selectionStart() + 1);
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->cursorRect(link).center());
+  };
+  const auto top = at();
+  clickLink(QStringLiteral("bits panel"));  // main.html#bits, further down the same page
+  const auto bits = at();
+  ASSERT_EQ(bits.first, "qrc:/help/main.html#bits");
+  ASSERT_GT(bits.second, top.second);
+  v->BackAction->trigger();
+  EXPECT_EQ(at(), top);
+  v->ForwardAction->trigger();
+  EXPECT_EQ(at(), bits);
+  v->ShowUrl(QUrl(QStringLiteral("qrc:/help/numbers.html#extend")));
+  const auto extend = at();
+  ASSERT_GT(extend.second, 0);
+  v->ShowUrl(QUrl(QStringLiteral("qrc:/help/main.html#errors")));
+  const auto errors = at();
+
+  const std::pair<QAction*, std::pair<QString, int>> steps[] = {
+      {v->BackAction, extend},  {v->BackAction, bits},      {v->BackAction, top},
+      {v->ForwardAction, bits}, {v->ForwardAction, extend}, {v->ForwardAction, errors},
+      {v->BackAction, extend},  {v->BackAction, bits},
+  };
+  int n = 0;
+  for (const auto& [action, want] : steps) {
+    SCOPED_TRACE(n++);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(at(), want);
+  }
 }
 
 // Links of the credits and of the help pages go to the desktop, never into the browser pane.

@@ -11,9 +11,12 @@
 #include <QToolTip>
 
 #include "support/UiTestSupport.h"
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/widgets/KelHintStyle.h"
+#include "ui/widgets/KelSpeedButton.h"
 
 TEST(KelColorToQColorTest, ReadsRgbBytesAndSystemColoursFromThePalette) {
   QPalette p;
@@ -102,4 +105,72 @@ TEST(CalcFormLookTest, StayOnTopChangesBandWhileShown) {
   ChangePrefs(form, [](TKelCalcSettings& p) { p.StayOnTop = false; });
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(form.isVisible());
+}
+
+// Text drawn in chosen colours that would not read on what is really behind it (a
+// see-through display shows the back panel, a see-through back panel the window) is drawn in
+// the palette's text colour; colours that read stay as chosen.
+class ReadableColoursTest : public TKelFormTest {
+ protected:
+  // The colour the window really shows at a point of `w` where it draws no text.
+  QColor ShownBehind(const QWidget* w, QPoint at) const {
+    return form->grab().toImage().pixelColor(w->mapTo(form.get(), at));
+  }
+};
+
+TEST_F(ReadableColoursTest, TextThatWouldNotReadTakesThePalettesTextColour) {
+  using namespace KelColors;
+  form->show();
+  form->BitsBtnClick();
+  const QColor paletteText = QApplication::palette().color(QPalette::WindowText);
+  struct {
+    const char* name;
+    TKelColor display, panel, text;
+    bool keepsText;
+  } const cases[] = {
+      {"no colour on no colour, default text", clNone, clNone, clDefault, false},
+      {"no colour on no colour, white text", clNone, clNone, clWhite, false},
+      {"no colour on black, white text", clNone, clBlack, clWhite, true},
+      {"white on no colour, white text", clWhite, clNone, clWhite, false},
+      {"the design's own", cl3DLight, clGrayText, clHighlight, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChangePrefs([&](TKelCalcSettings& p) {
+      p.ValueDisplayColour = p.MemoryDisplayColour = p.PaperColour = c.display;
+      p.BackPanelColour = c.panel;
+      p.ValueDisplayFontColour = p.MemoryDisplayFontColour = p.PaperFontColour = c.text;
+    });
+    const TKelCalcControls& k = form->Controls();
+    const QLabel* bitsLine = k.BitsPanel->Line(TKelBitsLine::Hex);
+    const std::pair<const QWidget*, QColor> texts[] = {
+        {k.ValueDisplay, k.ValueDisplay->palette().color(QPalette::WindowText)},
+        {k.MemoryDisplay, k.MemoryDisplay->palette().color(QPalette::WindowText)},
+        {bitsLine, bitsLine->palette().color(QPalette::WindowText)},
+        {k.PaperPanel->List()->viewport(), k.PaperPanel->List()->palette().color(QPalette::Text)},
+    };
+    int n = 0;
+    for (const auto& [w, ink] : texts) {
+      SCOPED_TRACE(n++);
+      const QColor behind = ShownBehind(w, QPoint(3, w->height() / 2));
+      EXPECT_GE(KelContrast(ink, behind), 3.0)
+          << ink.name().toStdString() << " on " << behind.name().toStdString();
+      if (c.keepsText) {
+        EXPECT_EQ(ink.name(), KelColorToQColor(c.text, QColor()).name());
+      } else if (KelContrast(paletteText, behind) >= 3.0) {
+        EXPECT_EQ(ink.name(), paletteText.name());
+      }
+    }
+  }
+}
+
+TEST_F(ReadableColoursTest, LightKeysKeepTheirMaroonUnderTheMouse) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  for (TKelKey key : {TKelKey::Seven, TKelKey::Equals, TKelKey::MemoryClear}) {
+    auto* b = static_cast<TKelSpeedButton*>(form->Key(key));
+    QTest::mouseMove(b, b->rect().center());
+    ASSERT_TRUE(b->underMouse());
+    EXPECT_EQ(b->InkColour(), QColor(128, 0, 0)) << b->objectName().toStdString();
+  }
 }

@@ -23,6 +23,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/About.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/mainwindow/KelKeyTable.h"
 #include "ui/platform/KelKitMsgs.h"
 
 namespace {
@@ -408,6 +409,33 @@ TEST_F(CalcFormTest, RecordsTheTextOfEveryKey) {
     Press("AC");
     Press(c.keys);
     EXPECT_EQ(Eqn(), std::string("bits64  Hex ") + c.recorded) << c.keys;
+  }
+}
+
+// Every key of an operation, clicked between two numbers, does what the operation does on an
+// engine of its own and records the operation's word.
+TEST_F(CalcFormTest, EveryOperationKeyRunsItsOperationAndRecordsItsWord) {
+  form->Controls().BitSpin->setValue(3);
+  for (const TKelKeyDef& def : KelKeyTable()) {
+    if (!def.Op) continue;
+    SCOPED_TRACE(def.Name);
+    Press("AC");
+    form->Engine().SetMemory(7);
+    TKelVextalEngine direct;
+    direct.AllClear();
+    direct.SetPrefixFunctions(form->Engine().GetPrefixFunctions());
+    direct.SetMemory(7);
+    Press("5");
+    direct.InputDigit(u'5');
+    QTest::mouseClick(form->Key(def.Key), Qt::LeftButton);
+    RunEqnOp(direct, *def.Op, 3);
+    Press("C =");
+    direct.InputDigit(u'C');
+    direct.DoEquals();
+    EXPECT_EQ(Display().toStdString(), direct.GetDisplayStr());
+    std::string recorded(EqnText(*def.Op));
+    if (EqnTakesCount(*def.Op)) recorded += "3 ";
+    EXPECT_EQ(Eqn(), "bits64  Hex 5" + recorded + "C=");
   }
 }
 

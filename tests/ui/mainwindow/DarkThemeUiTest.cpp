@@ -13,7 +13,9 @@
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpViewer.h"
 #include "ui/papertrail/PaperComments.h"
+#include "ui/platform/KelKitColorsQt.h"
 #include "ui/settings/KelCalcData.h"
+#include "ui/widgets/KelSpeedButton.h"
 
 namespace {
 
@@ -116,4 +118,18 @@ TEST_F(DarkThemeTest, TheCalculatorItsTrailAndItsDialogsAreDark) {
   Check(comments, "dark-comments");
   ShowHelpTopic(100235);
   Check(*HelpViewer(), "dark-help-keyboard");
+}
+
+// The keys' maroon under the mouse would vanish on a dark face: a light red reads there.
+TEST_F(DarkThemeTest, AKeyUnderTheMouseReadsOnItsDarkFace) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  for (TKelKey key : {TKelKey::Seven, TKelKey::And, TKelKey::Equals, TKelKey::MemoryClear}) {
+    auto* b = static_cast<TKelSpeedButton*>(form->Key(key));
+    SCOPED_TRACE(b->objectName().toStdString());
+    QTest::mouseMove(b, b->rect().center());
+    ASSERT_TRUE(b->underMouse());
+    EXPECT_GE(KelContrast(b->InkColour(), b->FaceColour()), 4.5)
+        << b->InkColour().name().toStdString() << " on " << b->FaceColour().name().toStdString();
+  }
 }

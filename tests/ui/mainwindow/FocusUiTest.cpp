@@ -107,3 +107,75 @@ TEST_F(FocusTest, ADialogClosingGivesTheFocusBackWhereItWas) {
     EXPECT_EQ(QApplication::focusWidget(), C().CalcPanel);
   }
 }
+
+// Nothing chosen yet: the keys a selector would take (the arrows choose an item, Space opens
+// the list) reach the outer panel, which takes none of them.
+TEST_F(FocusTest, AtStartOnlyTheKeyMapActs) {
+  ASSERT_EQ(QApplication::focusWidget(), C().CalcPanel);
+  for (Qt::Key key :
+       {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Space}) {
+    SCOPED_TRACE(QTest::toString(key));
+    form->AllClearBtnClick();
+    const QStringList trail = form->PaperLines();
+    Type("12");
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(form->Engine().GetBaseDisplay(), bdHex);
+    EXPECT_EQ(C().ValueDisplay->text(), "12");
+    EXPECT_EQ(form->PaperLines(), trail);
+    EXPECT_EQ(QApplication::focusWidget(), C().CalcPanel);
+  }
+}
+
+// Shift+Alt+B goes to the grid or nowhere: with the grid disabled by the error state, or the
+// panel hidden, the focus stays where it was and the next key is the key map's.
+TEST_F(FocusTest, ShiftAltBMovesTheFocusOnlyToTheGrid) {
+  struct {
+    const char* name;
+    bool panelShown;
+    Qt::Key next;
+  } const cases[] = {
+      {"grid disabled, Home", true, Qt::Key_Home},
+      {"grid disabled, Down", true, Qt::Key_Down},
+      {"panel hidden, Space", false, Qt::Key_Space},
+      {"panel hidden, Up", false, Qt::Key_Up},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (form->BitsVisible() != c.panelShown) form->BitsBtnClick();
+    form->AllClearBtnClick();
+    Type("1/0=");
+    ASSERT_EQ(C().ValueDisplay->text(), "Error!");
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target, Qt::Key_B, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), C().CalcPanel);
+    QTest::keyClick(QApplication::focusWidget(), c.next);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(form->Engine().GetBaseDisplay(), bdHex);
+    EXPECT_EQ(C().ValueDisplay->text(), "Error!");
+  }
+}
+
+// However it came there (a click, a closed dialog), a focused selector or bit count box is
+// drawn otherwise than an unfocused one.
+TEST_F(FocusTest, AFocusedSelectorOrBitCountBoxShowsIt) {
+  const std::pair<const char*, QWidget*> controls[] = {
+      {"base", C().BaseCombo},
+      {"bit size", C().BitsCombo},
+      {"size change", C().SizeChangeCombo},
+      {"spacing", C().SpacingCombo},
+      {"bit count", C().BitSpin},
+  };
+  for (const auto& [name, control] : controls) {
+    SCOPED_TRACE(name);
+    QTest::mouseClick(C().ValueDisplay, Qt::LeftButton);
+    const QImage unfocused = control->grab().toImage();
+    for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::ActiveWindowFocusReason}) {
+      control->setFocus(reason);
+      ASSERT_TRUE(control->hasFocus());
+      EXPECT_NE(control->grab().toImage(), unfocused) << reason;
+      QTest::mouseClick(C().ValueDisplay, Qt::LeftButton);
+    }
+    EXPECT_EQ(control->grab().toImage(), unfocused);
+  }
+}

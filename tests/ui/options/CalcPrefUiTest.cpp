@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,13 @@
 
 namespace {
 using namespace KelColors;
+
+std::string InstalledFont(bool fixedPitch) {
+  for (const QString& f : QFontDatabase::families())
+    if (!QFontDatabase::isPrivateFamily(f) && QFontDatabase::isFixedPitch(f) == fixedPitch)
+      return f.toStdString();
+  return {};
+}
 
 class CalcPrefTest : public ::testing::Test {
  protected:
@@ -44,57 +52,92 @@ class CalcPrefTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CalcPrefTest, EverySettingLoadsAndStoresUnchanged) {
-  ASSERT_FALSE(InstalledFont(true).empty());
-  for (const TKelCalcSettings& prefs : {TKelCalcSettings{}, EveryEditedSettingChanged()}) {
+  // One control for a setting: two would load alike and store over each other unseen.
+  const TCalcPrefForm dialog;
+  const std::vector<TKelSettingField> edited = dialog.EditedSettings();
+  for (const TKelSettingRow& r : KelSettingsCatalogue())
+    EXPECT_LE(std::count(edited.begin(), edited.end(), r.Field), 1) << r.Key;
+
+  // Fonts the box lists of its own, besides the names only the settings know.
+  TKelCalcSettings installedFonts;
+  installedFonts.DispFont = installedFonts.PrinterFont = InstalledFont(true);
+  installedFonts.PaperFont = installedFonts.HintFont = InstalledFont(false);
+  ASSERT_FALSE(installedFonts.DispFont.empty() || installedFonts.PaperFont.empty());
+  for (const TKelCalcSettings& prefs :
+       {TKelCalcSettings{}, EverySettingChanged(), installedFonts}) {
     TCalcPrefForm form;
     form.Load(prefs);
     TKelCalcSettings stored;
     form.Store(stored);
-    EXPECT_EQ(Serialized(stored), Serialized(prefs));
+    // The settings the dialog edits come back; it leaves the others as they were.
+    EXPECT_EQ(Serialized(stored), Serialized(WithEditedSettings(TKelCalcSettings{}, prefs)));
     EXPECT_EQ(stored.ProxyPassword, prefs.ProxyPassword);
   }
   // Accepting without a change gives the record back.
-  TKelCalcSettings prefs = EveryEditedSettingChanged();
+  TKelCalcSettings prefs = EverySettingChanged();
   EXPECT_TRUE(Edit(prefs, [](TCalcPrefForm& f) {
     f.OKBtn->click();
     return f.result();
   }));
-  EXPECT_EQ(Serialized(prefs), Serialized(EveryEditedSettingChanged()));
+  EXPECT_EQ(Serialized(prefs), Serialized(EverySettingChanged()));
 }
 
-TEST_F(CalcPrefTest, FactoryThenAcceptGivesTheDefaults) {
-  TKelCalcSettings prefs = EveryEditedSettingChanged();
+TEST_F(CalcPrefTest, FactoryThenAcceptGivesTheSchemeAndKeepsTheRest) {
+  const TKelCalcSettings changed = EverySettingChanged();
+  TKelCalcSettings prefs = changed;
   EXPECT_TRUE(Edit(prefs, [](TCalcPrefForm& f) {
     f.DefaultsBtn->click();
     QTest::keyClick(f.PaperPage->PaperHeight, Qt::Key_Return);  // Enter accepts
     return f.result();
   }));
-  TKelCalcSettings expected;
-  expected.PrinterFont = "Arial";
-  expected.PrefixFunctions = true;
-  // What the scheme leaves alone.
-  const TKelCalcSettings changed = EveryEditedSettingChanged();
-  expected.StartDisplay = changed.StartDisplay;
-  expected.OperatorsSameLine = changed.OperatorsSameLine;
-  expected.UpdateCheck = changed.UpdateCheck;
-  expected.UseProxy = changed.UseProxy;
-  expected.ProxyName = changed.ProxyName;
-  expected.ProxyUser = changed.ProxyUser;
-  expected.ProxyPort = changed.ProxyPort;
+  TKelCalcSettings expected = changed;
+  FactoryScheme().ApplyTo(expected);
   EXPECT_EQ(Serialized(prefs), Serialized(expected));
   EXPECT_EQ(prefs.ProxyPassword, changed.ProxyPassword);
   EXPECT_EQ(KelUICtrl().Colours(), TKelEditColours{});
 }
 
+// What the two schemes give, against the catalogue's defaults and the dialog's controls.
+TEST_F(CalcPrefTest, TheSchemesSetWhatTheyShouldAndLeaveTheRest) {
+  // Factory is the defaults, but for the printer font and NOT as a prefix function.
+  TKelCalcSettings factory;
+  FactoryScheme().ApplyTo(factory);
+  TKelCalcSettings expected;
+  expected.PrinterFont = "Arial";
+  expected.PrefixFunctions = true;
+  EXPECT_EQ(Serialized(factory), Serialized(expected));
+  // Neither touches the update check, the proxy or the start-up lines; Plain leaves the
+  // browser setting too.
+  const auto row = [](const char* key) {
+    for (const TKelSettingRow& r : KelSettingsCatalogue())
+      if (std::string(r.Key) == key) return r;
+    ADD_FAILURE() << key;
+    return TKelSettingRow{};
+  };
+  for (const char* key : {"Update Check", "UseProxy", "Proxy Name", "Proxy User", "Proxy Password",
+                          "Proxy Port", "Start Display"}) {
+    EXPECT_FALSE(FactoryScheme().Sets(row(key).Field)) << key;
+    EXPECT_FALSE(PlainScheme().Sets(row(key).Field)) << key;
+  }
+  EXPECT_FALSE(PlainScheme().Sets(row("Browser Default").Field));
+  // A scheme fills in the dialog: it sets nothing the dialog does not show.
+  const TCalcPrefForm form;
+  for (const TKelSettingRow& r : KelSettingsCatalogue()) {
+    if (FactoryScheme().Sets(r.Field) || PlainScheme().Sets(r.Field)) {
+      EXPECT_TRUE(form.Edits(r.Field)) << r.Key;
+    }
+  }
+}
+
 TEST_F(CalcPrefTest, PlainThenCancelRestoresTheColoursAndChangesNothing) {
   const TKelEditColours before{clLime, clFuchsia, true, true};
   KelUICtrl().SetColours(before);
-  TKelCalcSettings prefs = EveryEditedSettingChanged();
+  TKelCalcSettings prefs = EverySettingChanged();
   prefs.FocusColour = before.FocusColour;
   prefs.HotColour = before.HotColour;
   prefs.ShowFocus = prefs.HotTracking = true;
   const std::string original = Serialized(prefs);
-  EXPECT_FALSE(Edit(prefs, [](TCalcPrefForm& f) {
+  EXPECT_FALSE(Edit(prefs, [startup = prefs.StartDisplay](TCalcPrefForm& f) {
     f.show();
     EXPECT_FALSE(f.styleSheet().isEmpty());
     f.PlainBtn->click();
@@ -109,7 +152,7 @@ TEST_F(CalcPrefTest, PlainThenCancelRestoresTheColoursAndChangesNothing) {
     EXPECT_EQ(f.ToolTipsPage->HintFontCCB->SelectColor(), clCaptionText);
     // Neither the browser setting nor the proxy nor the start-up lines.
     EXPECT_FALSE(f.UpdatesPage->UseBrowserCB->isChecked());
-    EXPECT_EQ(f.PaperPage->StartupBits(), 5);
+    EXPECT_EQ(f.PaperPage->StartupBits(), startup);
     QTest::keyClick(f.PaperPage->MarginTop, Qt::Key_L, Qt::AltModifier);  // no Clear here
     EXPECT_EQ(f.result(), 0);
     QTest::keyClick(f.PaperPage->MarginTop, Qt::Key_Escape);

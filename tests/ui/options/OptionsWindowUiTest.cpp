@@ -65,27 +65,15 @@ TEST_F(OptionsWindowTest, TheOptionsButtonAndF10OpenTheDialog) {
 }
 
 TEST_F(OptionsWindowTest, FactoryThenAcceptGivesTheDefaultsButPrinterFontAndPrefix) {
-  ChangePrefs(ChangeEveryEditedSetting);
+  ChangePrefs([](TKelCalcSettings& p) { p = EverySettingChanged(); });
   const TKelCalcSettings before = form->CurrentPrefs();
   Options([](TCalcPrefForm& f) {
     f.DefaultsBtn->click();
     return Accept(f);
   });
-  // The defaults, with what the scheme does not touch kept as it was.
-  TKelCalcSettings expected;
-  expected.Initial = before.Initial;
-  expected.Memory = before.Memory;
-  expected.LeftPosition = before.LeftPosition;
-  expected.TopPosition = before.TopPosition;
-  expected.StartDisplay = before.StartDisplay;
-  expected.UpdateCheck = before.UpdateCheck;
-  expected.UseProxy = before.UseProxy;
-  expected.ProxyName = before.ProxyName;
-  expected.ProxyUser = before.ProxyUser;
-  expected.ProxyPort = before.ProxyPort;
-  expected.OperatorsSameLine = before.OperatorsSameLine;
-  expected.PrinterFont = "Arial";
-  expected.PrefixFunctions = true;
+  // The scheme's settings, with everything it does not touch kept as it was.
+  TKelCalcSettings expected = before;
+  FactoryScheme().ApplyTo(expected);
   EXPECT_EQ(Serialized(form->CurrentPrefs()), Serialized(expected));
   EXPECT_EQ(form->CurrentPrefs().ProxyPassword, before.ProxyPassword);
   EXPECT_TRUE(form->PaperVisible());
@@ -216,8 +204,7 @@ TEST(OptionsRestartTest, EverySettingChangedInTheDialogSurvivesARestart) {
   TKelCalcDM dm(src);
   SetMessageHook([](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
   auto form = std::make_unique<TKelCalcForm>();
-  TKelCalcSettings changed = form->CurrentPrefs();
-  ChangeEveryEditedSetting(changed);
+  const TKelCalcSettings changed = WithEditedSettings(form->CurrentPrefs(), EverySettingChanged());
   TCalcPrefForm::RunHook = [&](TCalcPrefForm& f) {
     f.Load(changed);  // every control set to the changed values
     f.OKBtn->click();

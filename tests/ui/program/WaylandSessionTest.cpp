@@ -155,13 +155,18 @@ TEST(WaylandSessionTest, TheCompositorsKeysAndAValueCopiedInOneWindowPastedInAno
   // which sends them to the Wayland window that has the keyboard.
   QProcessEnvironment x;
   x.insert(QStringLiteral("DISPLAY"), weston.XDisplay());
-  for (const QStringList& args :
-       {QStringList{"mousemove", "640", "512"}, QStringList{"type", "--delay", "30", "2A+1="}}) {
-    QProcess xdotool;
-    xdotool.setProcessEnvironment(x);
-    xdotool.start(QStringLiteral("xdotool"), args);
-    EXPECT_TRUE(xdotool.waitForFinished(30000));
-  }
+  const auto xdotool = [&x](const QStringList& args) {
+    QProcess run;
+    run.setProcessEnvironment(x);
+    run.start(QStringLiteral("xdotool"), args);
+    EXPECT_TRUE(run.waitForFinished(30000));
+  };
+  xdotool({"mousemove", "640", "512"});
+  // Typed only once the window has the keyboard, or a loaded machine loses the first keys.
+  EXPECT_TRUE(WaitUntil([&] {
+    return target->Ask(QStringLiteral("active"), QStringLiteral("active ")) == QLatin1String("1");
+  }));
+  xdotool({"type", "--delay", "30", "2A+1="});
   QString display;
   WaitUntil([&] {
     display = target->Ask(QStringLiteral("display"), QStringLiteral("display "));

@@ -65,8 +65,8 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, FirstExitWritesEveryKeyInOrder) {
   Start().reset();
   EXPECT_TRUE(errors.isEmpty());
-  EXPECT_EQ(
-      ReadAll(File()),
+  // The keys every file has had, byte for byte; a key added later follows them.
+  const QByteArray known =
       "[Properties]\r\nInitial=0\r\nUse Memory=1\r\nPaper Visible=1\r\nMemory=0\r\n"
       "XP Buttons=1\r\nSunken Font=1\r\nValueDisplayColour=cl3DLight\r\n"
       "ValueDisplayFontColour=clWindowText\r\nMemoryDisplayColour=cl3DLight\r\n"
@@ -88,7 +88,16 @@ TEST_F(SettingsTest, FirstExitWritesEveryKeyInOrder) {
       "Last Update=18991230\r\nBrowser Default=1\r\nUseProxy=0\r\nProxy Name=\r\n"
       "Proxy User=\r\nProxy Password=\r\nProxy Port=8080\r\nShift Bits=1\r\n"
       "Operators Same Line=0\r\n"
-      "Bits Visible=0\r\n");
+      "Bits Visible=0\r\n";
+  const QByteArray file = ReadAll(File());
+  ASSERT_EQ(file.left(known.size()), known);
+  QByteArray later;
+  for (const TKelSettingRow& row : KelSettingsCatalogue())
+    if (!known.contains("\n" + QByteArray(row.Key) + "=")) {
+      const QByteArray section = QByteArray::fromStdString(Serialized(row, StartDefaults()));
+      later += section.mid(section.indexOf('\n') + 1);  // its line, without the header
+    }
+  EXPECT_EQ(file.mid(known.size()), later);
 }
 
 TEST_F(SettingsTest, FirstRunOnASmallScreenHidesThePaper) {
@@ -159,6 +168,22 @@ TEST_F(SettingsTest, ValuesThatDependOnOthersOrAreOutOfRange) {
   EXPECT_TRUE(errors.isEmpty());
 }
 
+// A value the program only passes through is written back as long as it came; the values it
+// reads as settings are cut at the store's length (see the 10 MB line below).
+TEST_F(SettingsTest, ALongUpdateUrlIsWrittenBackWhole) {
+  for (const int length :
+       {TKelIniStore::MaxValueLength, TKelIniStore::MaxValueLength + 1, 100000}) {
+    SCOPED_TRACE(length);
+    const QByteArray url = "http://example.org/" + QByteArray(length - 19, 'u');
+    const QByteArray line = "Update URL=" + url + "\r\n";
+    auto form = StartWith("Initial=0\r\n" + line);
+    EXPECT_EQ(form->CurrentPrefs().UpdateURL, url.toStdString());
+    form.reset();
+    EXPECT_TRUE(ReadAll(File()).contains("Initial=0\r\n" + line));
+  }
+  EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(SettingsTest, HistoryListStopsAtTheGap) {
   WriteAll(File(),
            "[KelCalcForm.MRUList]\r\nH0=H: 00FF\r\nH1=D: 12\r\nH3=B: 1\r\n[Properties]\r\n");
@@ -171,31 +196,13 @@ TEST_F(SettingsTest, HistoryListStopsAtTheGap) {
 }
 
 TEST_F(SettingsTest, EverySettingSurvivesARestart) {
-  WriteAll(File(),
-           "; hand-made\r\n[Other]\r\nX=1\r\n[Properties]\r\nA Future Key=kept\r\n"
-           "Proxy Password=kept too\r\n");
+  WriteAll(File(), "; hand-made\r\n[Other]\r\nX=1\r\n[Properties]\r\nA Future Key=kept\r\n");
   auto form = Start();
-  TKelCalcSettings p = form->CurrentPrefs();
-  p.UseMemory = false;
-  p.SunkenFont = false;
-  p.HotColour = KelColors::Rgb(1, 2, 3);
-  p.Button3FontColour = KelColors::clMenuBar;
-  p.DispFont = "Liberation Mono";
+  TKelCalcSettings p = EverySettingChanged();
+  // And some edges: the end of a range, a number below zero, a system colour.
   p.PaperLines = 0;
   p.HintShortPause = -7;
-  p.LastUpdate = "20240305";
-  p.ProxyName = "proxy.example";
-  p.ProxyPort = 3128;
-  p.ShiftBits = 17;
-  p.PaperVisible = false;
-  p.LeftPosition = 123;
-  p.TopPosition = 45;
-  p.Memory = -42;
-  p.Precedence = false;
-  p.MemoryPaper = true;
-  p.BaseDisplay = bdOct;
-  p.BitSize = eb16Bits;
-  p.Spacing = psWord;
+  p.Button3FontColour = KelColors::clMenuBar;
   form->ApplyPrefs(p);
   SetMRUEntries(*form, {"O: 17", "H: 2A"});
   TKelCalcSettings expected = p;
@@ -203,46 +210,31 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
   const QByteArray firstExit = ReadAll(File());
 
   form = Start();
+  ASSERT_FALSE(p.UseMemory);
   expected.Memory = 0;  // not loaded: "Use Memory" is off
   EXPECT_EQ(Serialized(form->CurrentPrefs()), Serialized(expected));
-  EXPECT_FALSE(form->PaperVisible());
-  EXPECT_EQ(form->pos(), QPoint(123, 45));
-  EXPECT_EQ(form->Controls().BitSpin->value(), 17);
-  EXPECT_EQ(form->Engine().GetBaseDisplay(), bdOct);
-  EXPECT_EQ(form->Engine().GetBitSize(), eb16Bits);
-  EXPECT_EQ(form->Controls().SpacingCombo->currentIndex(), int(psWord));
-  EXPECT_FALSE(form->Engine().GetPrecedence());
+  EXPECT_EQ(form->PaperVisible(), p.PaperVisible);
+  EXPECT_EQ(form->pos(), QPoint(p.LeftPosition, p.TopPosition));
+  EXPECT_EQ(form->Controls().BitSpin->value(), p.ShiftBits);
+  EXPECT_EQ(form->Engine().GetBaseDisplay(), p.BaseDisplay);
+  EXPECT_EQ(form->Engine().GetBitSize(), p.BitSize);
+  EXPECT_EQ(form->Controls().SpacingCombo->currentIndex(), p.Spacing);
+  EXPECT_EQ(form->Engine().GetPrecedence(), p.Precedence);
   EXPECT_EQ(MRUEntries(*form), QStringList({"O: 17", "H: 2A"}));
-  form->Engine().SetMemory(-42);  // as it was at the first exit
+  form->Engine().SetMemory(p.Memory);  // as it was at the first exit
   form.reset();
   EXPECT_EQ(ReadAll(File()), firstExit);
-  // The password an older version left there is blanked where it stands.
+  // What this version does not know stays where it stands.
   EXPECT_TRUE(
       firstExit.startsWith("; hand-made\r\n[Other]\r\nX=1\r\n[Properties]\r\n"
-                           "A Future Key=kept\r\nProxy Password=\r\n"));
+                           "A Future Key=kept\r\nInitial=0\r\n"));
   EXPECT_TRUE(errors.isEmpty());
 }
 
 // Start-up, exit and the options dialog all go through the same pair: applying a record and
 // reading the running window's settings back gives the record again.
 TEST_F(SettingsTest, ApplyingARecordAndReadingItBackGivesTheSameRecord) {
-  // Every setting the dialog edits, and those that live in the engine or the window.
-  TKelCalcSettings changed = StartDefaults();
-  ChangeEveryEditedSetting(changed);
-  changed.Memory = -42;
-  changed.LeftPosition = 11;
-  changed.TopPosition = 22;
-  changed.HexBitSize = 1;
-  changed.OctBitSize = 2;
-  changed.BinBitSize = 0;
-  changed.BitSize = eb16Bits;
-  changed.BaseDisplay = bdOct;
-  changed.Spacing = psByte;
-  changed.SizeChange = pscExtend;
-  changed.LastUpdate = "20240305";
-  changed.ShiftBits = 7;
-  changed.BitsVisible = true;
-  for (const TKelCalcSettings& record : {StartDefaults(), changed}) {
+  for (const TKelCalcSettings& record : {StartDefaults(), EverySettingChanged()}) {
     auto form = Start();
     form->ApplyPrefs(record);
     const TKelCalcSettings back = form->CurrentPrefs();

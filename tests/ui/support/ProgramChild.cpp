@@ -70,6 +70,8 @@ void Run(TKelCalcForm& form, const QString& line) {
   } else if (command == QLatin1String("move")) {
     form.move(rest.section(QLatin1Char(' '), 0, 0).toInt(),
               rest.section(QLatin1Char(' '), 1, 1).toInt());
+  } else if (command == QLatin1String("active")) {
+    return Say(QStringLiteral("active %1").arg(form.isActiveWindow() ? 1 : 0));
   } else if (command == QLatin1String("pos")) {
     return Say(QStringLiteral("pos %1 %2").arg(form.pos().x()).arg(form.pos().y()));
   } else if (command == QLatin1String("copy")) {
@@ -81,7 +83,7 @@ void Run(TKelCalcForm& form, const QString& line) {
   } else if (command == QLatin1String("dialog")) {
     // Opened from the event loop, as a click opens it, so that this answer is not held up.
     QTimer::singleShot(0, &form, [&form, rest] {
-      if (rest == QLatin1String("options")) form.Options1Click();
+      if (rest == QLatin1String("options")) form.OptionsBtnClick();
       if (rest == QLatin1String("expression")) form.ExpressionBtnClick();
     });
     return SayWhenModal();

@@ -82,13 +82,17 @@ TEST_F(SecretStoreTest, AScrambledPasswordMovesFromTheFileIntoTheStore) {
     file.close();
 
     // A start: the file is read and the password handed to the store, as applying the
-    // settings does; an exit: written back.
+    // settings does; an exit: the password taken from its keeper, the file written back.
     TKelCalcSettings prefs;
     ASSERT_TRUE(dm.RegCtrl().Load());
     ReadKelSettings(dm.RegCtrl(), prefs);
     ASSERT_EQ(prefs.ProxyPassword, "Secret-42");
     dm.SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
     EXPECT_EQ(dm.ProxyPassword().toStdString(), "Secret-42");
+    // Once the store holds it, the file's copy goes.
+    ASSERT_TRUE(dm.ProxySecret().WaitForWrites(10000));
+    TakeProxyPassword(prefs, dm.ProxySecret());
+    EXPECT_EQ(prefs.FileProxyPassword, "");
     WriteKelSettings(dm.RegCtrl(), prefs);
     ASSERT_TRUE(dm.RegCtrl().Save());
     // The data module waits for the store on its way out.

@@ -31,13 +31,13 @@ TEST(UpdateSettingsTest, UpdateUrlIsWrittenBackOnlyWhenItWasThere) {
 
   const TKelCalcSettings other = Read("Update URL=http://127.0.0.1:8000/v.txt\r\n");
   EXPECT_EQ(other.UpdateURL, "http://127.0.0.1:8000/v.txt");
-  EXPECT_TRUE(Written(other).endsWith("Update URL=http://127.0.0.1:8000/v.txt\r\n"));
+  EXPECT_TRUE(Written(other).contains("\r\nUpdate URL=http://127.0.0.1:8000/v.txt\r\n"));
   EXPECT_EQ(UpdateRequestFor(other).Url, QUrl("http://127.0.0.1:8000/v.txt"));
 
   // Present but empty: kept as it is, and the built-in address is used.
   const TKelCalcSettings empty = Read("Update URL=\r\n");
   EXPECT_EQ(empty.UpdateURL, "");
-  EXPECT_TRUE(Written(empty).endsWith("Update URL=\r\n"));
+  EXPECT_TRUE(Written(empty).contains("\r\nUpdate URL=\r\n"));
   EXPECT_EQ(UpdateRequestFor(empty).Url, DefaultUpdateUrl());
 }
 

@@ -38,16 +38,21 @@ class UpdateWindowTest : public ::testing::Test {
   std::vector<TMessage> messages;
 
   void SetUp() override {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
-    dm = std::make_unique<TKelCalcDM>(src);
+    NewDataModule();
     SetMessageHook([this](const QString& t, const QString& m) { messages.push_back({t, m}); });
     TVersionCheckForm::RunHook = [this](TVersionCheckForm& f) {
       notices.push_back({f.WebSiteVersion->text(), f.VersionCheckLbl->text()});
       return int(QDialog::Rejected);
     };
+  }
+  // As at the start of a run.
+  void NewDataModule() {
+    TKelConfigSources src;
+    src.ProgramFolder = dir.path();
+    src.AppDataFolder = dir.path();
+    src.LoginName = "user1";
+    dm.reset();
+    dm = std::make_unique<TKelCalcDM>(src);
   }
   void TearDown() override {
     form.reset();
@@ -165,18 +170,47 @@ TEST_F(UpdateWindowTest, TheWeeklyCheckSaysNothingUnlessANewerVersionIsThere) {
   }
 }
 
-TEST_F(UpdateWindowTest, APasswordFromAnOlderFileIsKeptInMemoryAndNeverWrittenBack) {
+// Without a secret store (as in every ui test) the password an older version left scrambled
+// in the file is used, and its line stays there as it was, so the next run has it too, until
+// a store takes it. A password changed or emptied in the session is never written there.
+TEST_F(UpdateWindowTest, APasswordFromAnOlderFileStaysThereUntilAStoreTakesIt) {
+  // Written in the one-byte code page, as older versions did: no UTF-8 writer makes these.
   const QByteArray scrambled =
-      QByteArray::fromStdString(XorWithKeyText("Secret-42", ProxyScrambleKey()));
-  Start("Update Check=0\r\nProxy User=me\r\nProxy Password=" + scrambled + "\r\n");
-  EXPECT_FALSE(dm->ProxySecret().Asked());  // no store read at start
-  EXPECT_EQ(dm->ProxySecret().Password().toStdString(), "Secret-42");
-  EXPECT_EQ(form->CurrentPrefs().ProxyPassword, "Secret-42");
-  form.reset();
-  EXPECT_EQ(Key("Proxy Password"), "");
-  EXPECT_EQ(Key("Proxy User"), "me");
-  // Without a secret store (as in every ui test) it lasts this session only.
-  EXPECT_FALSE(dm->SecretStoreAnswered());
+      QByteArray::fromStdString(XorWithKeyText("J\xfcrgen-42", ProxyScrambleKey()));
+  const auto fileValue = [this] {
+    TKelIniStore ini(dm->ConfigFile());
+    ini.Load();
+    return ini.RawValue("Properties", "Proxy Password").value_or("<absent>");
+  };
+  const struct {
+    const char* name;
+    std::optional<std::string> changedTo;
+    QByteArray afterExit;
+  } cases[] = {
+      {"used as it was", std::nullopt, scrambled},
+      {"changed", "n3w", ""},
+      {"emptied", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("Update Check=0\r\nProxy User=me\r\nProxy Password=" + scrambled + "\r\n");
+    EXPECT_FALSE(dm->ProxySecret().Asked());  // no store read at start
+    EXPECT_EQ(form->CurrentPrefs().ProxyPassword, "J\u00fcrgen-42");
+    if (c.changedTo)
+      ChangePrefs(*form, [&](TKelCalcSettings& p) { p.ProxyPassword = *c.changedTo; });
+    form.reset();
+    EXPECT_EQ(fileValue(), c.afterExit);
+    EXPECT_EQ(Key("Proxy User"), "me");
+    EXPECT_FALSE(dm->SecretStoreAnswered());
+    if (!c.changedTo) {
+      NewDataModule();  // the next run
+      form = std::make_unique<TKelCalcForm>();
+      EXPECT_EQ(form->CurrentPrefs().ProxyPassword, "J\u00fcrgen-42");
+      form.reset();
+      EXPECT_EQ(fileValue(), scrambled);
+    }
+    NewDataModule();
+  }
 }
 
 TEST_F(UpdateWindowTest, AVersionFileThatIsAPipeLeavesTheWindowAnswering) {

@@ -1,0 +1,58 @@
+#include "core/text/KelKitDigits.h"
+
+#include <charconv>
+
+#include "core/engine/KelKitWordMath.h"
+#include "core/text/KelKitConvert.h"
+
+int BitsPerDigit(TKelBaseDisplay Base) {
+  switch (Base) {
+    case bdBin:
+      return 1;
+    case bdOct:
+      return 3;
+    case bdHex:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int WordDigitCount(TKelBaseDisplay Base, TKelBitSize Size) {
+  const int perDigit = BitsPerDigit(Base);
+  return perDigit == 0 ? 0 : (WordBits(Size) + perDigit - 1) / perDigit;
+}
+
+std::string DigitsOf(uint64_t Value, TKelBaseDisplay Base, int MinDigits) {
+  const int radix = Base == bdBin ? 2 : Base == bdOct ? 8 : Base == bdHex ? 16 : 10;
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, Value, radix).ptr;
+  std::string text(buffer, end);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return PadLeftTo(text, '0', MinDigits);
+}
+
+std::string WordDigits(int64_t V, TKelBaseDisplay Base, TKelBitSize Size) {
+  return DigitsOf(WordPattern(V, Size), Base, WordDigitCount(Base, Size));
+}
+
+int DigitGroupSize(TKelBaseDisplay Base, TKelProgSpacing Spacing) {
+  const int bytes = Spacing == psByte ? 1 : Spacing == psWord ? 2 : Spacing == psDWord ? 4 : 0;
+  // Per byte of the spacing: two hex digits, eight binary ones, three octal ones.
+  switch (Base) {
+    case bdBin:
+      return 8 * bytes;
+    case bdHex:
+      return 2 * bytes;
+    case bdOct:
+      return 3 * bytes;
+    default:
+      return 0;
+  }
+}
+
+std::string GroupedDigits(std::string Digits, int GroupSize) {
+  if (GroupSize <= 0) return Digits;
+  return GroupFromRight(Digits, GroupSize, " ");
+}

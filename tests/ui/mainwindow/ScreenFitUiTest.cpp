@@ -1,0 +1,106 @@
+// Every window and dialog fits on a 1600 by 1200 screen at scales 1, 1.5 and 2. The toolkit
+// takes its scale once, when it starts, so each scale is this program again, as a child with
+// the scale and the screen set: its WindowsFitTheirScreen case does the checking.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/UiTestSupport.h"
+#include "ui/dialogs/About.h"
+#include "ui/dialogs/EqnEdit.h"
+#include "ui/help/KelHelp.h"
+#include "ui/help/KelHelpViewer.h"
+#include "ui/options/CalcPref.h"
+#include "ui/papertrail/PaperComments.h"
+#include "ui/update/VersionCheck.h"
+
+namespace {
+
+constexpr char kChildVariable[] = "KEL_SCREEN_FIT_CHILD";
+
+class ScreenFitTest : public TKelFormTest {
+ protected:
+  void SetUp() override {
+    if (!qEnvironmentVariableIsSet(kChildVariable))
+      GTEST_SKIP() << "runs as a child of ScreenFitScales";
+    TKelFormTest::SetUp();
+    InstallHelpKey();
+  }
+  void TearDown() override {
+    if (!qEnvironmentVariableIsSet(kChildVariable)) return;
+    CloseHelpViewer();
+    TKelFormTest::TearDown();
+  }
+  // Shown as the program shows it, then wholly on its screen, frame and all.
+  void ExpectOnScreen(QWidget& w, const char* what) {
+    if (!w.isVisible()) w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << what;
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w.frameGeometry()))
+        << what << ": " << w.frameGeometry().width() << "x" << w.frameGeometry().height() << "+"
+        << w.frameGeometry().x() << "+" << w.frameGeometry().y() << " on " << screen.width() << "x"
+        << screen.height();
+  }
+};
+
+}  // namespace
+
+TEST_F(ScreenFitTest, WindowsFitTheirScreen) {
+  ExpectOnScreen(*form, "calculator");
+  form->BitsBtnClick();
+  ExpectOnScreen(*form, "calculator with the bits panel");
+  {
+    TCalcPrefForm options(form.get());
+    options.Load(form->CurrentPrefs());
+    ExpectOnScreen(options, "options");
+  }
+  ShowHelpTopic(100050);
+  ExpectOnScreen(*HelpViewer(), "help");
+  {
+    TAboutForm about(form.get());
+    ExpectOnScreen(about, "about");
+  }
+  {
+    TEqnEditForm eqn(form.get());
+    ExpectOnScreen(eqn, "expression");
+  }
+  {
+    TPaperCommentsForm comments(form.get());
+    ExpectOnScreen(comments, "comments");
+  }
+  {
+    TVersionCheckForm notice(form.get());
+    ExpectOnScreen(notice, "version notice");
+  }
+}
+
+TEST(ScreenFitScales, EveryWindowFitsAt1And1Point5And2) {
+  if (qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "the child";
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("screen.json"));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  for (const char* scale : {"1", "1.5", "2"}) {
+    SCOPED_TRACE(scale);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ScreenFitTest.*")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString said = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("[  PASSED  ] 1 test"))) << said.toStdString();
+  }
+}
