@@ -298,31 +298,6 @@ void TKelCalcForm::CreateControls() {
   onCombo(c.SpacingCombo, &TKelCalcForm::SpacingComboChange);
   onCombo(c.SizeChangeCombo, &TKelCalcForm::SizeChangeComboChange);
 
-  // The history list and the information menu.
-  c.HistoryPM = new QMenu(this);
-  c.HistoryPM->setObjectName(QStringLiteral("HistoryPM"));
-  c.HistoryPM->setToolTipsVisible(true);
-
-  c.InfoPM = new QMenu(this);
-  c.InfoPM->setObjectName(QStringLiteral("InfoPM"));
-  c.InfoPM->setProperty("helpContext", 1040);
-  auto item = [this](const char* name, const char* caption, int topic,
-                     void (TKelCalcForm::*handler)()) {
-    QAction* a = fControls.InfoPM->addAction(QString::fromUtf8(caption));
-    a->setObjectName(QLatin1String(name));
-    if (topic) a->setProperty("helpContext", topic);
-    if (handler)
-      connect(a, &QAction::triggered, this,
-              [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    return a;
-  };
-  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
-  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
-  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
-  item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
-  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
-  item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
-
   // The caption font before the settings name one.
   for (QToolButton* b : c.MainPanel->findChildren<QToolButton*>()) {
     QFont f = b->font();
@@ -390,6 +365,42 @@ void TKelCalcForm::LayoutMainPanel(int displayHeight) {
     if (w->geometry() != r) w->setGeometry(r);
   }
   fMainHeight = kMainPanelHeight + 2 * grow;
+}
+
+// The history list and the information menu, with the bits panel's item.
+void TKelCalcForm::CreateMenus() {
+  TKelCalcControls& c = fControls;
+  if (c.InfoPM) return;
+  c.HistoryPM = new QMenu(this);
+  c.HistoryPM->setObjectName(QStringLiteral("HistoryPM"));
+  c.HistoryPM->setToolTipsVisible(true);
+
+  c.InfoPM = new QMenu(this);
+  c.InfoPM->setObjectName(QStringLiteral("InfoPM"));
+  c.InfoPM->setProperty("helpContext", 1040);
+  auto item = [this](const char* name, const char* caption, int topic,
+                     void (TKelCalcForm::*handler)()) {
+    QAction* a = fControls.InfoPM->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(name));
+    if (topic) a->setProperty("helpContext", topic);
+    if (handler)
+      connect(a, &QAction::triggered, this,
+              [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    return a;
+  };
+  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
+  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
+  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
+  item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
+  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
+  item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
+  CreateBitsItem();
+}
+
+const TKelCalcControls& TKelCalcForm::Controls() const {
+  // Whoever asks for the controls may want the menus.
+  const_cast<TKelCalcForm*>(this)->CreateMenus();
+  return fControls;
 }
 
 // ---- keys -----------------------------------------------------------------------------------
@@ -607,6 +618,7 @@ void TKelCalcForm::PasteBtnClick() {
 // ---- history list ---------------------------------------------------------------------------
 
 void TKelCalcForm::HistoryDropDown() {
+  CreateMenus();
   QMenu* menu = fControls.HistoryPM;
   menu->clear();
   const std::vector<std::string>& entries = fMRU.Entries();
@@ -647,6 +659,7 @@ void TKelCalcForm::MRUClearList() {
 // ---- information menu -----------------------------------------------------------------------
 
 void TKelCalcForm::InfoDropDown() {
+  CreateMenus();
   QToolButton* b = Key(TKelKey::About);
   fControls.InfoPM->popup(b->mapToGlobal(QPoint(0, b->height())));
 }
