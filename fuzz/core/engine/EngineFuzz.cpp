@@ -57,6 +57,8 @@ enum TOtherStep {
   kBase2,
   kBitSize2,
   kPaperLine,
+  kUnsigned,
+  kShiftMode,
   kOtherSteps
 };
 
@@ -132,6 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
         case kPaperLine:
           e.PaperLine();
+          break;
+        case kUnsigned:
+          e.SetUnsigned(arg & 1);
+          ++i;
+          break;
+        case kShiftMode:
+          e.SetShiftMode(TKelShiftMode(arg % 4));  // also one past the last
+          ++i;
           break;
         default:
           e.InputDigit(kDigits[arg % 16]);

@@ -85,3 +85,11 @@ void KelSetBaseWord(TKelVextalEngine& Engine, int Base) {
 void KelSetBitsWord(TKelVextalEngine& Engine, int Size) {
   Engine.SetBitSize(static_cast<TKelBitSize>(Size));
 }
+
+void KelSetUnsignedWord(TKelVextalEngine& Engine, int On) {
+  Engine.SetUnsigned(On != 0);
+}
+
+void KelSetShiftWord(TKelVextalEngine& Engine, int Mode) {
+  Engine.SetShiftMode(static_cast<TKelShiftMode>(Mode));
+}

@@ -48,7 +48,7 @@ constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
 // Tokens are single characters: a letter is made by the tokeniser from a word, any other
 // character stands for itself in the text ("+", "(", "\"). Hex digits, blanks and control
 // characters are no tokens; a counted token is followed by a raw count character (1 to 99).
-// Still free: the capital letters A to F and L to Z, and punctuation.
+// Still free: the capital letters A to F, L to P, R to T, V and Z, and punctuation.
 // clang-format off
 #define KEL_OPERATIONS(X)                                                                      \
   /* name          recorded   token history kind    engine call                     words */ \
@@ -127,8 +127,9 @@ constexpr const TKelOpDef& KelOp(TKelEqnOp Op) {
   return kKelOps[static_cast<size_t>(Op)];
 }
 
-// The mode words: what a base or bit size selector's change appends to the expression, and
-// what the replay runs for its token: Set(engine, Value).
+// The mode words: what a base or bit size selector's change appends to the expression (and
+// a change of the reading or of the shift mode), and what the replay runs for its token:
+// Set(engine, Value).
 struct TKelModeWordDef {
   std::string_view Word;  // the tokeniser's word, in small letters
   char Token;
@@ -139,6 +140,8 @@ struct TKelModeWordDef {
 
 void KelSetBaseWord(TKelVextalEngine& Engine, int Base);
 void KelSetBitsWord(TKelVextalEngine& Engine, int Size);
+void KelSetUnsignedWord(TKelVextalEngine& Engine, int On);
+void KelSetShiftWord(TKelVextalEngine& Engine, int Mode);
 
 inline constexpr TKelModeWordDef kKelModeWords[] = {
     {"hex", 'r', " Hex ", KelSetBaseWord, bdHex},
@@ -149,6 +152,11 @@ inline constexpr TKelModeWordDef kKelModeWords[] = {
     {"bits16", 'w', " Bits16 ", KelSetBitsWord, eb16Bits},
     {"bits32", 'x', " Bits32 ", KelSetBitsWord, eb32Bits},
     {"bits64", 'y', " Bits64 ", KelSetBitsWord, eb64Bits},
+    {"unsigned", 'U', " Unsigned ", KelSetUnsignedWord, 1},
+    {"signed", 'Q', " Signed ", KelSetUnsignedWord, 0},
+    {"shrdesigned", 'W', " ShrDesigned ", KelSetShiftWord, smAsDesigned},
+    {"shrlogical", 'X', " ShrLogical ", KelSetShiftWord, smLogical},
+    {"shrarithmetic", 'Y', " ShrArithmetic ", KelSetShiftWord, smArithmetic},
 };
 
 // The row of the mode word that Set(engine, Value) runs; nullptr when there is none.

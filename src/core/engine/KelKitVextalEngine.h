@@ -13,6 +13,7 @@
 
 #include "core/engine/KelKitGlobals.h"
 #include "core/engine/KelKitWordMath.h"
+#include "core/engine/KelKitWordModes.h"
 
 class TKelVextalEngine;
 struct TKelOpDef;
@@ -105,7 +106,8 @@ class TKelVextalEngine {
   void DoWordFunction(const TKelOpDef& Op);
   // Shifts the current number left by Bits, taken between 1 and 64.
   void DoShl(int32_t Bits);
-  // Shifts it right by Bits, 1 to 64 (at 8 and 16 bits the word's top bit fills in).
+  // Shifts it right by Bits, 1 to 64, filling the top as the shift mode says (as designed: at
+  // 8 and 16 bits the word's top bit fills in, at 32 and 64 bits zeros).
   void DoShr(int32_t Bits);
   // Rotates it left by Bits, 1 to 64, modulo the word size.
   void DoRol(int32_t Bits);
@@ -173,6 +175,19 @@ class TKelVextalEngine {
   void SetMemoryHistory(bool Value);
   // Whether the memory keys write the memory line.
   bool GetMemoryHistory();
+  // Reads the word as unsigned, or as signed: the decimal texts and the decimal reading, and
+  // division and mod. The word itself stays, so switching back and forth loses nothing; in
+  // Dec the number shown, or the number being typed, is written again in the new reading.
+  // A change writes "Unsigned" or "Signed" and redraws the memory.
+  void SetUnsigned(bool Value);
+  // Whether the word reads as unsigned.
+  bool GetUnsigned();
+  // What SHR fills the word's top with; only stored.
+  void SetShiftMode(TKelShiftMode Mode);
+  // The current shift mode.
+  TKelShiftMode GetShiftMode();
+  // "As Designed", "Logical" or "Arithmetic".
+  std::string GetShiftModeStr();
 
   // Empties the history lines, not notified: the paper trail keeps its own.
   void ClearHistory();
@@ -232,6 +247,7 @@ class TKelVextalEngine {
   void ShowCurrentForm();
   void SetCurrentValue(int64_t V);
   std::string ValueToText(int64_t V);
+  std::string DecText(int64_t V) const;  // the decimal text of V in the current reading
   void ShowTop();
 
   // Notifications and the error procedure (KelKitVextalEngine.cpp).
@@ -312,6 +328,8 @@ class TKelVextalEngine {
   bool fPrefixFunctions = true;
   bool fPrecedence = true;
   bool fMemoryHistory = false;
+  bool fUnsigned = false;
+  TKelShiftMode fShiftMode = smAsDesigned;
   std::vector<TKelHistoryLine> fHistoryStack;
   int32_t fLastHistoryAccess = -1;
   uint8_t fMaxCharLen = 26;

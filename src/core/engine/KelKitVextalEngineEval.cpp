@@ -10,6 +10,7 @@
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitWordMath.h"
+#include "core/engine/KelKitWordModes.h"
 #include "core/text/KelKitConvert.h"
 
 using namespace KelEngineTexts;
@@ -136,7 +137,8 @@ void TKelVextalEngine::ReduceTop() {
     const char16_t code = fOperatorStack[fOperatorN];
     if (IsBinaryCode(code)) {
       // With a single operand B is 0, so a zero right operand of / and % still raises.
-      const int64_t r = WordOperate(fBitSize, code, ScratchB(), ScratchA());
+      const int64_t r = fUnsigned ? WordOperateUnsigned(fBitSize, code, ScratchB(), ScratchA())
+                                  : WordOperate(fBitSize, code, ScratchB(), ScratchA());
       if (fOperandN == 0) {
         // Without a left operand the result is dropped along with the single operand.
         fOperandN = -1;
@@ -328,7 +330,13 @@ void TKelVextalEngine::DoShl(int32_t Bits) {
   DoShift(KelOp(TKelEqnOp::Shl), WordShl, Bits);
 }
 void TKelVextalEngine::DoShr(int32_t Bits) {
-  DoShift(KelOp(TKelEqnOp::Shr), WordShr, Bits);
+  using TShift = int64_t (*)(TKelBitSize, int64_t, int);
+  static constexpr TShift kShr[kKelShiftModeCount] = {
+      WordShr,
+      [](TKelBitSize Size, int64_t A, int n) { return WordShrMode(Size, A, n, smLogical); },
+      [](TKelBitSize Size, int64_t A, int n) { return WordShrMode(Size, A, n, smArithmetic); },
+  };
+  DoShift(KelOp(TKelEqnOp::Shr), kShr[fShiftMode], Bits);
 }
 void TKelVextalEngine::DoRol(int32_t Bits) {
   DoShift(KelOp(TKelEqnOp::Rol), WordRol, Bits);

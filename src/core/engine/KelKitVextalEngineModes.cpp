@@ -115,7 +115,7 @@ void TKelVextalEngine::ExtendCurrent(TKelBitSize OldSize) {
   SetWordForms(r, fBitSize);
   fValue64 = HexTextToInt64(fValueHex);
   if (typed)
-    fValue = fBaseDisplay == bdDec ? Int64ToDecText(r) : CurrentForm();
+    fValue = fBaseDisplay == bdDec ? DecText(r) : CurrentForm();
   else
     fOperandStack[fOperandN] = r;
 }

@@ -1,6 +1,7 @@
 #include "core/expression/KelEqnRecorder.h"
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 
 namespace {
 
@@ -14,9 +15,12 @@ bool EndsWithDecimalDigit(const std::string& Text) {
 
 }  // namespace
 
-void TKelEqnRecorder::Clear(TKelBitSize Size, TKelBaseDisplay Base) {
+void TKelEqnRecorder::Clear(TKelBitSize Size, TKelBaseDisplay Base, bool Unsigned,
+                            TKelShiftMode Shift) {
   fText = EqnOpeningBitsText(Size);
   AddBaseWord(Base);
+  if (Unsigned) AddUnsignedWord(true);
+  if (Shift != smAsDesigned) AddShiftModeWord(Shift);
 }
 
 void TKelEqnRecorder::AddOp(TKelEqnOp Op, int32_t Bits) {
@@ -31,7 +35,8 @@ void TKelEqnRecorder::AddDigit(char Digit) {
   fText += Digit;
 }
 
-void TKelEqnRecorder::AddValue(int64_t Value, TKelBaseDisplay Base) {
+void TKelEqnRecorder::AddValue(int64_t Value, TKelBaseDisplay Base, bool Unsigned,
+                               TKelBitSize Size) {
   switch (Base) {
     case bdBin:
       fText += HexToBinText(Int64ToHexText(Value));
@@ -43,7 +48,7 @@ void TKelEqnRecorder::AddValue(int64_t Value, TKelBaseDisplay Base) {
       fText += Int64ToHexText(Value);
       break;
     default:
-      fText += Int64ToDecText(Value);
+      fText += Unsigned ? WordUnsignedDecText(Value, Size) : Int64ToDecText(Value);
       break;
   }
 }
@@ -54,6 +59,14 @@ void TKelEqnRecorder::AddBaseWord(TKelBaseDisplay Base) {
 
 void TKelEqnRecorder::AddBitsWord(TKelBitSize Size) {
   fText += EqnBitsText(Size);
+}
+
+void TKelEqnRecorder::AddUnsignedWord(bool Unsigned) {
+  fText += EqnUnsignedText(Unsigned);
+}
+
+void TKelEqnRecorder::AddShiftModeWord(TKelShiftMode Mode) {
+  fText += EqnShiftModeText(Mode);
 }
 
 void TKelEqnRecorder::TrimByClear(std::string_view Thousands, std::string_view Decimal) {

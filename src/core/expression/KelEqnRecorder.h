@@ -16,15 +16,22 @@ class TKelEqnRecorder {
   // The edited text, as the expression dialog gives it back.
   void SetText(std::string Text) { fText = std::move(Text); }
 
-  // A new text: "bits64 " then " Hex ", by the engine's size and base.
-  void Clear(TKelBitSize Size, TKelBaseDisplay Base);
+  // A new text: "bits64 " then " Hex ", by the engine's size and base; then the words of a
+  // reading and a shift mode other than the defaults (" Unsigned ", " ShrLogical "), so that
+  // a replay starts as the calculator does.
+  void Clear(TKelBitSize Size, TKelBaseDisplay Base, bool Unsigned = false,
+             TKelShiftMode Shift = smAsDesigned);
   void AddOp(TKelEqnOp Op, int32_t Bits = 0);  // a shift also records its count and " "
   void AddDigit(char Digit);
   // The value in the base, without blanks: hex or octal digits of the 64-bit pattern, binary
-  // four digits per hex digit, signed decimal.
-  void AddValue(int64_t Value, TKelBaseDisplay Base);
+  // four digits per hex digit, signed decimal; with Unsigned, the word of the size read as
+  // unsigned in decimal, as the display shows it.
+  void AddValue(int64_t Value, TKelBaseDisplay Base, bool Unsigned = false,
+                TKelBitSize Size = eb64Bits);
   void AddBaseWord(TKelBaseDisplay Base);
   void AddBitsWord(TKelBitSize Size);
+  void AddUnsignedWord(bool Unsigned);
+  void AddShiftModeWord(TKelShiftMode Mode);
   // C: the decimal digits and number separators at the end go; the letters A to F stay, as
   // they may end a word.
   void TrimByClear(std::string_view Thousands, std::string_view Decimal);

@@ -127,6 +127,19 @@ TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseD
   return scan;
 }
 
+TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos) {
+  TKelLiteralScan scan;
+  const TDigits d = ScanDigits(Text, Pos, bdDec);
+  const size_t end = d.Any ? SuffixEnd(Text, d.End) : d.End;
+  if (end == d.End) return scan;
+  scan.State = TKelLiteralScan::Refused;
+  if (d.TooLarge || (end < Text.size() && IsWordChar(Text[end]))) return scan;
+  scan.State = TKelLiteralScan::Read;
+  scan.Value = d.Value;
+  scan.End = end;
+  return scan;
+}
+
 int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
   const std::string_view s = WithoutTrailingMark(Text);
   const bool signed_ = !s.empty() && (s[0] == '-' || s[0] == '+');

@@ -534,6 +534,10 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
     line->setToolTip(QString::fromLatin1(kHints[i]));
     caption->setBuddy(line);
     connect(line, &TKelBitsLineLabel::Copied, this, &TKelBitsPanel::LineCopied);
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(line, &QWidget::customContextMenuRequested, this, [this, i, line](const QPoint& pos) {
+      emit LineMenuRequested(TKelBitsLine(i), line->mapToGlobal(pos));
+    });
     fLines[i] = line;
   }
   fGrid = new TKelBitsGrid(this);

@@ -136,6 +136,7 @@ class TKelBitsPanel : public QWidget {
  signals:
   void BitClicked(int64_t newValue);
   void LineCopied(const QString& digits);
+  void LineMenuRequested(TKelBitsLine line, const QPoint& globalPos);  // its context menu
   void HeightChanged(int height);
 
  protected:

@@ -24,6 +24,7 @@
 #include <exception>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 #include "ui/dialogs/About.h"
 #include "ui/help/KelHelp.h"
 #include "ui/mainwindow/KelBitsPanel.h"
@@ -195,6 +196,10 @@ void TKelCalcForm::CreateControls() {
   };
   c.ValueDisplay = makeDisplay("ValueDisplay", 1, QStringLiteral("Current Value"));
   c.MemoryDisplay = makeDisplay("MemoryDisplay", 200, QStringLiteral("Contents of Memory"));
+  c.ValueDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(c.ValueDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    ValueDisplayMenu(fControls.ValueDisplay->mapToGlobal(pos));
+  });
 
   CreateKeys(TKelKeyPanel::Main);
 
@@ -336,6 +341,9 @@ void TKelCalcForm::CreateControls() {
   c.PaperPanel = new TKelPaperPanel(c.CalcPanel);
   c.PaperPanel->setGeometry(0, 0, kClientWidth, 0);
   c.PaperPanel->Base = [this] { return fCalcEngine->GetBaseDisplay(); };
+  c.PaperPanel->Unsigned = [this] { return fCalcEngine->GetUnsigned(); };
+  connect(c.PaperPanel, &TKelPaperPanel::LineMenuRequested, this,
+          [this](int index, const QPoint& globalPos) { PaperLineMenu(index, globalPos); });
   connect(c.PaperPanel, &TKelPaperPanel::ValueTransferred, this, [this](int64_t value) {
     Guarded([&] {
       fCalcEngine->InputValue(value);
@@ -344,6 +352,16 @@ void TKelCalcForm::CreateControls() {
   });
   CreateKeys(TKelKeyPanel::Paper);
   CreateBitsPanel();
+
+  // After the bits panel's item: the word read as unsigned, ticked while it is.
+  fUnsignedItem = c.InfoPM->addAction(QStringLiteral("&Unsigned"));
+  fUnsignedItem->setObjectName(QStringLiteral("UnsignedItem"));
+  fUnsignedItem->setCheckable(true);
+  // Shown beside the item; the key itself is the key map's.
+  fUnsignedItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  fUnsignedItem->setShortcutContext(Qt::WidgetShortcut);
+  connect(fUnsignedItem, &QAction::triggered, this,
+          [this] { Guarded([this] { UnsignedItemClick(); }); });
 
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
@@ -532,6 +550,25 @@ void TKelCalcForm::SizeChangeComboChange() {
   fCalcEngine->SetSizeChange(TKelProgSizeChange(fControls.SizeChangeCombo->currentIndex()));
 }
 
+// ---- the reading and the shift mode ---------------------------------------------------------
+
+void TKelCalcForm::UnsignedItemClick() {
+  SetUnsignedReading(!fCalcEngine->GetUnsigned());
+}
+
+void TKelCalcForm::SetUnsignedReading(bool on) {
+  if (fUnsignedItem) fUnsignedItem->setChecked(on);
+  if (fCalcEngine->GetUnsigned() == on) return;
+  fCalcEngine->SetUnsigned(on);
+  fEqn.AddUnsignedWord(on);
+}
+
+void TKelCalcForm::SetShiftMode(TKelShiftMode mode) {
+  if (fCalcEngine->GetShiftMode() == mode) return;
+  fCalcEngine->SetShiftMode(mode);
+  fEqn.AddShiftModeWord(fCalcEngine->GetShiftMode());
+}
+
 void TKelCalcForm::ShowEngineModes() {
   const TKelCalcControls& c = fControls;
   const QSignalBlocker b1(c.BaseCombo), b2(c.BitsCombo), b3(c.SpacingCombo), b4(c.SizeChangeCombo);
@@ -598,7 +635,8 @@ void TKelCalcForm::PasteBtnClick() {
   const QString text = clipboard->text();
   if (text.isEmpty()) return;
   // Converting first: a text the base rejects enters, records and adds nothing.
-  const int64_t value = TextToValue(text.toStdString(), fCalcEngine->GetBaseDisplay());
+  const int64_t value = PastedTextToValue(text.toStdString(), fCalcEngine->GetBaseDisplay(),
+                                          fCalcEngine->GetUnsigned());
   AddLB(QStringLiteral("Paste from Clipboard"));
   fCalcEngine->InputValue(value);
   AddEqnValue(value);

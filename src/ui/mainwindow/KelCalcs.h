@@ -12,13 +12,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/mru/KelMRUList.h"
+#include "core/text/KelKitLiterals.h"
 #include "ui/mainwindow/KelKeyTable.h"
 #include "ui/settings/KelCalcSettings.h"
 
@@ -112,6 +115,23 @@ class TKelCalcForm : public QWidget {
   void AboutItemClick();
   void KeyboardShortcutsItemClick();
   void HelpBtnClick();
+
+  // ---- the reading and the shift mode (KelCalcs.cpp) -------------------------------------
+  // "&Unsigned" in the information menu and Ctrl+U: the word read the other way.
+  void UnsignedItemClick();
+  // The engine's reading, with the menu item's tick and the word the expression records; the
+  // options dialog and the replay's copy-back come here too. Nothing when it is so already.
+  void SetUnsignedReading(bool on);
+  void SetShiftMode(TKelShiftMode mode);
+
+  // ---- Copy As (KelCalcsCopyAs.cpp) ------------------------------------------------------
+  // The value shown as a literal of code, to the clipboard, with the trail's "Copy to
+  // Clipboard"; nothing in the error state. Shift+Ctrl+C is the first form.
+  void CopyAsClick(TKelCopyAs form);
+  // The context menus: the value display's, a bits panel line's, a paper trail line's.
+  void ValueDisplayMenu(const QPoint& globalPos);
+  void BitsLineMenu(TKelBitsLine line, const QPoint& globalPos);
+  void PaperLineMenu(int index, const QPoint& globalPos);
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
   // "&Check for Updates": one check under its progress dialog, then the notice.
@@ -223,7 +243,11 @@ class TKelCalcForm : public QWidget {
   bool fInSpin = false;
   bool fPaperVisible = true;
   bool fBitsVisible = false;
-  QAction* fBitsItem = nullptr;  // "Bits Panel" in the information menu
+  QAction* fBitsItem = nullptr;      // "Bits Panel" in the information menu
+  QAction* fUnsignedItem = nullptr;  // "Unsigned" in the information menu
+  // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
+  // copying the text; from the value display also with its trail line.
+  void AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size, bool display);
 
   // One redraw of each display per step.
   int fStepDepth = 0;

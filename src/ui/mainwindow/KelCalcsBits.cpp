@@ -21,6 +21,8 @@ void TKelCalcForm::CreateBitsPanel() {
   c.BitsPanel->hide();
   connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
           [this](int64_t value) { Guarded([&] { BitsGridClick(value); }); });
+  connect(c.BitsPanel, &TKelBitsPanel::LineMenuRequested, this,
+          [this](TKelBitsLine line, const QPoint& globalPos) { BitsLineMenu(line, globalPos); });
   connect(c.BitsPanel, &TKelBitsPanel::HeightChanged, this, [this] {
     if (fBitsVisible) FitWindow();
   });
@@ -64,7 +66,8 @@ void TKelCalcForm::BitsGridClick(int64_t value) {
   const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
   const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
   fCalcEngine->ClearDisplay();
-  for (char key : BitsTypedKeys(value, base, fCalcEngine->GetBitSize())) {
+  for (char key :
+       BitsTypedKeys(value, base, fCalcEngine->GetBitSize(), fCalcEngine->GetUnsigned())) {
     if (key == kBitsBackspace)
       fCalcEngine->InputBackspace();
     else

@@ -42,6 +42,8 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.BaseDisplay = fCalcEngine->GetBaseDisplay();
   p.Spacing = fCalcEngine->GetSpacing();
   p.SizeChange = fCalcEngine->GetSizeChange();
+  p.Unsigned = fCalcEngine->GetUnsigned();
+  p.ShiftMode = fCalcEngine->GetShiftMode();
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
   // The proxy password's keeper is the data module; the store is not asked here.
@@ -107,6 +109,8 @@ void TKelCalcForm::ApplyEngineModes(const TKelCalcSettings& prefs) {
   fCalcEngine->SetSizeChange(TKelProgSizeChange(prefs.SizeChange));
   c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
   UpdateKeys();
+  SetUnsignedReading(prefs.Unsigned);
+  SetShiftMode(TKelShiftMode(prefs.ShiftMode));
 }
 
 // ---- start and exit -------------------------------------------------------------------------

@@ -88,6 +88,28 @@ TEST(EqnRecorderTest, WritesTheTextsOfTheKeypad) {
   }
 }
 
+// The reading and the shift mode: recorded at the start only when they are not the defaults,
+// so that a replay starts as the calculator does, and a decimal value as the display shows it.
+TEST(EqnRecorderTest, WritesTheReadingAndTheShiftMode) {
+  TKelEqnRecorder r;
+  r.Clear(eb64Bits, bdHex, false, smAsDesigned);
+  EXPECT_EQ(r.Text(), "bits64  Hex ");
+  r.Clear(eb64Bits, bdDec, true, smLogical);
+  EXPECT_EQ(r.Text(), "bits64  Dec  Unsigned  ShrLogical ");
+  r.AddValue(-1, bdDec, true);
+  r.AddUnsignedWord(false);
+  r.AddValue(-1, bdDec, false);
+  r.AddShiftModeWord(smArithmetic);
+  r.AddShiftModeWord(smAsDesigned);
+  r.AddValue(-1, bdHex, true, eb8Bits);
+  EXPECT_EQ(r.Text(),
+            "bits64  Dec  Unsigned  ShrLogical 18446744073709551615 Signed -1 ShrArithmetic  "
+            "ShrDesigned FFFFFFFFFFFFFFFF");
+  r.SetText("");
+  r.AddValue(-1, bdDec, true, eb16Bits);
+  EXPECT_EQ(r.Text(), "65535");
+}
+
 TEST(EqnRecorderTest, ClearAndBackspaceTrimOnlyWhatTheyTakeAway) {
   struct {
     const char* text;

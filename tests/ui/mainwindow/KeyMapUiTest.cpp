@@ -204,7 +204,7 @@ TEST_F(KeyMapTest, UnmappedKeysAreNotConsumed) {
   ChangePrefs(*form, [](TKelCalcSettings& p) { p.EscAsExit = false; });
   const Row rows[] = {
       {Qt::Key_F1, kNone, ""},         {Qt::Key_F4, kAlt, ""},
-      {Qt::Key_F2, kShift, ""},        {Qt::Key_C, kCtrl | kShift, "\x03"},
+      {Qt::Key_F2, kShift, ""},        {Qt::Key_V, kCtrl | kShift, "\x16"},
       {Qt::Key_Left, kNone, ""},       {Qt::Key_Tab, kNone, "\t"},
       {Qt::Key_Escape, kNone, "\x1b"}, {Qt::Key_G, kNone, "g"},
       {Qt::Key_Space, kNone, " "},
