@@ -159,7 +159,11 @@ int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Un
     if (d.TooLarge) throw EKelConvertError();
     return Signed(d.Value, negative);
   }
-  if (s.find_first_of("'_") != std::string_view::npos) throw EKelConvertError();
+  // A separator beside a digit is a literal that is not whole; one inside a word ("don't")
+  // leaves the text to be read as it always was.
+  for (size_t i = 0; i < s.size(); ++i)
+    if (IsSeparator(s[i]) && ((i > 0 && IsDigitAt(s, i - 1, Base)) || IsDigitAt(s, i + 1, Base)))
+      throw EKelConvertError();
   return TextToValue(std::string(s), Base, Unsigned);
 }
 

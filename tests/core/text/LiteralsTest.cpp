@@ -90,6 +90,11 @@ TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
       {bdDec, "1'", kRefused},
       {bdDec, "'1", kRefused},
       {bdHex, "F''F", kRefused},
+      // A separator that touches no digit is no literal: the text reads as it always did.
+      {bdDec, "don't", 0},
+      {bdHex, "it's 5", 0},
+      {bdDec, "no_digits", 0},
+      {bdBin, "don't", kRefused},
       {bdHex, "0x_", kRefused},
       {bdDec, "0x_", kRefused},
       {bdHex, "0x_1", kRefused},
