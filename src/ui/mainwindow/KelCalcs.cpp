@@ -368,7 +368,9 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
   for (const TKelKeyDef& def : KelKeyTable()) {
     if (def.Panel != place) continue;
     QWidget* panel = def.Panel == TKelKeyPanel::Main ? fControls.MainPanel
-                                                     : static_cast<QWidget*>(fControls.PaperPanel);
+                     : def.Panel == TKelKeyPanel::Paper
+                         ? static_cast<QWidget*>(fControls.PaperPanel)
+                         : fControls.BitsPanel->KeyRow();
     auto* b = new TKelSpeedButton(panel);
     b->setObjectName(QLatin1String(def.Name));
     b->setProperty("tag", def.Tag);
