@@ -32,6 +32,7 @@ void TKelUndoHistory::Keep(TKelCalcState State) {
 
 bool TKelUndoHistory::Undo(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn) {
   if (fUndo.empty()) return false;
+  fBefore.reset();
   fRedo.push_back(KelCalcState(Engine, Eqn));
   KelRestoreCalc(fUndo.back(), Engine, Eqn);
   fUndo.pop_back();
@@ -40,6 +41,7 @@ bool TKelUndoHistory::Undo(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn) {
 
 bool TKelUndoHistory::Redo(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn) {
   if (fRedo.empty()) return false;
+  fBefore.reset();
   Keep(KelCalcState(Engine, Eqn));
   KelRestoreCalc(fRedo.back(), Engine, Eqn);
   fRedo.pop_back();

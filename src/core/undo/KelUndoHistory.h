@@ -42,9 +42,10 @@ class TKelUndoHistory {
   size_t UndoCount() const { return fUndo.size(); }
   size_t RedoCount() const { return fRedo.size(); }
   // The calculator as it was before the last step taken and not taken back; false when there
-  // is none. The present can then be redone.
+  // is none. The present can then be redone. A step begun is no step once it undoes.
   bool Undo(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn);
-  // The step last taken back, done again; false when there is none.
+  // The step last taken back, done again; false when there is none. A step begun is no step
+  // once it redoes.
   bool Redo(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn);
   void Clear();
 

@@ -124,6 +124,7 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   ClearEqn();
   Guarded([this] { StartupPaperLines(); });
   InstallKeyMap();
+  fUndoReady = true;
 }
 
 TKelCalcForm::~TKelCalcForm() {
@@ -332,6 +333,7 @@ void TKelCalcForm::CreateControls() {
   });
   CreateKeys(TKelKeyPanel::Paper);
   CreateBitsPanel();
+  CreateUndoItems();
 
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
@@ -653,6 +655,58 @@ void TKelCalcForm::AboutItemClick() {
   about.exec();
 }
 
+// ---- undo and redo --------------------------------------------------------------------------
+
+void TKelCalcForm::CreateUndoItems() {
+  QMenu* menu = fControls.InfoPM;
+  menu->addSeparator();
+  auto item = [this, menu](const char* name, const char* caption, void (TKelCalcForm::*handler)(),
+                           const QList<QKeySequence>& keys) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(name));
+    // Shown beside the item; the keys themselves are the key map's.
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this,
+            [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    return a;
+  };
+  fUndoItem =
+      item("UndoItem", "&Undo", &TKelCalcForm::UndoItemClick, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  // R stays the accelerator of "&Readme": two items of one letter would both stop opening.
+  fRedoItem =
+      item("RedoItem", "Re&do", &TKelCalcForm::RedoItemClick,
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
+void TKelCalcForm::UpdateUndoItems() {
+  if (fUndoItem) fUndoItem->setEnabled(fUndo.CanUndo());
+  if (fRedoItem) fRedoItem->setEnabled(fUndo.CanRedo());
+}
+
+void TKelCalcForm::UndoItemClick() {
+  if (!fUndo.Undo(*fCalcEngine, fEqn)) return;
+  AddLB(QStringLiteral("Undo"));
+  ShowRestoredState();
+}
+
+void TKelCalcForm::RedoItemClick() {
+  if (!fUndo.Redo(*fCalcEngine, fEqn)) return;
+  AddLB(QStringLiteral("Redo"));
+  ShowRestoredState();
+}
+
+// The engine restores itself without a notification: everything that shows it follows here,
+// the displays when the step ends.
+void TKelCalcForm::ShowRestoredState() {
+  ShowEngineModes();
+  UpdateKeys();
+  fValueDirty = true;
+  fMemoryDirty = true;
+  UpdateUndoItems();
+}
+
 // ---- window state ---------------------------------------------------------------------------
 
 void TKelCalcForm::SetWindowState() {
@@ -727,11 +781,18 @@ bool TKelCalcForm::focusNextPrevChild(bool next) {
 // ---- steps ----------------------------------------------------------------------------------
 
 void TKelCalcForm::Guarded(const std::function<void()>& handler) {
+  const bool undoable = fStepDepth == 0 && fUndoReady;
+  if (undoable) fUndo.BeginStep(*fCalcEngine, fEqn);
   ++fStepDepth;
   try {
     handler();
   } catch (const std::exception& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
   }
-  if (--fStepDepth == 0) RefreshDisplays();
+  if (--fStepDepth > 0) return;
+  if (undoable) {
+    fUndo.EndStep(*fCalcEngine, fEqn);
+    UpdateUndoItems();
+  }
+  RefreshDisplays();
 }

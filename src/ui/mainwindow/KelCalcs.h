@@ -15,6 +15,7 @@
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/mru/KelMRUList.h"
+#include "core/undo/KelUndoHistory.h"
 #include "ui/mainwindow/KelKeyTable.h"
 #include "ui/settings/KelCalcSettings.h"
 
@@ -108,6 +109,12 @@ class TKelCalcForm : public QWidget {
   void AboutItemClick();
   void KeyboardShortcutsItemClick();
   void HelpBtnClick();
+  // Undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y): the calculator as it was before the last
+  // step, or after the step last taken back, with a line "Undo" or "Redo" on the paper trail.
+  // Nothing happens when there is nothing to do.
+  void UndoItemClick();
+  void RedoItemClick();
+  const TKelUndoHistory& UndoHistory() const { return fUndo; }
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
   // "&Check for Updates": one check under its progress dialog, then the notice.
@@ -149,7 +156,8 @@ class TKelCalcForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Runs a handler as one step: an error that escapes it is shown in the error box, and the
-  // displays are redrawn once when the outermost step ends.
+  // displays are redrawn once when the outermost step ends. The outermost step is also one
+  // step for undo, when it changed the calculator.
   void Guarded(const std::function<void()>& handler);
 
  protected:
@@ -163,6 +171,9 @@ class TKelCalcForm : public QWidget {
   void CreateKeys(TKelKeyPanel place);
   void ConnectKey(const TKelKeyDef& def);
   void ShowEngineModes();  // the four selectors to the engine's modes, running no handler
+  void CreateUndoItems();
+  void UpdateUndoItems();  // enabled when there is something to do
+  void ShowRestoredState();
   // the engine's notifications; the displays are written when the step ends
   void EngineDisplayChange();
   void EngineMemoryChange();
@@ -203,6 +214,10 @@ class TKelCalcForm : public QWidget {
   std::array<QToolButton*, kKelKeyCount> fKeys{};
   TKelEqnRecorder fEqn;
   TKelMRUList fMRU;
+  TKelUndoHistory fUndo;
+  bool fUndoReady = false;  // start-up is no step
+  QAction* fUndoItem = nullptr;
+  QAction* fRedoItem = nullptr;
   bool fInSpin = false;
   bool fPaperVisible = true;
   bool fBitsVisible = false;
