@@ -2,20 +2,20 @@
 
 #include <utility>
 
-TKelCalcState KelCalcState(TKelVextalEngine& Engine, const TKelEqnRecorder& Eqn) {
-  return {Engine.SaveState(), Eqn.Text()};
+TKelCalcState KelCalcState(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn) {
+  return {Engine.SaveState(), Eqn.SaveState()};
 }
 
 void KelRestoreCalc(const TKelCalcState& State, TKelVextalEngine& Engine, TKelEqnRecorder& Eqn) {
   Engine.RestoreState(State.Engine);
-  Eqn.SetText(State.Eqn);
+  Eqn.RestoreState(State.Eqn);
 }
 
-void TKelUndoHistory::BeginStep(TKelVextalEngine& Engine, const TKelEqnRecorder& Eqn) {
+void TKelUndoHistory::BeginStep(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn) {
   fBefore = KelCalcState(Engine, Eqn);
 }
 
-bool TKelUndoHistory::EndStep(TKelVextalEngine& Engine, const TKelEqnRecorder& Eqn) {
+bool TKelUndoHistory::EndStep(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn) {
   if (!fBefore) return false;
   TKelCalcState before = std::move(*fBefore);
   fBefore.reset();

@@ -17,11 +17,11 @@
 // One picture of the calculator.
 struct TKelCalcState {
   TKelEngineState Engine;
-  std::string Eqn;
+  TKelEqnState Eqn;
   bool operator==(const TKelCalcState&) const = default;
 };
 
-TKelCalcState KelCalcState(TKelVextalEngine& Engine, const TKelEqnRecorder& Eqn);
+TKelCalcState KelCalcState(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn);
 // Puts a picture back; the engine calls no notification.
 void KelRestoreCalc(const TKelCalcState& State, TKelVextalEngine& Engine, TKelEqnRecorder& Eqn);
 
@@ -31,11 +31,11 @@ class TKelUndoHistory {
   explicit TKelUndoHistory(size_t Depth = kDefaultDepth) : fDepth(Depth) {}
 
   // A step begins: the calculator as it is now is kept until EndStep.
-  void BeginStep(TKelVextalEngine& Engine, const TKelEqnRecorder& Eqn);
+  void BeginStep(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn);
   // The step ends. When it changed the calculator it can be taken back, the oldest step beyond
   // the depth is forgotten, and what could have been redone is gone; true then. A step that
   // changed nothing leaves both lists as they were.
-  bool EndStep(TKelVextalEngine& Engine, const TKelEqnRecorder& Eqn);
+  bool EndStep(TKelVextalEngine& Engine, TKelEqnRecorder& Eqn);
 
   bool CanUndo() const { return !fUndo.empty(); }
   bool CanRedo() const { return !fRedo.empty(); }
