@@ -68,15 +68,14 @@ void TKelVextalEngine::PutRecord(TKelEngineRecord&& Record) {
 
 TKelEngineState TKelVextalEngine::SaveState() {
   TKelEngineRecord record = TakeRecord();
-  TKelEngineState state;
   try {
-    state.fEngine = *this;
+    TKelEngineState state(*this);
+    PutRecord(std::move(record));
+    return state;
   } catch (...) {
     PutRecord(std::move(record));
     throw;
   }
-  PutRecord(std::move(record));
-  return state;
 }
 
 void TKelVextalEngine::RestoreState(const TKelEngineState& State) {

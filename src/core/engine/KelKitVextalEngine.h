@@ -362,9 +362,11 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
 // equal to another when the engines would behave alike from here on.
 class TKelEngineState {
  public:
+  TKelEngineState() = default;
   bool operator==(const TKelEngineState& Other) const { return fEngine == Other.fEngine; }
 
  private:
   friend class TKelVextalEngine;
+  explicit TKelEngineState(const TKelVextalEngine& Engine) : fEngine(Engine) {}
   TKelVextalEngine fEngine;  // without notifications or history
 };
