@@ -34,6 +34,9 @@ constexpr TKelOpCall KelCounted(void (TKelVextalEngine::*Call)(int32_t)) {
 constexpr TKelOpCall KelWord(TKelWordFunction Function) {
   return {TKelOpCall::kWord, nullptr, nullptr, Function};
 }
+// A word row without its function is refused here: the sanitizer builds cannot compare a
+// function's address at compile time.
+TKelOpCall KelWord(std::nullptr_t) = delete;
 
 // The tokeniser's words of a row, every place given a value.
 constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},

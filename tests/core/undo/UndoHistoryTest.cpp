@@ -190,16 +190,17 @@ struct TRandomStep {
 enum { kDigit, kOp, kBase, kSize, kSpacing, kSizeChange, kPrecedence, kValue, kAllClear, kKinds };
 
 void Apply(const TRandomStep& s, TKelVextalEngine& e, TKelEqnRecorder& r) {
+  const uint64_t u = uint64_t(s.Arg);
   switch (s.Kind) {
     case kDigit: {
-      const char d = "0123456789ABCDEF"[s.Arg % 16];
+      const char d = "0123456789ABCDEF"[u % 16];
       e.InputDigit(char16_t(d));
       r.AddDigit(d);
       break;
     }
     case kOp: {
-      const TKelOpDef& op = kKelOps[size_t(s.Arg) % kKelOpCount];
-      const int32_t bits = int32_t(s.Arg / int64_t(kKelOpCount) % 66);
+      const TKelOpDef& op = kKelOps[u % kKelOpCount];
+      const int32_t bits = int32_t(u / kKelOpCount % 66);
       RunEqnOp(e, op.Op, bits);
       if (op.Op == TKelEqnOp::Clear)
         r.TrimByClear(",", ".");
@@ -208,21 +209,21 @@ void Apply(const TRandomStep& s, TKelVextalEngine& e, TKelEqnRecorder& r) {
       break;
     }
     case kBase:
-      e.SetBaseDisplay(TKelBaseDisplay(s.Arg % 4));
+      e.SetBaseDisplay(TKelBaseDisplay(u % 4));
       r.AddBaseWord(e.GetBaseDisplay());
       break;
     case kSize:
-      e.SetBitSize(TKelBitSize(s.Arg % 4));
+      e.SetBitSize(TKelBitSize(u % 4));
       r.AddBitsWord(e.GetBitSize());
       break;
     case kSpacing:
-      e.SetSpacing(TKelProgSpacing(s.Arg % 4));
+      e.SetSpacing(TKelProgSpacing(u % 4));
       break;
     case kSizeChange:
-      e.SetSizeChange(TKelProgSizeChange(s.Arg % 3));
+      e.SetSizeChange(TKelProgSizeChange(u % 3));
       break;
     case kPrecedence:
-      e.SetPrecedence(s.Arg & 1);
+      e.SetPrecedence(u & 1);
       break;
     case kValue:
       e.InputValue(s.Arg);
