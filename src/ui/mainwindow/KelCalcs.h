@@ -114,7 +114,6 @@ class TKelCalcForm : public QWidget {
   // Nothing happens when there is nothing to do.
   void UndoItemClick();
   void RedoItemClick();
-  const TKelUndoHistory& UndoHistory() const { return fUndo; }
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
   // "&Check for Updates": one check under its progress dialog, then the notice.

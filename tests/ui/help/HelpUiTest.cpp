@@ -343,9 +343,9 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogAndTheVersionNotice) {
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
 // <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
 // separated by blanks: a letter with any of Shift+, Ctrl+ and Alt+ before it (Shift+Alt+B,
-// Ctrl+Z), a key's name (Space, Left, Right,
-// Up, Down, Home, End, Tab), bit<n> (a click on cell n of the bit grid), hover<n> (the mouse on
-// it); anything else is typed character by character. What is shown: display, trail (the
+// Ctrl+Z), a key's name (Space, Left, Right, Up, Down, Home, End, Tab), bit<n> (a click on
+// cell n of the bit grid), hover<n> (the mouse on it); anything else is typed character by
+// character. What is shown: display, trail (the
 // lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
 // lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
 // "hidden"), replay (the decimal value the recorded expression works out to), flags (C or -,
