@@ -43,6 +43,9 @@ const TResultCase kResults[] = {
     {{"not 0"}, "0000000000000000\n"},
     {{"0 not"}, "FFFFFFFFFFFFFFFF\n"},
     {{"12 nxor 3"}, "FFFFFFFFFFFFFFEE\n"},
+    {{"-w", "16", "1234 bswap"}, "3412\n"},  // the bit operations at the word size
+    {{"-w", "8", "clz"}, "08\n"},
+    {{"-b", "dec", "255 POPCNT"}, "8\n"},
     {{"foo1"}, "0000000000000001\n"},  // ends in a hex digit: never refused
     {{""}, "0000000000000000\n"},      // the empty expression computes 0
     {{"8/0+1"}, ""},                   // an error (below) prints no result

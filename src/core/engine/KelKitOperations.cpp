@@ -67,7 +67,6 @@ constexpr bool RowsAreWhole() {
   for (size_t i = 0; i < kKelOpCount; ++i) {
     const TKelOpDef& op = kKelOps[i];
     if (static_cast<size_t>(op.Op) != i) return false;
-    if (op.Call.Kind == TKelOpCall::kWord && op.Call.Word == nullptr) return false;
     // Exactly the rows that write no line have no history text.
     if (op.History.empty() != (op.Kind == hkNone)) return false;
     if (op.TakesCount() && op.Kind == hkNone) return false;

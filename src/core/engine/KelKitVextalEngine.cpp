@@ -46,6 +46,46 @@ TKelVextalEngine::TKelVextalEngine()
       fOperandStack(kInitialStackRoom, 0),
       fOperatorStack(kInitialStackRoom, u' ') {}
 
+// ---- Snapshots ----------------------------------------------------------------------------------
+
+struct TKelVextalEngine::TKelEngineRecord {
+  TKelEngineEvents Events;
+  std::vector<TKelHistoryLine> History;
+  int32_t HistoryAccess = -1;
+};
+
+// Moved, not copied: a long history costs a snapshot nothing.
+TKelVextalEngine::TKelEngineRecord TKelVextalEngine::TakeRecord() {
+  TKelEngineRecord r{std::exchange(static_cast<TKelEngineEvents&>(*this), TKelEngineEvents{}),
+                     std::exchange(fHistoryStack, {}), std::exchange(fLastHistoryAccess, -1)};
+  return r;
+}
+
+void TKelVextalEngine::PutRecord(TKelEngineRecord&& Record) {
+  static_cast<TKelEngineEvents&>(*this) = std::move(Record.Events);
+  fHistoryStack = std::move(Record.History);
+  fLastHistoryAccess = Record.HistoryAccess;
+}
+
+TKelEngineState TKelVextalEngine::SaveState() {
+  TKelEngineRecord record = TakeRecord();
+  try {
+    TKelEngineState state(*this);
+    PutRecord(std::move(record));
+    return state;
+  } catch (...) {
+    PutRecord(std::move(record));
+    throw;
+  }
+}
+
+void TKelVextalEngine::RestoreState(const TKelEngineState& State) {
+  TKelVextalEngine copy = State.fEngine;  // before anything here changes
+  TKelEngineRecord record = TakeRecord();
+  *this = std::move(copy);
+  PutRecord(std::move(record));
+}
+
 // ---- Notifications and the error procedure ------------------------------------------------------
 
 void TKelVextalEngine::Notify(const TKelEngineEvent& Event) {
@@ -260,6 +300,10 @@ bool TKelVextalEngine::GetDisplayWord(uint64_t& Word) {
 
 std::string TKelVextalEngine::GetLastError() {
   return fLastError;
+}
+
+TKelWordFlags TKelVextalEngine::GetFlags() {
+  return fFlags;
 }
 
 // ---- Plain settings -----------------------------------------------------------------------------

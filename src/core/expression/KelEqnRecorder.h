@@ -3,18 +3,41 @@
 // values; C and backspace trim the digits they take away. No length limit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/engine/KelKitGlobals.h"
 #include "core/expression/KelEqnWords.h"
 
+// A picture of the text for undo. The text may be megabytes long (an expression pasted into
+// the dialog), and a step mostly adds a few characters at its end: a picture shares what
+// begins it with the pictures before it and holds only the rest.
+class TKelEqnState {
+ public:
+  size_t Size() const { return fKept + fTail.size(); }
+  // The characters this picture holds of its own.
+  size_t OwnSize() const { return fTail.size(); }
+  std::string Text() const;
+  bool operator==(const TKelEqnState& Other) const;
+
+ private:
+  friend class TKelEqnRecorder;
+  std::shared_ptr<const std::string> fBase;  // an earlier text, never changed
+  size_t fKept = 0;                          // how much of it the text begins with
+  std::string fTail;                         // what follows
+};
+
 class TKelEqnRecorder {
  public:
   const std::string& Text() const { return fText; }
   // The edited text, as the expression dialog gives it back.
-  void SetText(std::string Text) { fText = std::move(Text); }
+  void SetText(std::string Text);
+
+  TKelEqnState SaveState();
+  void RestoreState(const TKelEqnState& State);
 
   // A new text: "bits64 " then " Hex ", by the engine's size and base; then the words of a
   // reading and a shift mode other than the defaults (" Unsigned ", " ShrLogical "), so that
@@ -39,5 +62,10 @@ class TKelEqnRecorder {
   void TrimByBackspace();
 
  private:
+  void Cut(size_t Size);  // the text shortened to Size
+
   std::string fText;
+  // The text begins with the first fBaseKept characters of fBase, which the pictures share.
+  std::shared_ptr<const std::string> fBase;
+  size_t fBaseKept = 0;
 };

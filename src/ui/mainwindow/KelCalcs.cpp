@@ -128,6 +128,7 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   // The focus starts where a click on the window puts it; the toolkit would give it to the
   // first selector, whose arrow keys and Space change the base.
   fControls.CalcPanel->setFocus(Qt::OtherFocusReason);
+  fUndoReady = true;
 }
 
 TKelCalcForm::~TKelCalcForm() {
@@ -354,7 +355,7 @@ void TKelCalcForm::CreateControls() {
   CreateBitsPanel();
 
   // After the bits panel's item: the word read as unsigned, ticked while it is.
-  fUnsignedItem = c.InfoPM->addAction(QStringLiteral("&Unsigned"));
+  fUnsignedItem = c.InfoPM->addAction(QStringLiteral("U&nsigned"));  // U is Undo's
   fUnsignedItem->setObjectName(QStringLiteral("UnsignedItem"));
   fUnsignedItem->setCheckable(true);
   // Shown beside the item; the key itself is the key map's.
@@ -362,6 +363,7 @@ void TKelCalcForm::CreateControls() {
   fUnsignedItem->setShortcutContext(Qt::WidgetShortcut);
   connect(fUnsignedItem, &QAction::triggered, this,
           [this] { Guarded([this] { UnsignedItemClick(); }); });
+  CreateUndoItems();
 
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
@@ -416,7 +418,9 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
   for (const TKelKeyDef& def : KelKeyTable()) {
     if (def.Panel != place) continue;
     QWidget* panel = def.Panel == TKelKeyPanel::Main ? fControls.MainPanel
-                                                     : static_cast<QWidget*>(fControls.PaperPanel);
+                     : def.Panel == TKelKeyPanel::Paper
+                         ? static_cast<QWidget*>(fControls.PaperPanel)
+                         : fControls.BitsPanel->KeyRow();
     auto* b = new TKelSpeedButton(panel);
     b->setObjectName(QLatin1String(def.Name));
     b->setProperty("tag", def.Tag);
@@ -576,6 +580,7 @@ void TKelCalcForm::ShowEngineModes() {
   c.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
   c.SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
   c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
+  if (fUnsignedItem) fUnsignedItem->setChecked(fCalcEngine->GetUnsigned());
 }
 
 // ---- engine notifications -------------------------------------------------------------------
@@ -719,6 +724,58 @@ void TKelCalcForm::AboutItemClick() {
   about.exec();
 }
 
+// ---- undo and redo --------------------------------------------------------------------------
+
+void TKelCalcForm::CreateUndoItems() {
+  QMenu* menu = fControls.InfoPM;
+  menu->addSeparator();
+  auto item = [this, menu](const char* name, const char* caption, void (TKelCalcForm::*handler)(),
+                           const QList<QKeySequence>& keys) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(name));
+    // Shown beside the item; the keys themselves are the key map's.
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this,
+            [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    return a;
+  };
+  fUndoItem =
+      item("UndoItem", "&Undo", &TKelCalcForm::UndoItemClick, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  // R stays the accelerator of "&Readme": two items of one letter would both stop opening.
+  fRedoItem =
+      item("RedoItem", "Re&do", &TKelCalcForm::RedoItemClick,
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
+void TKelCalcForm::UpdateUndoItems() {
+  if (fUndoItem) fUndoItem->setEnabled(fUndo.CanUndo());
+  if (fRedoItem) fRedoItem->setEnabled(fUndo.CanRedo());
+}
+
+void TKelCalcForm::UndoItemClick() {
+  if (!fUndo.Undo(*fCalcEngine, fEqn)) return;
+  AddLB(QStringLiteral("Undo"));
+  ShowRestoredState();
+}
+
+void TKelCalcForm::RedoItemClick() {
+  if (!fUndo.Redo(*fCalcEngine, fEqn)) return;
+  AddLB(QStringLiteral("Redo"));
+  ShowRestoredState();
+}
+
+// The engine restores itself without a notification: everything that shows it follows here,
+// the displays when the step ends.
+void TKelCalcForm::ShowRestoredState() {
+  ShowEngineModes();
+  UpdateKeys();
+  fValueDirty = true;
+  fMemoryDirty = true;
+  UpdateUndoItems();
+}
+
 // ---- window state ---------------------------------------------------------------------------
 
 void TKelCalcForm::SetWindowState() {
@@ -793,11 +850,18 @@ bool TKelCalcForm::focusNextPrevChild(bool next) {
 // ---- steps ----------------------------------------------------------------------------------
 
 void TKelCalcForm::Guarded(const std::function<void()>& handler) {
+  const bool undoable = fStepDepth == 0 && fUndoReady;
+  if (undoable) fUndo.BeginStep(*fCalcEngine, fEqn);
   ++fStepDepth;
   try {
     handler();
   } catch (const std::exception& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
   }
-  if (--fStepDepth == 0) RefreshDisplays();
+  if (--fStepDepth > 0) return;
+  if (undoable) {
+    fUndo.EndStep(*fCalcEngine, fEqn);
+    UpdateUndoItems();
+  }
+  RefreshDisplays();
 }

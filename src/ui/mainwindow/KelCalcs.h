@@ -22,6 +22,7 @@
 #include "core/expression/KelEqnRecorder.h"
 #include "core/mru/KelMRUList.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/undo/KelUndoHistory.h"
 #include "ui/mainwindow/KelKeyTable.h"
 #include "ui/settings/KelCalcSettings.h"
 
@@ -115,9 +116,14 @@ class TKelCalcForm : public QWidget {
   void AboutItemClick();
   void KeyboardShortcutsItemClick();
   void HelpBtnClick();
+  // Undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y): the calculator as it was before the last
+  // step, or after the step last taken back, with a line "Undo" or "Redo" on the paper trail.
+  // Nothing happens when there is nothing to do.
+  void UndoItemClick();
+  void RedoItemClick();
 
   // ---- the reading and the shift mode (KelCalcs.cpp) -------------------------------------
-  // "&Unsigned" in the information menu and Ctrl+U: the word read the other way.
+  // "U&nsigned" in the information menu and Ctrl+U: the word read the other way.
   void UnsignedItemClick();
   // The engine's reading, with the menu item's tick and the word the expression records; the
   // options dialog and the replay's copy-back come here too. Nothing when it is so already.
@@ -173,7 +179,8 @@ class TKelCalcForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Runs a handler as one step: an error that escapes it is shown in the error box, and the
-  // displays are redrawn once when the outermost step ends.
+  // displays are redrawn once when the outermost step ends. The outermost step is also one
+  // step for undo, when it changed the calculator.
   void Guarded(const std::function<void()>& handler);
 
  protected:
@@ -187,6 +194,9 @@ class TKelCalcForm : public QWidget {
   void CreateKeys(TKelKeyPanel place);
   void ConnectKey(const TKelKeyDef& def);
   void ShowEngineModes();  // the four selectors to the engine's modes, running no handler
+  void CreateUndoItems();
+  void UpdateUndoItems();  // enabled when there is something to do
+  void ShowRestoredState();
   // the engine's notifications; the displays are written when the step ends
   void EngineDisplayChange();
   void EngineMemoryChange();
@@ -240,6 +250,10 @@ class TKelCalcForm : public QWidget {
   bool fFitting = false;
   TKelEqnRecorder fEqn;
   TKelMRUList fMRU;
+  TKelUndoHistory fUndo;
+  bool fUndoReady = false;  // start-up is no step
+  QAction* fUndoItem = nullptr;
+  QAction* fRedoItem = nullptr;
   bool fInSpin = false;
   bool fPaperVisible = true;
   bool fBitsVisible = false;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QToolButton>
 
 #include "core/bits/KelBitsText.h"
 #include "ui/help/KelHelpTopics.h"
@@ -26,6 +27,13 @@ void TKelCalcForm::CreateBitsPanel() {
   connect(c.BitsPanel, &TKelBitsPanel::HeightChanged, this, [this] {
     if (fBitsVisible) FitWindow();
   });
+  CreateKeys(TKelKeyPanel::Bits);
+  for (QToolButton* b : c.BitsPanel->KeyRow()->findChildren<QToolButton*>()) {
+    QFont f = b->font();
+    f.setPointSize(9);
+    f.setBold(true);
+    b->setFont(f);
+  }
 
   c.InfoPM->addSeparator();
   fBitsItem = c.InfoPM->addAction(QStringLiteral("&Bits Panel"));
@@ -109,4 +117,5 @@ void TKelCalcForm::RefreshBitsPanel() {
     panel->ShowWord(word, size);
   else
     panel->ShowError(size);
+  panel->ShowFlags(fCalcEngine->GetFlags());
 }

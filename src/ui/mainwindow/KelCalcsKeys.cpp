@@ -96,9 +96,19 @@ bool TKelCalcForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       case Qt::Key_U:
         Guarded([this] { UnsignedItemClick(); });
         return true;
+      case Qt::Key_Z:
+        Guarded([this] { UndoItemClick(); });
+        return true;
+      case Qt::Key_Y:
+        Guarded([this] { RedoItemClick(); });
+        return true;
       default:
         return false;
     }
+  }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) {
+    Guarded([this] { RedoItemClick(); });
+    return true;
   }
   if (mods == Qt::AltModifier) {
     switch (key) {

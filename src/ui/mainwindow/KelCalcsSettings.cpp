@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -172,7 +173,7 @@ void TKelCalcForm::SaveSettings() {
 void TKelCalcForm::UpdateCalcFonts() {
   const QString family = QString::fromStdString(fPrefs.DispFont);
   for (TKelSpeedButton* sb : SpeedButtons(this)) {
-    if (fControls.MainPanel->isAncestorOf(sb)) {
+    if (fControls.MainPanel->isAncestorOf(sb) || fControls.BitsPanel->isAncestorOf(sb)) {
       if (sb->font().family() != QLatin1String("Symbol")) {
         QFont f = sb->font();
         f.setFamily(family);

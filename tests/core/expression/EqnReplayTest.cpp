@@ -120,6 +120,14 @@ const ReplayCase kReplayCases[] = {
     {"1/0= 5", 5, bdHex, eb64Bits},
     {"f rol 4", 0xf0, bdHex, eb64Bits},
     {"(1+2) * 3", 9, bdHex, eb64Bits},
+    // The bit operations, in any case, on the number before them.
+    {"bits16 hex 1234 bswap =", 0x3412, bdHex, eb16Bits},
+    {"bits8 hex F0 popcnt =", 4, bdHex, eb8Bits},
+    {"Bits32 Hex 1 CLZ", 31, bdHex, eb32Bits},
+    {"bits32 hex clz", 32, bdHex, eb32Bits},  // of the zero shown: the word size
+    {"bits8 8 CtZ + 1 =", 4, bdHex, eb8Bits},
+    {"bits16 1 BitRev", -0x8000, bdHex, eb16Bits},  // stored as the word's signed value
+    {"2 + f0 popcnt =", 6, bdHex, eb64Bits},
 };
 
 TEST(ReplayTest, ValueBaseAndBitSize) {

@@ -433,16 +433,17 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
 
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
 // <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
-// separated by blanks: a letter with Alt, Ctrl, Shift+Alt or Shift+Ctrl (Alt+B, Ctrl+U), a
-// key's name (Space, Left, Right, Up, Down, Home, End, Tab), bit<n> (a click on cell n of the
-// bit grid), hover<n> (the mouse on it), paste:<text> (the text pasted with Ctrl+V); anything
-// else is typed character by character. What is shown: display, trail (the lines written,
-// " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's lines), tip (the
-// grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or "hidden"), replay
-// (the decimal value the recorded expression works out to), clipboard.
+// separated by blanks: a letter with any of Shift+, Ctrl+ and Alt+ before it (Shift+Alt+B,
+// Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab), bit<n> (a
+// click on cell n of the bit grid), hover<n> (the mouse on it), paste:<text> (the text pasted
+// with Ctrl+V); anything else is typed character by character. What is shown: display, trail
+// (the lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
+// lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
+// "hidden"), replay (the decimal value the recorded expression works out to), clipboard, flags
+// (C or -, then V or -, as the bits panel's flags are lit).
 TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
   static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
-  static const QRegularExpression chord(QStringLiteral("^(Shift\\+)?(Alt|Ctrl)\\+([A-Z])$"));
+  static const QRegularExpression chord(QStringLiteral("^((?:Shift\\+|Ctrl\\+|Alt\\+)+)([A-Z])$"));
   static const std::map<QString, Qt::Key> named = {{"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},
                                                    {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
                                                    {"Down", Qt::Key_Down},   {"Home", Qt::Key_Home},
@@ -486,10 +487,11 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         if (!target || target->window() != form.get()) target = form.get();
         bool ok = false;
         if (const QRegularExpressionMatch m = chord.match(step); m.hasMatch()) {
-          Qt::KeyboardModifiers mods =
-              m.captured(2) == "Alt" ? Qt::AltModifier : Qt::ControlModifier;
-          if (m.capturedLength(1)) mods |= Qt::ShiftModifier;
-          QTest::keyClick(target, Qt::Key(Qt::Key_A + (m.captured(3)[0].unicode() - 'A')), mods);
+          Qt::KeyboardModifiers mods;
+          if (m.captured(1).contains(QLatin1String("Shift"))) mods |= Qt::ShiftModifier;
+          if (m.captured(1).contains(QLatin1String("Ctrl"))) mods |= Qt::ControlModifier;
+          if (m.captured(1).contains(QLatin1String("Alt"))) mods |= Qt::AltModifier;
+          QTest::keyClick(target, Qt::Key(Qt::Key_A + (m.captured(2)[0].unicode() - 'A')), mods);
         } else if (step.startsWith("paste:")) {
           QGuiApplication::clipboard()->setText(step.mid(6));
           QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -531,6 +533,9 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
                                       .Value);
         } else if (what == "clipboard") {
           shown = QGuiApplication::clipboard()->text();
+        } else if (what == "flags") {
+          shown = QString(c.BitsPanel->CarryFlag()->On() ? "C" : "-") +
+                  (c.BitsPanel->OverflowFlag()->On() ? "V" : "-");
         } else if (const auto line = lines.find(what); line != lines.end()) {
           shown = c.BitsPanel->Line(line->second)->text();
         } else {

@@ -78,7 +78,7 @@ class ReadingTest : public TKelFormTest {
 
 TEST_F(ReadingTest, TheMenuItemAndCtrlUSwitchTheReadingWithALineAndAWord) {
   ASSERT_NE(UnsignedItem(), nullptr);
-  EXPECT_EQ(UnsignedItem()->text(), "&Unsigned");
+  EXPECT_EQ(UnsignedItem()->text(), "U&nsigned");
   EXPECT_EQ(UnsignedItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
   EXPECT_FALSE(UnsignedItem()->isChecked());
   SetBase(bdDec);
