@@ -89,7 +89,12 @@ struct TKelCliCalc::TShow {
 };
 
 TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
-    : fSettings(Settings), fBase(Settings.Base), fBits(Settings.Bits), fShow(new TShow(Settings)) {
+    : fSettings(Settings),
+      fBase(Settings.Base),
+      fBits(Settings.Bits),
+      fUnsigned(Settings.Unsigned),
+      fShiftMode(Settings.ShiftMode),
+      fShow(new TShow(Settings)) {
   // As the base selector does, decimal brings 64 bits.
   if (fBase == bdDec) fBits = eb64Bits;
   fShow->Engine->SetSpacing(Settings.Spacing);
@@ -101,13 +106,16 @@ TKelCliCalc::~TKelCliCalc() = default;
 // ends them as it starts (no word, no pending count, a last word that is no shift), so their
 // tokens followed by an expression's are the tokens of the two texts one after the other.
 const std::string& TKelCliCalc::OpeningTokens() {
-  if (fOpening.empty() || fOpeningBase != fBase || fOpeningBits != fBits) {
+  if (fOpening.empty() || fOpeningBase != fBase || fOpeningBits != fBits ||
+      fOpeningUnsigned != fUnsigned || fOpeningShiftMode != fShiftMode) {
     TKelEqnRecorder opening;
-    opening.Clear(fBits, fBase);
+    opening.Clear(fBits, fBase, fUnsigned, fShiftMode);
     std::string unknown;
     fOpening = TokeniseStr(opening.Text(), unknown);
     fOpeningBase = fBase;
     fOpeningBits = fBits;
+    fOpeningUnsigned = fUnsigned;
+    fOpeningShiftMode = fShiftMode;
   }
   return fOpening;
 }
@@ -133,13 +141,15 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirs
   }
   r.Base = engine->GetBaseDisplay();
   r.Bits = engine->GetBitSize();
+  r.Unsigned = engine->GetUnsigned();
+  r.ShiftMode = engine->GetShiftMode();
   engine->OnError = {};
   return r;
 }
 
-void TKelCliCalc::Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, std::string& Out) {
+void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
   if (fSettings.All) {
-    const TKelBitsLines lines = BitsLines(Value, Bits);
+    const TKelBitsLines lines = BitsLines(Result.Value, Result.Bits);
     for (int i = 0; i < kKelBitsLineCount; ++i) {
       Out += PadRightTo(std::string(BitsLineCaption(TKelBitsLine(i))), ' ', 10);
       Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
@@ -148,9 +158,10 @@ void TKelCliCalc::Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, st
     return;
   }
   TKelEngine& e = *fShow->Engine;
-  e.SetBitSize2(Bits);
-  e.SetBaseDisplay2(Base);
-  e.InputValue(Value);
+  e.SetBitSize2(Result.Bits);
+  e.SetBaseDisplay2(Result.Base);
+  e.SetUnsigned(Result.Unsigned);
+  e.InputValue(Result.Value);
   Out += e.GetDisplayStr();
   Out += '\n';
   // Each value stays on its stack and in its history; nobody reads them.
@@ -159,7 +170,7 @@ void TKelCliCalc::Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, st
 
 int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {
   std::string unknown;
-  const std::string own = TokeniseStr(Expression, unknown);
+  const std::string own = TokeniseStr(Expression, unknown, {fBase, fBits, fUnsigned});
   if (!unknown.empty()) {
     Message = kRefusedMessage;
     return kCliRefused;
@@ -169,13 +180,14 @@ int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::st
     Message = r.Error;
     return kCliEngineError;
   }
-  Show(r.Value, r.Base, r.Bits, Out);
+  Show(r, Out);
   return 0;
 }
 
 int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
   std::string unknown;
-  const std::string own = TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown);
+  const std::string own =
+      TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown, {fBase, fBits, fUnsigned});
   if (!unknown.empty()) {
     Message = kRefusedMessage;
     return kCliRefused;
@@ -192,6 +204,8 @@ int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::stri
   if (modesOnly) {
     fBase = r.Base;
     fBits = r.Bits;
+    fUnsigned = r.Unsigned;
+    fShiftMode = r.ShiftMode;
     // As the window's size selector is locked in Dec.
     if (fBase == bdDec && fBits != eb64Bits) {
       fBits = eb64Bits;
@@ -203,7 +217,7 @@ int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::stri
     Message = r.Error;
     return kCliEngineError;
   }
-  Show(r.Value, r.Base, r.Bits, Out);
+  Show(r, Out);
   fLast = r.Value;
   fHasLast = true;
   return 0;

@@ -34,6 +34,8 @@ class TKelCliCalc {
 
   TKelBaseDisplay Base() const { return fBase; }
   TKelBitSize Bits() const { return fBits; }
+  bool Unsigned() const { return fUnsigned; }
+  TKelShiftMode ShiftMode() const { return fShiftMode; }
 
  private:
   struct TReplayed {
@@ -41,18 +43,24 @@ class TKelCliCalc {
     int64_t Value = 0;
     TKelBaseDisplay Base = bdHex;
     TKelBitSize Bits = eb64Bits;
+    bool Unsigned = false;
+    TKelShiftMode ShiftMode = smAsDesigned;
   };
   const std::string& OpeningTokens();
   // Replays the opening words, MR when RecallFirst, then the expression's own tokens.
   TReplayed Replay(std::string_view Own, bool RecallFirst, const int64_t* Memory);
-  void Show(int64_t Value, TKelBaseDisplay Base, TKelBitSize Bits, std::string& Out);
+  void Show(const TReplayed& Result, std::string& Out);
 
   TKelCliSettings fSettings;
   TKelBaseDisplay fBase;
   TKelBitSize fBits;
+  bool fUnsigned;
+  TKelShiftMode fShiftMode;
   std::string fOpening;  // OpeningTokens, for the modes below
   TKelBaseDisplay fOpeningBase = bdHex;
   TKelBitSize fOpeningBits = eb64Bits;
+  bool fOpeningUnsigned = false;
+  TKelShiftMode fOpeningShiftMode = smAsDesigned;
   std::string fTokens;
   bool fHasLast = false;
   int64_t fLast = 0;

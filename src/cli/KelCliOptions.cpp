@@ -36,6 +36,15 @@ const std::array kOptions{
                     constexpr TKelProgSpacing spacings[] = {psNone, psByte, psWord, psDWord};
                     c.Settings.Spacing = spacings[i];
                   }},
+    TKelCliOption{"unsigned", 'u', nullptr, "read the word as unsigned: decimal, / and MOD",
+                  [](TKelCliCommand& c, int) { c.Settings.Unsigned = true; }},
+    TKelCliOption{"shift-mode", 0, "designed|logical|arithmetic",
+                  "what SHR fills the word's top with (designed: the\n"
+                  "top bit at 8 and 16 bits, zeros at 32 and 64)",
+                  [](TKelCliCommand& c, int i) {
+                    constexpr TKelShiftMode modes[] = {smAsDesigned, smLogical, smArithmetic};
+                    c.Settings.ShiftMode = modes[i];
+                  }},
     TKelCliOption{"all", 'a', nullptr,
                   "the result in every base, as the bits panel shows it:\n"
                   "Hex, signed and unsigned Dec, Oct, Bin",
@@ -171,7 +180,9 @@ std::string CliHelpText() {
     if (o.Arg) names += std::string("=") + o.Arg;
     constexpr size_t column = 38;
     std::string_view help = o.Help;
-    bool first = true;
+    // Names too long for the column go on a line of their own.
+    bool first = names.size() + 2 <= column;
+    if (!first) s += names + '\n';
     while (!help.empty()) {
       const size_t end = help.find('\n');
       const std::string_view line = help.substr(0, end);

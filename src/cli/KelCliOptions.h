@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitWordModes.h"
 
 // What the options choose. The defaults are the window's own at its first start.
 struct TKelCliSettings {
@@ -15,6 +16,8 @@ struct TKelCliSettings {
   bool BitsGiven = false;
   bool Precedence = true;
   TKelProgSpacing Spacing = psNone;
+  bool Unsigned = false;
+  TKelShiftMode ShiftMode = smAsDesigned;
   bool All = false;
 };
 

@@ -52,11 +52,20 @@ bool ReadPlainLine(const std::string& Prompt, std::string& Line) {
   return !Line.empty();
 }
 
-// "hex64> ": the base word and the word size, so the prompt says which words change them.
+std::string SmallWord(std::string_view Recorded) {
+  std::string word(TrimBlanks(Recorded));
+  for (char& c : word) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return word;
+}
+
+// "hex64> ": the base word and the word size, so the prompt says which words change them;
+// then the words of a reading and a shift mode other than the defaults ("dec64 unsigned> ").
 std::string PromptText(const TKelCliCalc& Calc) {
-  std::string base(TrimBlanks(EqnBaseText(Calc.Base())));
-  for (char& c : base) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return base + std::to_string(WordBits(Calc.Bits())) + "> ";
+  std::string prompt = SmallWord(EqnBaseText(Calc.Base())) + std::to_string(WordBits(Calc.Bits()));
+  if (Calc.Unsigned()) prompt += ' ' + SmallWord(EqnUnsignedText(true));
+  if (Calc.ShiftMode() != smAsDesigned)
+    prompt += ' ' + SmallWord(EqnShiftModeText(Calc.ShiftMode()));
+  return prompt + "> ";
 }
 
 }  // namespace

@@ -43,9 +43,24 @@ const TResultCase kResults[] = {
     {{"not 0"}, "0000000000000000\n"},
     {{"0 not"}, "FFFFFFFFFFFFFFFF\n"},
     {{"12 nxor 3"}, "FFFFFFFFFFFFFFEE\n"},
+    {{"-w", "16", "1234 bswap"}, "3412\n"},  // the bit operations at the word size
+    {{"-w", "8", "clz"}, "08\n"},
+    {{"-b", "dec", "255 POPCNT"}, "8\n"},
     {{"foo1"}, "0000000000000001\n"},  // ends in a hex digit: never refused
     {{""}, "0000000000000000\n"},      // the empty expression computes 0
     {{"8/0+1"}, ""},                   // an error (below) prints no result
+    // The word read as unsigned, the right shift's modes and literals of code.
+    {{"--unsigned", "-b", "dec", "--", "0 - 1"}, "18446744073709551615\n"},
+    {{"-u", "-w", "8", "FF / 2"}, "7F\n"},
+    {{"-w", "8", "FF / 2"}, "00\n"},
+    {{"-b", "dec", "unsigned 0 - 1"}, "18446744073709551615\n"},
+    {{"-u", "-b", "dec", "signed 0 - 1"}, "-1\n"},
+    {{"--shift-mode=logical", "-w", "8", "80 shr 1"}, "40\n"},
+    {{"--shift-mode", "arithmetic", "-w", "32", "80000000 shr 1"}, "C0000000\n"},
+    {{"--shift-mode=Designed", "-w", "8", "80 shr 1"}, "C0\n"},
+    {{"-b", "dec", "0xFF + 0b1"}, "256\n"},
+    {{"-b", "dec", "0xFFFFFFFFFFFFFFFF"}, "-1\n"},
+    {{"-b", "oct", "-w", "8", "0x1FF"}, "377\n"},
 };
 
 TEST(CliArguments, ResultIsTheValueDisplaysText) {
@@ -112,6 +127,8 @@ TEST(CliArguments, BadOptionsGetUsageAndStatus64) {
       {"--precedence=maybe", "1"},
       {"--spacing", "nibble"},
       {"--all=yes", "1"},
+      {"--unsigned=yes", "1"},
+      {"--shift-mode=sideways", "1"},
       {"-b", "dec", "-w", "8", "1"},
       {"-5+1"},  // an expression that begins with "-" needs "--" before it
   };
@@ -133,7 +150,8 @@ TEST(CliArguments, HelpAndVersion) {
   EXPECT_EQ(help.Status, 0);
   EXPECT_EQ(help.Out.rfind("Usage: kelvextal [OPTIONS] [EXPRESSION...]\n", 0), 0u);
   for (const char* option : {"--base=hex|dec|oct|bin", "--bits=8|16|32|64", "--precedence=on|off",
-                             "--spacing=none|byte|word|dword", "--all", "--version"})
+                             "--spacing=none|byte|word|dword", "--unsigned",
+                             "--shift-mode=designed|logical|arithmetic", "--all", "--version"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option;
   EXPECT_EQ(RunCli({"-h"}).Out, help.Out);
   const TCliRun version = RunCli({"--version"});

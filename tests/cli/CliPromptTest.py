@@ -108,6 +108,13 @@ for keys, prompt, want in [
     ("dec bits16", D, "decimal works at 64 bits; the word size stays 64 bits\n"),
     ("oct bits16", "oct16> ", ""),
     ("777 + 1", "oct16> ", "001000\n"),
+    ("dec unsigned", "dec64 unsigned> ", ""),      # the reading is a mode of the prompt too
+    ("0 - 1", "dec64 unsigned> ", "18446744073709551615\n"),
+    ("ans / 2", "dec64 unsigned> ", "9223372036854775807\n"),
+    ("shrlogical hex bits8", "hex8 unsigned shrlogical> ", ""),
+    ("80 shr 1", "hex8 unsigned shrlogical> ", "40\n"),
+    ("signed shrdesigned", "hex8> ", ""),
+    ("0x80 shr 1", "hex8> ", "C0\n"),
 ]:
     check(f"typing {keys!r}", s.line(keys, prompt), want)
 check("exit status after quit, with lines that failed", s.end(b"quit\r"), 2)

@@ -1,6 +1,7 @@
-// Any sequence of the catalogue's operations, other keys, mode changes and whole values: the
-// guarded operations let nothing out, and the display is always "Error!" or digits of the
-// base grouped where they belong.
+// Any sequence of the catalogue's operations, other keys, mode changes and whole values, each
+// one step for undo, with undo and redo mixed in: the guarded operations let nothing out, the
+// display is always "Error!" or digits of the base grouped where they belong, and an undo
+// redone (a redo undone) gives back the calculator as it was.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnWords.h"
+#include "core/undo/KelUndoHistory.h"
 
 namespace {
 void Check(bool ok) {
@@ -57,18 +59,42 @@ enum TOtherStep {
   kBase2,
   kBitSize2,
   kPaperLine,
+  kUnsigned,
+  kShiftMode,
+  kUndo,
+  kRedo,
   kOtherSteps
 };
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TKelVextalEngine e;
   e.AllClear();
+  TKelEqnRecorder eqn;
+  TKelUndoHistory undo(8);  // shallow, so that the depth is reached too
+  // Taken back and done again (or the other way round), the calculator is as it was.
+  using TMove = bool (TKelUndoHistory::*)(TKelVextalEngine&, TKelEqnRecorder&);
+  auto thereAndBack = [&](TMove Go, TMove Back) {
+    const TKelCalcState present = KelCalcState(e, eqn);
+    if (!(undo.*Go)(e, eqn)) return;
+    const TKelCalcState gone = KelCalcState(e, eqn);
+    Check((undo.*Back)(e, eqn) && KelCalcState(e, eqn) == present);
+    Check((undo.*Go)(e, eqn) && KelCalcState(e, eqn) == gone);
+  };
   static const char kDigits[] = "0123456789ABCDEF";
   for (size_t i = 0; i < size; ++i) {
     const uint8_t b = data[i];
     const uint8_t arg = i + 1 < size ? data[i + 1] : 0;
     // Every operation of the catalogue, then the other steps, then a few slots of digits.
     const size_t step = b % (kKelOpCount + kOtherSteps + 3);
+    if (step == kKelOpCount + kUndo || step == kKelOpCount + kRedo) {
+      if (step == kKelOpCount + kUndo)
+        thereAndBack(&TKelUndoHistory::Undo, &TKelUndoHistory::Redo);
+      else
+        thereAndBack(&TKelUndoHistory::Redo, &TKelUndoHistory::Undo);
+      CheckDisplay(e);
+      continue;
+    }
+    undo.BeginStep(e, eqn);
     if (step < kKelOpCount) {
       const TKelOpDef& op = kKelOps[step];
       int32_t bits = 0;
@@ -77,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++i;
       }
       RunEqnOp(e, op.Op, bits);
+      eqn.AddOp(op.Op, bits);
     } else {
       switch (step - kKelOpCount) {
         case kResult:
@@ -133,12 +160,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case kPaperLine:
           e.PaperLine();
           break;
+        case kUnsigned:
+          e.SetUnsigned(arg & 1);
+          ++i;
+          break;
+        case kShiftMode:
+          e.SetShiftMode(TKelShiftMode(arg % 4));  // also one past the last
+          ++i;
+          break;
         default:
           e.InputDigit(kDigits[arg % 16]);
           ++i;
           break;
       }
     }
+    undo.EndStep(e, eqn);
     CheckDisplay(e);
     (void)e.GetDisplayValue();
     (void)e.GetMemoryContents();

@@ -1,6 +1,6 @@
 // What the user pastes or transfers from the paper trail: the text read in the calculator's
-// base by PastedTextToValue (a literal, or as the base reads its digits; the window's paste
-// still calls TextToValue until it is switched over), then InputValue. A text that is refused
+// base by PastedTextToValue (a literal, or as the base reads its digits), in the engine's
+// reading, then InputValue. A text that is refused
 // must leave the engine exactly as it was; an accepted one must show a display that reads
 // back, in the same base, as the same word, and that the trail line (the history entry)
 // repeats. A text with nothing of a literal in it reads as it always did; the unsigned reading
@@ -8,7 +8,7 @@
 // word.
 //
 // The first byte picks the base, the word size, the grouping and what the engine holds
-// already; the rest is the text.
+// already; the rest is the text, and its length's parity whether the word reads unsigned.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,7 +41,8 @@ TSeen Seen(TKelVextalEngine& e) {
 }
 
 // The same start on every engine, so that two of them can be compared step for step.
-void Prepare(TKelVextalEngine& e, uint8_t setup) {
+void Prepare(TKelVextalEngine& e, uint8_t setup, bool unsignedReading) {
+  e.SetUnsigned(unsignedReading);
   e.AllClear();
   e.SetBitSize(TKelBitSize((setup >> 2) & 3));
   e.SetBaseDisplay(TKelBaseDisplay(setup & 3));
@@ -100,9 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t setup = data[0];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
+  const bool unsignedReading = text.size() % 2 == 1;
   auto engine = std::make_shared<TKelVextalEngine>();
   TKelVextalEngine& e = *engine;
-  Prepare(e, setup);
+  Prepare(e, setup, unsignedReading);
   const TSeen before = Seen(e);
   const TKelBaseDisplay base = e.GetBaseDisplay();
   const TKelBitSize wordSize = e.GetBitSize();
@@ -120,24 +122,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Nothing may have moved.
     Check(Seen(e) == before);
     auto twin = std::make_shared<TKelVextalEngine>();
-    Prepare(*twin, setup);
+    Prepare(*twin, setup, unsignedReading);
     Continue(e);
     Continue(*twin);
     Check(Seen(e) == Seen(*twin));
     return 0;
   }
 
-  e.InputValue(value);
+  // What the window pastes in the engine's reading.
+  const int64_t pasted = unsignedReading ? asUnsigned : value;
+  e.InputValue(pasted);
   const std::string display = e.GetDisplayStr();
   Check(display != "Error!");
-  Check(e.GetDisplayValue() == value);  // the operand keeps all 64 bits
+  Check(e.GetDisplayValue() == pasted);  // the operand keeps all 64 bits
   Check(int(e.GetBaseDisplay()) == before.Base && int(e.GetBitSize()) == before.Size);
   // Copy, then paste: the display text is accepted and gives the same word back.
-  Check(WordPattern(PastedTextToValue(display, base), wordSize) == WordPattern(value, wordSize));
+  const uint64_t word = WordPattern(pasted, wordSize);
+  Check(WordPattern(PastedTextToValue(display, base, unsignedReading), wordSize) == word);
   // Transfer: the new trail line is the display, and reads back the same way.
   Check(e.GetHistoryLength() == int32_t(before.History.size()) + 1);
   const std::string line = e.GetLastHistoryEntry();
-  Check(WordPattern(PastedTextToValue(line, base), wordSize) == WordPattern(value, wordSize));
-  CheckCopyAs(value, base, wordSize);
+  Check(WordPattern(PastedTextToValue(line, base, unsignedReading), wordSize) == word);
+  CheckCopyAs(pasted, base, wordSize);
   return 0;
 }

@@ -34,7 +34,7 @@ int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size) {
   return int64_t(Word);
 }
 
-std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size) {
+std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size, bool Unsigned) {
   const uint64_t word = WordPattern(Value, Size);
   switch (Base) {
     case bdBin:
@@ -42,6 +42,7 @@ std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size)
     case bdHex:
       return DigitsOf(word, Base);
     default: {
+      if (Unsigned) return DigitsOf(word, bdDec);
       std::string text = Int64ToDecText(Value);
       if (text.front() != '-') return text;
       // The sign goes in front of digits typed before it; the last digit typed again after

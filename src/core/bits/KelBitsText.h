@@ -45,9 +45,10 @@ int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size);
 // word's digits without leading zeros ("0" for zero). Dec: the signed 64-bit value's digits;
 // a negative one then "-", backspace and its last digit again ("-68": "68-", backspace, "8"),
 // since a sign typed first would show as "-068" and one typed last would count as the last
-// input.
+// input. Dec with the word read as unsigned: the word's unsigned digits.
 constexpr char kBitsBackspace = '\b';
-std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size);
+std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size,
+                          bool Unsigned = false);
 
 // The expression text without the number a flipped value replaces: the run of digits of the
 // base at its end (the number being typed, or the value entered last), and in Dec the "-"

@@ -11,6 +11,8 @@ inline const std::string kErrorDisplay = "Error!";
 inline const std::string kErrorLine = "- - - - ERROR - - - -";
 inline const std::string kPaperLine = "- - - - - - - - - - -";
 inline const std::string kBlank = " ";
+inline const std::string kUnsignedLine = "Unsigned";
+inline const std::string kSignedLine = "Signed";
 inline constexpr const char* kDivisionByZero = "Division by Zero";
 inline constexpr const char* kIntegerOverflow = "Integer overflow";
 

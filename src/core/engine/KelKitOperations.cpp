@@ -67,7 +67,6 @@ constexpr bool RowsAreWhole() {
   for (size_t i = 0; i < kKelOpCount; ++i) {
     const TKelOpDef& op = kKelOps[i];
     if (static_cast<size_t>(op.Op) != i) return false;
-    if (op.Call.Kind == TKelOpCall::kWord && op.Call.Word == nullptr) return false;
     // Exactly the rows that write no line have no history text.
     if (op.History.empty() != (op.Kind == hkNone)) return false;
     if (op.TakesCount() && op.Kind == hkNone) return false;
@@ -84,4 +83,12 @@ void KelSetBaseWord(TKelVextalEngine& Engine, int Base) {
 
 void KelSetBitsWord(TKelVextalEngine& Engine, int Size) {
   Engine.SetBitSize(static_cast<TKelBitSize>(Size));
+}
+
+void KelSetUnsignedWord(TKelVextalEngine& Engine, int On) {
+  Engine.SetUnsigned(On != 0);
+}
+
+void KelSetShiftWord(TKelVextalEngine& Engine, int Mode) {
+  Engine.SetShiftMode(static_cast<TKelShiftMode>(Mode));
 }

@@ -12,6 +12,7 @@
 
 #include "core/engine/KelKitGlobals.h"
 #include "core/engine/KelKitVextalEngine.h"
+#include "core/engine/KelKitWordBits.h"
 #include "core/engine/KelKitWordMath.h"
 
 // How the engine runs an operation: by the one of the three that Kind names.
@@ -33,6 +34,9 @@ constexpr TKelOpCall KelCounted(void (TKelVextalEngine::*Call)(int32_t)) {
 constexpr TKelOpCall KelWord(TKelWordFunction Function) {
   return {TKelOpCall::kWord, nullptr, nullptr, Function};
 }
+// A word row without its function is refused here: the sanitizer builds cannot compare a
+// function's address at compile time.
+TKelOpCall KelWord(std::nullptr_t) = delete;
 
 // The tokeniser's words of a row, every place given a value.
 constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
@@ -48,7 +52,7 @@ constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
 // Tokens are single characters: a letter is made by the tokeniser from a word, any other
 // character stands for itself in the text ("+", "(", "\"). Hex digits, blanks and control
 // characters are no tokens; a counted token is followed by a raw count character (1 to 99).
-// Still free: the capital letters A to F and L to Z, and punctuation.
+// Still free: the capital letters A to F, O, P, R, S and T, and punctuation.
 // clang-format off
 #define KEL_OPERATIONS(X)                                                                      \
   /* name          recorded   token history kind    engine call                     words */ \
@@ -91,7 +95,13 @@ constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
     "mr")                                                                                      \
   /* C trims the expression instead of recording a word, and writes no line. */               \
   X(Clear,          "",       'K',  "",     hkNone, KelPlain(&TKelVextalEngine::ClearDisplay), \
-    "clear")
+    "clear")                                                                                   \
+  /* Questions asked of the word, and its bits and bytes turned round. */                      \
+  X(PopCount,       " POPCNT ", 'V', "POPCNT", hkWord, KelWord(WordPopCount), "popcnt")        \
+  X(LeadingZeros,   " CLZ ",  'L',  "CLZ",  hkWord, KelWord(WordLeadingZeros), "clz")          \
+  X(TrailingZeros,  " CTZ ",  'M',  "CTZ",  hkWord, KelWord(WordTrailingZeros), "ctz")         \
+  X(BitReverse,     " BITREV ", 'N', "BITREV", hkWord, KelWord(WordBitReverse), "bitrev")      \
+  X(ByteSwap,       " BSWAP ", 'Z', "BSWAP", hkWord, KelWord(WordByteSwap), "bswap")
 // clang-format on
 
 enum class TKelEqnOp {
@@ -127,8 +137,9 @@ constexpr const TKelOpDef& KelOp(TKelEqnOp Op) {
   return kKelOps[static_cast<size_t>(Op)];
 }
 
-// The mode words: what a base or bit size selector's change appends to the expression, and
-// what the replay runs for its token: Set(engine, Value).
+// The mode words: what a base or bit size selector's change appends to the expression (and
+// a change of the reading or of the shift mode), and what the replay runs for its token:
+// Set(engine, Value).
 struct TKelModeWordDef {
   std::string_view Word;  // the tokeniser's word, in small letters
   char Token;
@@ -139,6 +150,8 @@ struct TKelModeWordDef {
 
 void KelSetBaseWord(TKelVextalEngine& Engine, int Base);
 void KelSetBitsWord(TKelVextalEngine& Engine, int Size);
+void KelSetUnsignedWord(TKelVextalEngine& Engine, int On);
+void KelSetShiftWord(TKelVextalEngine& Engine, int Mode);
 
 inline constexpr TKelModeWordDef kKelModeWords[] = {
     {"hex", 'r', " Hex ", KelSetBaseWord, bdHex},
@@ -149,6 +162,11 @@ inline constexpr TKelModeWordDef kKelModeWords[] = {
     {"bits16", 'w', " Bits16 ", KelSetBitsWord, eb16Bits},
     {"bits32", 'x', " Bits32 ", KelSetBitsWord, eb32Bits},
     {"bits64", 'y', " Bits64 ", KelSetBitsWord, eb64Bits},
+    {"unsigned", 'U', " Unsigned ", KelSetUnsignedWord, 1},
+    {"signed", 'Q', " Signed ", KelSetUnsignedWord, 0},
+    {"shrdesigned", 'W', " ShrDesigned ", KelSetShiftWord, smAsDesigned},
+    {"shrlogical", 'X', " ShrLogical ", KelSetShiftWord, smLogical},
+    {"shrarithmetic", 'Y', " ShrArithmetic ", KelSetShiftWord, smArithmetic},
 };
 
 // The row of the mode word that Set(engine, Value) runs; nullptr when there is none.

@@ -8,6 +8,7 @@
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
+#include "core/text/KelKitLiterals.h"
 
 using namespace KelEngineTexts;
 
@@ -44,6 +45,46 @@ TKelVextalEngine::TKelVextalEngine()
     : fDisplayValue("00000000"),
       fOperandStack(kInitialStackRoom, 0),
       fOperatorStack(kInitialStackRoom, u' ') {}
+
+// ---- Snapshots ----------------------------------------------------------------------------------
+
+struct TKelVextalEngine::TKelEngineRecord {
+  TKelEngineEvents Events;
+  std::vector<TKelHistoryLine> History;
+  int32_t HistoryAccess = -1;
+};
+
+// Moved, not copied: a long history costs a snapshot nothing.
+TKelVextalEngine::TKelEngineRecord TKelVextalEngine::TakeRecord() {
+  TKelEngineRecord r{std::exchange(static_cast<TKelEngineEvents&>(*this), TKelEngineEvents{}),
+                     std::exchange(fHistoryStack, {}), std::exchange(fLastHistoryAccess, -1)};
+  return r;
+}
+
+void TKelVextalEngine::PutRecord(TKelEngineRecord&& Record) {
+  static_cast<TKelEngineEvents&>(*this) = std::move(Record.Events);
+  fHistoryStack = std::move(Record.History);
+  fLastHistoryAccess = Record.HistoryAccess;
+}
+
+TKelEngineState TKelVextalEngine::SaveState() {
+  TKelEngineRecord record = TakeRecord();
+  try {
+    TKelEngineState state(*this);
+    PutRecord(std::move(record));
+    return state;
+  } catch (...) {
+    PutRecord(std::move(record));
+    throw;
+  }
+}
+
+void TKelVextalEngine::RestoreState(const TKelEngineState& State) {
+  TKelVextalEngine copy = State.fEngine;  // before anything here changes
+  TKelEngineRecord record = TakeRecord();
+  *this = std::move(copy);
+  PutRecord(std::move(record));
+}
 
 // ---- Notifications and the error procedure ------------------------------------------------------
 
@@ -143,7 +184,7 @@ std::string TKelVextalEngine::TypedHexText(TKelBaseDisplay Base) const {
     case bdBin:
       return BinToHexText(fValue);
     default:
-      return Int64ToHexText(DecTextToInt64(fValue));
+      return Int64ToHexText(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
   }
 }
 
@@ -177,8 +218,12 @@ void TKelVextalEngine::SetCurrentValue(int64_t V) {
   ShowCurrentForm();
 }
 
+std::string TKelVextalEngine::DecText(int64_t V) const {
+  return fUnsigned ? WordUnsignedDecText(V, fBitSize) : Int64ToDecText(V);
+}
+
 std::string TKelVextalEngine::ValueToText(int64_t V) {
-  if (fBaseDisplay == bdDec) return LeftPart(Int64ToDecText(V), fMaxCharLen);
+  if (fBaseDisplay == bdDec) return LeftPart(DecText(V), fMaxCharLen);
   std::string form = FitTo(Int64ToHexText(V), WordDigitCount(bdHex, fBitSize));
   if (fBaseDisplay == bdBin)
     form = BinWordForm(form, fBitSize);
@@ -244,7 +289,7 @@ bool TKelVextalEngine::GetDisplayWord(uint64_t& Word) {
   int64_t v = fShownValue;
   if (fShowsTyped) {
     try {
-      v = TextToValue(fDisplayValue, fBaseDisplay);
+      v = TextToValue(fDisplayValue, fBaseDisplay, fUnsigned);
     } catch (const EKelConvertError&) {
       return false;
     }
@@ -255,6 +300,10 @@ bool TKelVextalEngine::GetDisplayWord(uint64_t& Word) {
 
 std::string TKelVextalEngine::GetLastError() {
   return fLastError;
+}
+
+TKelWordFlags TKelVextalEngine::GetFlags() {
+  return fFlags;
 }
 
 // ---- Plain settings -----------------------------------------------------------------------------
@@ -276,6 +325,38 @@ void TKelVextalEngine::SetMemoryHistory(bool Value) {
 }
 bool TKelVextalEngine::GetMemoryHistory() {
   return fMemoryHistory;
+}
+void TKelVextalEngine::SetUnsigned(bool Value) {
+  if (Value == fUnsigned) return;
+  if (fBaseDisplay == bdDec && fDisplayValue != kErrorDisplay) {
+    if (!fValue.empty()) {
+      // The typed number keeps its word and stays open. A text that reads as 0 ("-", "-0")
+      // is left as it is, so that a sign typed before a bracket still negates it.
+      ParseValue();
+      fUnsigned = Value;
+      if (fValue64 != 0) fValue = DecText(fValue64);
+      ShowTyped();
+    } else {
+      fUnsigned = Value;
+      if (!fDisplayValue.empty()) SetDisplay(ValueToText(fShownValue), fShownValue);
+    }
+  }
+  fUnsigned = Value;
+  AddHistory(Value ? kUnsignedLine : kSignedLine, hkWord);
+  Notify(OnMemoryChange);
+}
+bool TKelVextalEngine::GetUnsigned() {
+  return fUnsigned;
+}
+void TKelVextalEngine::SetShiftMode(TKelShiftMode Mode) {
+  fShiftMode =
+      static_cast<TKelShiftMode>(std::clamp(static_cast<int>(Mode), 0, kKelShiftModeCount - 1));
+}
+TKelShiftMode TKelVextalEngine::GetShiftMode() {
+  return fShiftMode;
+}
+std::string TKelVextalEngine::GetShiftModeStr() {
+  return kKelShiftModeTexts[fShiftMode];
 }
 uint8_t TKelVextalEngine::GetMaxDisplayLength() {
   return fMaxCharLen;

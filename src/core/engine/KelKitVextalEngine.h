@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitWordBits.h"
 #include "core/engine/KelKitWordMath.h"
+#include "core/engine/KelKitWordModes.h"
 
 class TKelVextalEngine;
+class TKelEngineState;
 struct TKelOpDef;
 
 // What a history line is, decided where it is written; the readers regroup value lines only.
@@ -32,12 +35,45 @@ class EKelEngineError : public std::runtime_error {
 
 using TKelInt64Vector = std::vector<int64_t>;
 
+// The notifications, each called with the engine; an empty one is not called. A handler may
+// replace its own notification while it runs. They belong to the engine's owner, not to its
+// state: a snapshot of the state (SaveState) leaves them out, and restoring one keeps them.
+struct TKelEngineEvents {
+  TKelEngineEvent OnHistoryChange;      // after every history line appended
+  TKelEngineEvent OnDisplayChange;      // every time the display text is set
+  TKelEngineEvent OnError;              // at the end of the error procedure
+  TKelEngineEvent OnMemoryChange;       // the memory or the way it is shown changed
+  TKelEngineEvent OnBaseDisplayChange;  // the base changed
+  TKelEngineEvent OnBitSizeChange;      // the word size changed (also when Dec sets 64 bits)
+  TKelEngineEvent OnSpacingChange;      // the grouping changed
+  TKelEngineEvent OnSizeChangeChange;   // the size-change mode changed
+
+  // No part of the state: two engines are alike whatever their owners listen with.
+  bool operator==(const TKelEngineEvents&) const { return true; }
+};
+
+// What an operation works with and what is derived from the state on demand: the scratch
+// operands, loaded anew for every operation, and the Oct and Bin forms, derived from the Hex
+// form when first asked for. A snapshot carries them along, but two states that differ only
+// here are the same state.
+struct TKelEngineScratch {
+  // A the right (top) operand, B the left one.
+  int8_t A8 = 0, B8 = 0;
+  int16_t A16 = 0, B16 = 0;
+  int32_t A32 = 0, B32 = 0;
+  int64_t A64 = 0, B64 = 0;
+  std::string fValueOct, fValueBin;
+  bool fOctDerived = false, fBinDerived = false;
+
+  bool operator==(const TKelEngineScratch&) const { return true; }
+};
+
 // The engine. The current number is the typed number while one is being entered, else the top
 // operand, else 0. A new engine is in its creation state; the owner calls AllClear right after.
 // Numbers become text and back only through the routines of KelKitConvert; the engine keeps
 // the typed number as text in the current base, and reckons with the pure functions of
 // KelKitWordMath. Its parts live in one file per concern, as the private part shows.
-class TKelVextalEngine {
+class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
  public:
   TKelVextalEngine();
 
@@ -56,6 +92,10 @@ class TKelVextalEngine {
   bool GetDisplayWord(uint64_t& Word);
   // The message of the last error, kept until AllClear.
   std::string GetLastError();
+  // What wrapped in the last operation: the carry and overflow of +, - and * in their
+  // reductions and of SHL. Every operation sets them afresh; a change of base or grouping
+  // that evaluates nothing, MC and the setters of plain settings leave them.
+  TKelWordFlags GetFlags();
 
   // Pushes a number given as text in the current base; shows nothing, writes no line.
   void InputString(const std::string& Value);
@@ -101,11 +141,13 @@ class TKelVextalEngine {
   // Bitwise not: waits for its operand with prefix functions on, else acts at once.
   void DoNot();
   // A word function of the operation catalogue (KelKitOperations), acting at once on the
-  // current number as NOT does without prefix functions; writes the row's history line.
+  // current number as NOT does without prefix functions, but on 0 when there is none (so that
+  // the bit counts of an empty calculator count the zero shown); writes the row's line.
   void DoWordFunction(const TKelOpDef& Op);
   // Shifts the current number left by Bits, taken between 1 and 64.
   void DoShl(int32_t Bits);
-  // Shifts it right by Bits, 1 to 64 (at 8 and 16 bits the word's top bit fills in).
+  // Shifts it right by Bits, 1 to 64, filling the top as the shift mode says (as designed: at
+  // 8 and 16 bits the word's top bit fills in, at 32 and 64 bits zeros).
   void DoShr(int32_t Bits);
   // Rotates it left by Bits, 1 to 64, modulo the word size.
   void DoRol(int32_t Bits);
@@ -173,6 +215,19 @@ class TKelVextalEngine {
   void SetMemoryHistory(bool Value);
   // Whether the memory keys write the memory line.
   bool GetMemoryHistory();
+  // Reads the word as unsigned, or as signed: the decimal texts and the decimal reading, and
+  // division and mod. The word itself stays, so switching back and forth loses nothing; in
+  // Dec the number shown, or the number being typed, is written again in the new reading.
+  // A change writes "Unsigned" or "Signed" and redraws the memory.
+  void SetUnsigned(bool Value);
+  // Whether the word reads as unsigned.
+  bool GetUnsigned();
+  // What SHR fills the word's top with; only stored.
+  void SetShiftMode(TKelShiftMode Mode);
+  // The current shift mode.
+  TKelShiftMode GetShiftMode();
+  // "As Designed", "Logical" or "Arithmetic".
+  std::string GetShiftModeStr();
 
   // Empties the history lines, not notified: the paper trail keeps its own.
   void ClearHistory();
@@ -200,16 +255,12 @@ class TKelVextalEngine {
   // Sets that length; only stored.
   void SetMaxDisplayLength(uint8_t Value);
 
-  // The notifications, each called with the engine; an empty one is not called. A handler
-  // may replace its own notification while it runs.
-  TKelEngineEvent OnHistoryChange;      // after every history line appended
-  TKelEngineEvent OnDisplayChange;      // every time the display text is set
-  TKelEngineEvent OnError;              // at the end of the error procedure
-  TKelEngineEvent OnMemoryChange;       // the memory or the way it is shown changed
-  TKelEngineEvent OnBaseDisplayChange;  // the base changed
-  TKelEngineEvent OnBitSizeChange;      // the word size changed (also when Dec sets 64 bits)
-  TKelEngineEvent OnSpacingChange;      // the grouping changed
-  TKelEngineEvent OnSizeChangeChange;   // the size-change mode changed
+  // A snapshot of the whole state: every value member, whatever members the engine has, but
+  // neither the notifications nor the history lines (the record the paper trail is written
+  // from, which keeps its lines as the trail does). Restoring one calls no notification: the
+  // owner shows the restored state itself.
+  TKelEngineState SaveState();
+  void RestoreState(const TKelEngineState& State);
 
  private:
   // The value forms and the display text (KelKitVextalEngine.cpp).
@@ -232,6 +283,7 @@ class TKelVextalEngine {
   void ShowCurrentForm();
   void SetCurrentValue(int64_t V);
   std::string ValueToText(int64_t V);
+  std::string DecText(int64_t V) const;  // the decimal text of V in the current reading
   void ShowTop();
 
   // Notifications and the error procedure (KelKitVextalEngine.cpp).
@@ -263,8 +315,9 @@ class TKelVextalEngine {
   int64_t ScratchB() const;
   bool TakeSource(int64_t& Source);
   void FinishUnary(int64_t R);
-  void ApplyWordFunction(TKelWordFunction Function, const TKelOpDef& Op);
-  void DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize, int64_t, int), int32_t Bits);
+  void ApplyWordFunction(TKelWordFunction Function, const TKelOpDef& Op, bool ZeroWithoutSource);
+  void DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize, int64_t, int), int32_t Bits,
+               TKelWordFlags (*Flags)(TKelBitSize, int64_t, int) = nullptr);
 
   // The modes (KelKitVextalEngineModes.cpp).
   void ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To);
@@ -274,6 +327,7 @@ class TKelVextalEngine {
   struct TKelHistoryLine {
     std::string Text;
     TKelHistoryKind Kind;
+    bool operator==(const TKelHistoryLine&) const = default;
   };
   void AddHistory(std::string Line, TKelHistoryKind Kind);
   void AddHistory(const TKelOpDef& Op);  // the operation's own line
@@ -282,16 +336,18 @@ class TKelVextalEngine {
   const TKelHistoryLine& HistoryLine(uint16_t Index) const;
   void MemoryLine();
 
-  // Scratch operands of one operation: A the right (top) operand, B the left one.
-  int8_t A8 = 0, B8 = 0;
-  int16_t A16 = 0, B16 = 0;
-  int32_t A32 = 0, B32 = 0;
-  int64_t A64 = 0, B64 = 0;
+  // Snapshots (KelKitVextalEngine.cpp): what a snapshot leaves out, moved aside and back.
+  struct TKelEngineRecord;
+  TKelEngineRecord TakeRecord();
+  void PutRecord(TKelEngineRecord&& Record);
+  friend class TKelEngineState;
+  // Equal value members; the notifications and the scratch count as equal.
+  bool operator==(const TKelVextalEngine&) const = default;
+
   std::string fValue;
   int64_t fValue64 = 0;
-  std::string fValueHex, fValueOct, fValueBin;
-  // fValueOct and fValueBin are derived from fValueHex at fFormsSize when first needed.
-  bool fOctDerived = false, fBinDerived = false;
+  // fValueOct and fValueBin (the scratch) are derived from fValueHex at fFormsSize.
+  std::string fValueHex;
   TKelBitSize fFormsSize = eb64Bits;
 
  protected:  // the tests' probes read the stacks
@@ -312,7 +368,23 @@ class TKelVextalEngine {
   bool fPrefixFunctions = true;
   bool fPrecedence = true;
   bool fMemoryHistory = false;
+  bool fUnsigned = false;
+  TKelShiftMode fShiftMode = smAsDesigned;
   std::vector<TKelHistoryLine> fHistoryStack;
   int32_t fLastHistoryAccess = -1;
   uint8_t fMaxCharLen = 26;
+  TKelWordFlags fFlags;
+};
+
+// A snapshot of an engine's state (TKelVextalEngine::SaveState): a copy of its value members,
+// equal to another when the engines would behave alike from here on.
+class TKelEngineState {
+ public:
+  TKelEngineState() = default;
+  bool operator==(const TKelEngineState& Other) const { return fEngine == Other.fEngine; }
+
+ private:
+  friend class TKelVextalEngine;
+  explicit TKelEngineState(const TKelVextalEngine& Engine) : fEngine(Engine) {}
+  TKelVextalEngine fEngine;  // without notifications or history
 };

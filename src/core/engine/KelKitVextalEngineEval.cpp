@@ -10,6 +10,7 @@
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitWordMath.h"
+#include "core/engine/KelKitWordModes.h"
 #include "core/text/KelKitConvert.h"
 
 using namespace KelEngineTexts;
@@ -136,12 +137,17 @@ void TKelVextalEngine::ReduceTop() {
     const char16_t code = fOperatorStack[fOperatorN];
     if (IsBinaryCode(code)) {
       // With a single operand B is 0, so a zero right operand of / and % still raises.
-      const int64_t r = WordOperate(fBitSize, code, ScratchB(), ScratchA());
+      const int64_t r = fUnsigned ? WordOperateUnsigned(fBitSize, code, ScratchB(), ScratchA())
+                                  : WordOperate(fBitSize, code, ScratchB(), ScratchA());
       if (fOperandN == 0) {
         // Without a left operand the result is dropped along with the single operand.
         fOperandN = -1;
         return;
       }
+      // What wrapped in any reduction of one operation shows in its flags.
+      const TKelWordFlags f = WordFlags(fBitSize, code, ScratchB(), ScratchA());
+      fFlags.Carry |= f.Carry;
+      fFlags.Overflow |= f.Overflow;
       fOperandStack[fOperandN - 1] = r;
       --fOperandN;
     } else if (code == u'~') {
@@ -158,6 +164,7 @@ void TKelVextalEngine::DoOperator(char16_t Code, const TKelOpDef& Op) {
     InputChar(Code);
     return;
   }
+  fFlags = {};
   Guarded([&] {
     CommitValue();
     while (fOperatorN >= 0 && !HigherPrecedence(Code, fOperatorStack[fOperatorN])) ReduceTop();
@@ -208,6 +215,7 @@ void TKelVextalEngine::InputLeftBracket() {
     InputDigit(u'1');
     DoMultiply();
   }
+  fFlags = {};
   fValue.clear();
   PushOperator(u'(');
   ShowTop();
@@ -216,6 +224,7 @@ void TKelVextalEngine::InputLeftBracket() {
 }
 
 void TKelVextalEngine::InputRightBracket() {
+  fFlags = {};
   CommitValue();
   while (fOperatorN >= 0 && fOperatorStack[fOperatorN] != u'(') ReduceTop();
   if (fOperatorN >= 0) --fOperatorN;
@@ -240,6 +249,7 @@ void TKelVextalEngine::DoResult() {
 }
 
 void TKelVextalEngine::DoEquals() {
+  fFlags = {};
   DoResult();
   AddHistory(KelOp(TKelEqnOp::Equals));
   AddHistory(fDisplayValue, fDisplayValue == kErrorDisplay ? hkMark : hkValue);
@@ -269,6 +279,7 @@ void TKelVextalEngine::FinishUnary(int64_t R) {
 }
 
 void TKelVextalEngine::DoNeg() {
+  fFlags = {};
   int64_t source = 0;
   const int64_t r =
       TakeSource(source) ? static_cast<int64_t>(0 - static_cast<uint64_t>(source)) : 0;
@@ -279,7 +290,8 @@ void TKelVextalEngine::DoNeg() {
 
 void TKelVextalEngine::DoNot() {
   const TKelOpDef& op = KelOp(TKelEqnOp::Not);
-  if (!fPrefixFunctions) return ApplyWordFunction(WordNot, op);
+  if (!fPrefixFunctions) return ApplyWordFunction(WordNot, op, false);
+  fFlags = {};
   fValue.clear();
   PushOperator(u'~');
   AddHistory(op);
@@ -288,14 +300,18 @@ void TKelVextalEngine::DoNot() {
 }
 
 void TKelVextalEngine::DoWordFunction(const TKelOpDef& Op) {
-  ApplyWordFunction(Op.Call.Word, Op);
+  ApplyWordFunction(Op.Call.Word, Op, true);
 }
 
-void TKelVextalEngine::ApplyWordFunction(TKelWordFunction Function, const TKelOpDef& Op) {
+// NOT of nothing shows 0, not all ones; the other word functions ask their question of the
+// zero shown.
+void TKelVextalEngine::ApplyWordFunction(TKelWordFunction Function, const TKelOpDef& Op,
+                                         bool ZeroWithoutSource) {
+  fFlags = {};
   Guarded([&] {
     int64_t source = 0;
     int64_t r = 0;
-    if (TakeSource(source)) {
+    if (TakeSource(source) || ZeroWithoutSource) {
       LoadOperand(source);
       r = Function(fBitSize, ScratchA());
     }
@@ -306,14 +322,16 @@ void TKelVextalEngine::ApplyWordFunction(TKelWordFunction Function, const TKelOp
 }
 
 void TKelVextalEngine::DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize, int64_t, int),
-                               int32_t Bits) {
+                               int32_t Bits, TKelWordFlags (*Flags)(TKelBitSize, int64_t, int)) {
   const int n = std::clamp(Bits, 1, 64);
+  fFlags = {};
   Guarded([&] {
     int64_t source = 0;
     int64_t r = 0;
     if (TakeSource(source)) {
       LoadOperand(source);
       r = Shift(fBitSize, ScratchA(), n);
+      if (Flags) fFlags = Flags(fBitSize, ScratchA(), n);
     }
     FinishUnary(r);
   });
@@ -325,10 +343,16 @@ void TKelVextalEngine::DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize
 }
 
 void TKelVextalEngine::DoShl(int32_t Bits) {
-  DoShift(KelOp(TKelEqnOp::Shl), WordShl, Bits);
+  DoShift(KelOp(TKelEqnOp::Shl), WordShl, Bits, WordShlFlags);
 }
 void TKelVextalEngine::DoShr(int32_t Bits) {
-  DoShift(KelOp(TKelEqnOp::Shr), WordShr, Bits);
+  using TShift = int64_t (*)(TKelBitSize, int64_t, int);
+  static constexpr TShift kShr[kKelShiftModeCount] = {
+      WordShr,
+      [](TKelBitSize Size, int64_t A, int n) { return WordShrMode(Size, A, n, smLogical); },
+      [](TKelBitSize Size, int64_t A, int n) { return WordShrMode(Size, A, n, smArithmetic); },
+  };
+  DoShift(KelOp(TKelEqnOp::Shr), kShr[fShiftMode], Bits);
 }
 void TKelVextalEngine::DoRol(int32_t Bits) {
   DoShift(KelOp(TKelEqnOp::Rol), WordRol, Bits);

@@ -26,6 +26,7 @@ bool ValidInBase(char16_t Ch, TKelBaseDisplay Base) {
 void TKelVextalEngine::InputChar(char16_t Ch) {
   if (Ch >= u'a' && Ch <= u'z') Ch = static_cast<char16_t>(Ch - u'a' + u'A');
   if (!ValidInBase(Ch, fBaseDisplay)) return;
+  fFlags = {};  // a number typed is no result
   const char c = static_cast<char>(Ch);
   // Only zeros at the very start go: after a sign they stay ("-0" then "5" shows "-05"),
   // which reads as the same number.
@@ -53,11 +54,13 @@ void TKelVextalEngine::InputDigit(char16_t Digit) {
 
 void TKelVextalEngine::InputBackspace() {
   if (fValue.empty()) return;
+  fFlags = {};
   fValue.pop_back();
   ShowTyped();
 }
 
 void TKelVextalEngine::InputString(const std::string& Value) {
+  fFlags = {};
   Guarded([&] {
     fValue = Value;
     ParseValue();
@@ -71,6 +74,7 @@ void TKelVextalEngine::InputString(const std::string& Value) {
 }
 
 void TKelVextalEngine::InputValue(int64_t Value) {
+  fFlags = {};
   Guarded([&] {
     SetCurrentValue(Value);
     fValue.clear();
@@ -81,6 +85,7 @@ void TKelVextalEngine::InputValue(int64_t Value) {
 }
 
 void TKelVextalEngine::ClearDisplay() {
+  fFlags = {};
   fLastCh = u' ';
   fValue.clear();
   fValue64 = 0;
@@ -98,5 +103,6 @@ void TKelVextalEngine::AllClear() {
   DisplayZero();
   fLastError.clear();
   fLastCh = u' ';
+  fFlags = {};
   ClearHistory();
 }

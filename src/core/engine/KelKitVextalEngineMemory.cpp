@@ -24,6 +24,7 @@ void TKelVextalEngine::MemoryClear() {
 }
 
 void TKelVextalEngine::MemoryAdd() {
+  fFlags = {};  // as "=": only what the evaluation wraps
   DoResult();
   if (fOperandN >= 0)
     fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) +
@@ -34,6 +35,7 @@ void TKelVextalEngine::MemoryAdd() {
 }
 
 void TKelVextalEngine::MemorySubtract() {
+  fFlags = {};
   DoResult();
   if (fOperandN >= 0)
     fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) -
@@ -44,6 +46,7 @@ void TKelVextalEngine::MemorySubtract() {
 }
 
 void TKelVextalEngine::MemoryRecall() {
+  fFlags = {};
   SetCurrentValue(fMemory);
   fValue.clear();
   PushOperand(fMemory);

@@ -63,6 +63,7 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
   Notify(OnBaseDisplayChange);
   ParseValue();
   if (Mode == bdDec) {
+    if (fBitSize != eb64Bits) fFlags = {};  // what wrapped at the old size fits in 64 bits
     fBitSize = eb64Bits;
     Notify(OnBitSizeChange);
   }
@@ -115,7 +116,7 @@ void TKelVextalEngine::ExtendCurrent(TKelBitSize OldSize) {
   SetWordForms(r, fBitSize);
   fValue64 = HexTextToInt64(fValueHex);
   if (typed)
-    fValue = fBaseDisplay == bdDec ? Int64ToDecText(r) : CurrentForm();
+    fValue = fBaseDisplay == bdDec ? DecText(r) : CurrentForm();
   else
     fOperandStack[fOperandN] = r;
 }
@@ -125,6 +126,7 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
   if (Mode == fBitSize) return;
   const TKelBitSize old = fBitSize;
   fBitSize = Mode;
+  fFlags = {};  // the word is another one now
   Notify(OnBitSizeChange);
   switch (fSizeChange) {
     case pscClear:
@@ -146,6 +148,7 @@ void TKelVextalEngine::SetBitSize2(TKelBitSize Mode) {
   Mode = ClampMode(Mode, eb64Bits);
   if (Mode == fBitSize) return;
   fBitSize = Mode;
+  fFlags = {};
   ShowCurrentForm();
   DoResult();
 }

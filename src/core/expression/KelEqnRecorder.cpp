@@ -1,8 +1,21 @@
 #include "core/expression/KelEqnRecorder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 
 namespace {
+
+// Beyond this many characters of its own a picture starts a new shared text, so that a
+// picture costs little and a new shared text is made only now and then.
+constexpr size_t kMaxOwnText = 4096;
+
+size_t CommonPrefix(std::string_view A, std::string_view B) {
+  const auto [a, b] = std::mismatch(A.begin(), A.begin() + std::min(A.size(), B.size()), B.begin());
+  return size_t(a - A.begin());
+}
 
 bool EndsWith(const std::string& Text, std::string_view Tail) {
   return !Tail.empty() && std::string_view(Text).ends_with(Tail);
@@ -14,9 +27,59 @@ bool EndsWithDecimalDigit(const std::string& Text) {
 
 }  // namespace
 
-void TKelEqnRecorder::Clear(TKelBitSize Size, TKelBaseDisplay Base) {
+// ---- pictures -----------------------------------------------------------------------------------
+
+std::string TKelEqnState::Text() const {
+  std::string text;
+  text.reserve(Size());
+  if (fBase) text.append(*fBase, 0, fKept);
+  text += fTail;
+  return text;
+}
+
+bool TKelEqnState::operator==(const TKelEqnState& Other) const {
+  if (Size() != Other.Size()) return false;
+  if (fBase == Other.fBase && fKept == Other.fKept) return fTail == Other.fTail;
+  return Text() == Other.Text();
+}
+
+TKelEqnState TKelEqnRecorder::SaveState() {
+  if (fText.size() - fBaseKept > kMaxOwnText) {
+    fBase = std::make_shared<const std::string>(fText);
+    fBaseKept = fText.size();
+  }
+  TKelEqnState state;
+  state.fBase = fBase;
+  state.fKept = fBaseKept;
+  state.fTail = fText.substr(fBaseKept);
+  return state;
+}
+
+void TKelEqnRecorder::RestoreState(const TKelEqnState& State) {
+  fText = State.Text();
+  fBase = State.fBase;
+  fBaseKept = State.fKept;
+}
+
+void TKelEqnRecorder::SetText(std::string Text) {
+  if (fBase) fBaseKept = std::min(fBaseKept, CommonPrefix(fText, Text));
+  fText = std::move(Text);
+}
+
+void TKelEqnRecorder::Cut(size_t Size) {
+  fText.erase(Size);
+  fBaseKept = std::min(fBaseKept, Size);
+}
+
+// ---- the texts of the keys ----------------------------------------------------------------------
+
+void TKelEqnRecorder::Clear(TKelBitSize Size, TKelBaseDisplay Base, bool Unsigned,
+                            TKelShiftMode Shift) {
   fText = EqnOpeningBitsText(Size);
+  fBaseKept = 0;
   AddBaseWord(Base);
+  if (Unsigned) AddUnsignedWord(true);
+  if (Shift != smAsDesigned) AddShiftModeWord(Shift);
 }
 
 void TKelEqnRecorder::AddOp(TKelEqnOp Op, int32_t Bits) {
@@ -31,7 +94,8 @@ void TKelEqnRecorder::AddDigit(char Digit) {
   fText += Digit;
 }
 
-void TKelEqnRecorder::AddValue(int64_t Value, TKelBaseDisplay Base) {
+void TKelEqnRecorder::AddValue(int64_t Value, TKelBaseDisplay Base, bool Unsigned,
+                               TKelBitSize Size) {
   switch (Base) {
     case bdBin:
       fText += HexToBinText(Int64ToHexText(Value));
@@ -43,7 +107,7 @@ void TKelEqnRecorder::AddValue(int64_t Value, TKelBaseDisplay Base) {
       fText += Int64ToHexText(Value);
       break;
     default:
-      fText += Int64ToDecText(Value);
+      fText += Unsigned ? WordUnsignedDecText(Value, Size) : Int64ToDecText(Value);
       break;
   }
 }
@@ -56,19 +120,27 @@ void TKelEqnRecorder::AddBitsWord(TKelBitSize Size) {
   fText += EqnBitsText(Size);
 }
 
+void TKelEqnRecorder::AddUnsignedWord(bool Unsigned) {
+  fText += EqnUnsignedText(Unsigned);
+}
+
+void TKelEqnRecorder::AddShiftModeWord(TKelShiftMode Mode) {
+  fText += EqnShiftModeText(Mode);
+}
+
 void TKelEqnRecorder::TrimByClear(std::string_view Thousands, std::string_view Decimal) {
   for (;;) {
     if (EndsWithDecimalDigit(fText))
-      fText.pop_back();
+      Cut(fText.size() - 1);
     else if (EndsWith(fText, Thousands))
-      fText.erase(fText.size() - Thousands.size());
+      Cut(fText.size() - Thousands.size());
     else if (EndsWith(fText, Decimal))
-      fText.erase(fText.size() - Decimal.size());
+      Cut(fText.size() - Decimal.size());
     else
       break;
   }
 }
 
 void TKelEqnRecorder::TrimByBackspace() {
-  if (EndsWithDecimalDigit(fText)) fText.pop_back();
+  if (EndsWithDecimalDigit(fText)) Cut(fText.size() - 1);
 }

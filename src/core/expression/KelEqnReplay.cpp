@@ -1,10 +1,14 @@
 #include "core/expression/KelEqnReplay.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
+#include "core/engine/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 
 namespace {
 
@@ -27,9 +31,23 @@ inline char ToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+int RadixOf(TKelBaseDisplay Base) {
+  switch (Base) {
+    case bdBin:
+      return 2;
+    case bdOct:
+      return 8;
+    case bdDec:
+      return 10;
+    default:
+      return 16;
+  }
+}
+
 class TKelTokeniser {
  public:
-  TKelTokeniser(std::string_view W, std::string& Unknown) : W_(W), Unknown_(Unknown) {}
+  TKelTokeniser(std::string_view W, std::string& Unknown, const TKelTokenStart& Start)
+      : W_(W), Unknown_(Unknown), Base_(Start.Base), Size_(Start.Size), Unsigned_(Start.Unsigned) {}
 
   std::string Run() {
     R_.reserve(W_.size() + 1);
@@ -43,7 +61,7 @@ class TKelTokeniser {
         if (!Word_.empty()) ProcessWord();
         R_ += c;
         Word_.clear();
-      } else {
+      } else if (!Word_.empty() || !ReadLiteral(p)) {
         FlushShiftCount(p, c);
         // The word never holds a blank: a character only turns blank (a digit of a shift
         // count) while the word is empty, so trimming the word comes down to this test.
@@ -74,20 +92,70 @@ class TKelTokeniser {
         last = Lookup(std::string_view(Word_).substr(0, k), known);
         if (known) break;
       }
-      R_ += last;
+      Emit(last);
       R_.append(Word_, k, std::string::npos);
     } else if (!known && Word_.front() == 'x') {
       // "x" glued to a word multiplies by it.
       R_ += EqnToken(TKelEqnOp::Multiply);
       if (Word_.size() > 1) {
         std::string_view rest = std::string_view(Word_).substr(1);
-        R_ += Lookup(rest, known);
+        Emit(Lookup(rest, known));
         if (!known) Unknown_.assign(rest);
       }
     } else {
-      R_ += code;
+      Emit(code);
       if (!known) Unknown_ = Word_;
     }
+  }
+
+  // A token, following the base and word size that the replay will be in when it reaches it.
+  void Emit(char Token) {
+    R_ += Token;
+    const TKelModeWordDef* m = EqnModeOfToken(Token);
+    if (!m) return;
+    if (m->Set == KelSetBaseWord) {
+      Base_ = static_cast<TKelBaseDisplay>(m->Value);
+      if (Base_ == bdDec) Size_ = eb64Bits;  // as the engine's change to Dec does
+    } else if (m->Set == KelSetBitsWord) {
+      Size_ = static_cast<TKelBitSize>(m->Value);
+    } else if (m->Set == KelSetUnsignedWord) {
+      Unsigned_ = m->Value != 0;
+    }
+  }
+
+  // A literal of code at the start of a word ("0xFF", in Dec also "100u"): a number of the
+  // word's digits in the base the replay is in there, as if typed, or after a shift word its
+  // count. A literal that is refused is the word not understood. False when there is none.
+  bool ReadLiteral(size_t& p) {
+    if (p > 0 && !IsBlankOrControl(W_[p - 1]) && !EqnIsTokenChar(ToLower(W_[p - 1]))) return false;
+    TKelLiteralScan scan = ScanPrefixedLiteral(W_, p, Base_);
+    if (scan.State == TKelLiteralScan::None && Base_ == bdDec) scan = ScanSuffixedDecimal(W_, p);
+    if (scan.State == TKelLiteralScan::None) return false;
+    if (scan.State == TKelLiteralScan::Refused) {
+      size_t end = p;
+      while (end < W_.size() && !IsBlankOrControl(W_[end]) && !EqnIsTokenChar(ToLower(W_[end])))
+        ++end;
+      Unknown_.assign(W_.substr(p, end - p));
+      return true;
+    }
+    if (EqnTokenTakesCount(LastCode_)) {
+      R_ += char(std::min<uint64_t>(scan.Value, 64));
+    } else {
+      const uint64_t word = WordPattern(int64_t(scan.Value), Size_);
+      char digits[64];
+      const auto end = std::to_chars(digits, digits + sizeof digits, word, RadixOf(Base_));
+      // Dec takes the word's unsigned digits: a sign would be an operator here. A 64-bit word
+      // with its top bit set has more of them than the signed reading takes, so it is typed
+      // in the unsigned reading, and the switch back writes it as the signed number it is.
+      const bool wrap = Base_ == bdDec && !Unsigned_ && Size_ == eb64Bits && word > INT64_MAX;
+      R_ += ' ';
+      if (wrap) R_ += EqnModeToken(KelSetUnsignedWord, 1);
+      R_.append(digits, end.ptr);
+      if (wrap) R_ += EqnModeToken(KelSetUnsignedWord, 0);
+    }
+    LastCode_ = ' ';
+    p = scan.End - 1;
+    return true;
   }
 
   // The digits after a shift or rotate word become one count character.
@@ -113,6 +181,9 @@ class TKelTokeniser {
 
   std::string_view W_;
   std::string& Unknown_;
+  TKelBaseDisplay Base_;
+  TKelBitSize Size_;
+  bool Unsigned_;
   std::string R_;
   std::string Word_;
   char LastCode_ = ' ';
@@ -128,9 +199,9 @@ char CheckFunction(std::string_view SubS, std::string& Unknown) {
   return code;
 }
 
-std::string TokeniseStr(std::string_view S, std::string& Unknown) {
+std::string TokeniseStr(std::string_view S, std::string& Unknown, const TKelTokenStart& Start) {
   Unknown.clear();
-  return TKelTokeniser(TrimBlanks(S), Unknown).Run();
+  return TKelTokeniser(TrimBlanks(S), Unknown, Start).Run();
 }
 
 void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
@@ -176,5 +247,7 @@ TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Pr
   }
   result.BaseDisplay = engine->GetBaseDisplay();
   result.BitSize = engine->GetBitSize();
+  result.Unsigned = engine->GetUnsigned();
+  result.ShiftMode = engine->GetShiftMode();
   return result;
 }

@@ -16,9 +16,20 @@
 // reports nothing.
 char CheckFunction(std::string_view SubS, std::string& Unknown);
 
+// Where the replay stands when it reaches the first token: a fresh engine's modes, unless
+// tokens before these (the terminal twin's opening words) have changed them.
+struct TKelTokenStart {
+  TKelBaseDisplay Base = bdHex;
+  TKelBitSize Size = eb64Bits;
+  bool Unsigned = false;
+};
+
 // The token string of an expression text. `Unknown` is empty on success and holds the first
-// word that is not understood otherwise, and the result is then empty.
-std::string TokeniseStr(std::string_view S, std::string& Unknown);
+// word that is not understood otherwise, and the result is then empty. A literal of code
+// ("0xFF", "0b101", "1'000u" in Dec) becomes the digits of its word in the base, at the word
+// size and in the reading the replay is in at that place, as if typed there: the tokeniser
+// follows the text's mode words from Start. After a shift word it is the shift's count.
+std::string TokeniseStr(std::string_view S, std::string& Unknown, const TKelTokenStart& Start = {});
 
 // Runs a token string on `Engine`, token by token, then evaluates with DoEquals. An error
 // that an engine operation lets out (the unguarded setters) is dropped and the replay goes
@@ -30,8 +41,10 @@ struct TKelReplayResult {
   int64_t Value = 0;
   TKelBaseDisplay BaseDisplay = bdHex;
   TKelBitSize BitSize = eb64Bits;
+  bool Unsigned = false;
+  TKelShiftMode ShiftMode = smAsDesigned;
 };
 
 // Replays a token string on a fresh engine (defaults apart from the two evaluation options
-// given) and returns the value, base and word size it ends with.
+// given) and returns the value, base, word size, reading and shift mode it ends with.
 TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence);

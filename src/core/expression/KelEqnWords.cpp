@@ -73,6 +73,26 @@ std::string EqnOpeningBitsText(TKelBitSize Size) {
   return m ? std::string(m->Word) + ' ' : std::string();
 }
 
+std::string_view EqnUnsignedText(bool Unsigned) {
+  const TKelModeWordDef* m = KelModeWord(KelSetUnsignedWord, Unsigned ? 1 : 0);
+  return m ? m->Recorded : std::string_view();
+}
+
+std::string_view EqnShiftModeText(TKelShiftMode Mode) {
+  const TKelModeWordDef* m = KelModeWord(KelSetShiftWord, Mode);
+  return m ? m->Recorded : std::string_view();
+}
+
+const TKelModeWordDef* EqnModeOfToken(char Token) {
+  const int row = TokenRow(Token);
+  return row >= kModeRow ? &kKelModeWords[size_t(row - kModeRow)] : nullptr;
+}
+
+char EqnModeToken(void (*Set)(TKelVextalEngine&, int), int Value) {
+  const TKelModeWordDef* m = KelModeWord(Set, Value);
+  return m ? m->Token : ' ';
+}
+
 char EqnWordToken(std::string_view Word, bool& Known) {
   Known = true;
   if (Word.empty()) return ' ';

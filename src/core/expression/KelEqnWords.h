@@ -27,6 +27,14 @@ std::string_view EqnBaseText(TKelBaseDisplay Base);
 std::string_view EqnBitsText(TKelBitSize Size);
 // The opening word of a new text: the size's word in small letters and one blank, "bits64 ".
 std::string EqnOpeningBitsText(TKelBitSize Size);
+// " Unsigned " or " Signed ", as a change of the reading records it.
+std::string_view EqnUnsignedText(bool Unsigned);
+// " ShrDesigned ", " ShrLogical " or " ShrArithmetic ", as a change of the shift mode records it.
+std::string_view EqnShiftModeText(TKelShiftMode Mode);
+// The mode word whose token this is; nullptr for any other character.
+const TKelModeWordDef* EqnModeOfToken(char Token);
+// The token of the mode word that Set(engine, Value) runs.
+char EqnModeToken(void (*Set)(TKelVextalEngine&, int), int Value);
 
 // The tokeniser's word list: the token of a word in small letters, ' ' and Known false for a
 // word that is not in it; the empty word gives ' ' and counts as known.

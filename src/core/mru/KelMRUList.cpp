@@ -65,5 +65,5 @@ std::optional<int64_t> TKelMRUList::EntryValue(const std::string& Entry) {
     default:
       return std::nullopt;
   }
-  return TextToValue(Entry.substr(3), base);
+  return TextToValue(Entry.substr(3), base, true);
 }

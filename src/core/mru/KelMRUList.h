@@ -39,6 +39,8 @@ class TKelMRUList {
   // The value of an entry: the text after its first three characters read in the base its
   // first letter names (B, D, H, O); nothing for another letter or an entry of three
   // characters or less. Throws EKelConvertError for a Bin or Oct text with another character.
+  // A decimal entry is read up to 18446744073709551615, so that an entry shown while the word
+  // read as unsigned comes back as the same word in either reading; a signed one reads as ever.
   static std::optional<int64_t> EntryValue(const std::string& Entry);
 
  private:

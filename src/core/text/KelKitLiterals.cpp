@@ -127,6 +127,19 @@ TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseD
   return scan;
 }
 
+TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos) {
+  TKelLiteralScan scan;
+  const TDigits d = ScanDigits(Text, Pos, bdDec);
+  const size_t end = d.Any ? SuffixEnd(Text, d.End) : d.End;
+  if (end == d.End) return scan;
+  scan.State = TKelLiteralScan::Refused;
+  if (d.TooLarge || (end < Text.size() && IsWordChar(Text[end]))) return scan;
+  scan.State = TKelLiteralScan::Read;
+  scan.Value = d.Value;
+  scan.End = end;
+  return scan;
+}
+
 int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
   const std::string_view s = WithoutTrailingMark(Text);
   const bool signed_ = !s.empty() && (s[0] == '-' || s[0] == '+');
@@ -146,7 +159,11 @@ int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Un
     if (d.TooLarge) throw EKelConvertError();
     return Signed(d.Value, negative);
   }
-  if (s.find_first_of("'_") != std::string_view::npos) throw EKelConvertError();
+  // A separator beside a digit is a literal that is not whole; one inside a word ("don't")
+  // leaves the text to be read as it always was.
+  for (size_t i = 0; i < s.size(); ++i)
+    if (IsSeparator(s[i]) && ((i > 0 && IsDigitAt(s, i - 1, Base)) || IsDigitAt(s, i + 1, Base)))
+      throw EKelConvertError();
   return TextToValue(std::string(s), Base, Unsigned);
 }
 

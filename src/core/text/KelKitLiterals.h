@@ -41,6 +41,9 @@ struct TKelLiteralScan {
   size_t End = 0;
 };
 TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseDisplay Base);
+// Decimal digits at Pos with a suffix after them ("1'000u", "42ULL"), as Dec reads them. None:
+// no digit there, or no suffix after the digits. Refused and Read as ScanPrefixedLiteral.
+TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos);
 
 // ---- Copy As ---------------------------------------------------------------------------------
 

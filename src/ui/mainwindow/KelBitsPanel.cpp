@@ -20,6 +20,7 @@
 
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/widgets/KelDisplayLabel.h"
+#include "ui/widgets/KelHintStyle.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ constexpr int kPanelLeft = 3;
 constexpr int kPanelRight = 575;
 constexpr int kBoxPadding = 2;
 constexpr int kGridGap = 6;
+constexpr int kKeyRowGap = 4;
+constexpr int kKeyRowHeight = 28;
+constexpr int kFlagGap = 4;
 constexpr int kBottomMargin = 8;
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionWidth = 64;
@@ -512,6 +516,62 @@ void TKelBitsGrid::changeEvent(QEvent* event) {
   }
 }
 
+// ---- the flags ----------------------------------------------------------------------------------
+
+TKelBitsFlag::TKelBitsFlag(QWidget* parent, const QString& letter, const QString& name,
+                           const QString& hint)
+    : QWidget(parent), fLetter(letter), fName(name) {
+  setToolTip(hint);
+  setAccessibleDescription(HintPlainText(hint));
+  setAttribute(Qt::WA_Hover);
+  fFont = font();
+  resize(kSize, kSize);
+  Announce();
+}
+
+void TKelBitsFlag::SetOn(bool on) {
+  if (on == fOn) return;
+  fOn = on;
+  Announce();
+  update();
+}
+
+// A screen reader hears the state with the name, as a lamp shows it.
+void TKelBitsFlag::Announce() {
+  setAccessibleName(fName + (fOn ? QStringLiteral(" set") : QStringLiteral(" clear")));
+}
+
+void TKelBitsFlag::SetColours(const QColor& face, const QColor& ink) {
+  fFace = face;
+  fInk = ink;
+  update();
+}
+
+void TKelBitsFlag::SetLabelFont(const QFont& font) {
+  fFont = font;
+  update();
+}
+
+void TKelBitsFlag::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  const qreal dpr = target ? target->devicePixelRatioF() : devicePixelRatioF();
+  p.scale(1 / dpr, 1 / dpr);
+  const int line = std::max(1, int(std::floor(dpr)));
+  const QColor face = fFace.isValid() ? fFace : palette().color(QPalette::Button);
+  const QColor ink = ReadableOn(fInk, face);
+  // As a bit of the grid: set is ink with the face's colour as text; clear only faintly lettered.
+  const QRect cell = DeviceRect(rect(), dpr);
+  p.fillRect(cell, fOn ? ink : face);
+  FrameRect(p, cell, line, fOn ? Mix(ink, face, 0.3) : Mix(face, ink, 0.45));
+  QFont f = fFont;
+  f.setPixelSize(std::max(1, int(std::lround(12 * dpr))));
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(fOn ? face : Mix(face, ink, 0.45));
+  p.drawText(cell, Qt::AlignCenter, fLetter);
+}
+
 // ---- the panel ----------------------------------------------------------------------------------
 
 TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
@@ -534,10 +594,26 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
     line->setToolTip(QString::fromLatin1(kHints[i]));
     caption->setBuddy(line);
     connect(line, &TKelBitsLineLabel::Copied, this, &TKelBitsPanel::LineCopied);
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(line, &QWidget::customContextMenuRequested, this, [this, i, line](const QPoint& pos) {
+      emit LineMenuRequested(TKelBitsLine(i), line->mapToGlobal(pos));
+    });
     fLines[i] = line;
   }
   fGrid = new TKelBitsGrid(this);
   connect(fGrid, &TKelBitsGrid::BitClicked, this, &TKelBitsPanel::BitClicked);
+  fKeyRow = new QWidget(this);
+  fKeyRow->setObjectName(QStringLiteral("BitsKeyRow"));
+  fCarry = new TKelBitsFlag(
+      fKeyRow, QStringLiteral("C"), QStringLiteral("Carry"),
+      QStringLiteral("<b>Carry</b><br>The exact result of the last operation,<br>read unsigned, "
+                     "did not fit in the word<br>(+, -, * or shl shifting out a one bit)."));
+  fCarry->setObjectName(QStringLiteral("CarryFlag"));
+  fOverflow = new TKelBitsFlag(
+      fKeyRow, QStringLiteral("V"), QStringLiteral("Overflow"),
+      QStringLiteral("<b>Overflow</b><br>The exact result of the last operation,<br>read signed, "
+                     "did not fit in the word<br>(+, -, * or shl)."));
+  fOverflow->setObjectName(QStringLiteral("OverflowFlag"));
   SetLook(fLook);
   ShowWord(0, eb64Bits);
 }
@@ -557,7 +633,13 @@ void TKelBitsPanel::ShowError(TKelBitSize size) {
   for (int i = 0; i < kKelBitsLineCount; ++i) fLines[i]->SetDigits(std::string(), TKelBitsLine(i));
   fGrid->ShowWord(0, size);
   fGrid->setEnabled(false);
+  ShowFlags({});
   Arrange();
+}
+
+void TKelBitsPanel::ShowFlags(TKelWordFlags flags) {
+  fCarry->SetOn(flags.Carry);
+  fOverflow->SetOn(flags.Overflow);
 }
 
 void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
@@ -589,6 +671,10 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
   }
   fGrid->SetColours(look.CellFace, look.CellInk, look.PanelBack);
   fGrid->SetLabelFont(look.LineFont);
+  for (TKelBitsFlag* flag : {fCarry, fOverflow}) {
+    flag->SetColours(look.CellFace, look.CellInk);
+    flag->SetLabelFont(look.LineFont);
+  }
   fBox->update();
   Arrange();
 }
@@ -603,7 +689,8 @@ int TKelBitsPanel::PanelHeight() const {
 
 int TKelBitsPanel::PanelHeightFor(const QFont& lineFont) const {
   const int box = kKelBitsLineCount * (QFontMetrics(lineFont).height() + 1) + 2 * kBoxPadding;
-  return box + kGridGap + TKelBitsGrid::HeightFor(fGrid->Rows()) + kBottomMargin;
+  return box + kGridGap + TKelBitsGrid::HeightFor(fGrid->Rows()) + kKeyRowGap + kKeyRowHeight +
+         kBottomMargin;
 }
 
 QSize TKelBitsPanel::sizeHint() const {
@@ -627,6 +714,11 @@ void TKelBitsPanel::Arrange() {
   }
   fGrid->setGeometry(kPanelRight - TKelBitsGrid::kWidth, boxHeight + kGridGap, TKelBitsGrid::kWidth,
                      TKelBitsGrid::HeightFor(fGrid->Rows()));
+  // The keys at their own places from the left, the flags at the right under bit 0.
+  fKeyRow->setGeometry(0, fGrid->geometry().bottom() + 1 + kKeyRowGap, kPanelRight, kKeyRowHeight);
+  const int flagTop = (kKeyRowHeight - TKelBitsFlag::kSize) / 2;
+  fOverflow->move(kPanelRight - TKelBitsFlag::kSize, flagTop);
+  fCarry->move(fOverflow->x() - kFlagGap - TKelBitsFlag::kSize, flagTop);
   const int height = PanelHeight();
   if (height != fHeight) {
     fHeight = height;

@@ -1,7 +1,9 @@
 // The bits panel: the displayed value in every base at once (Hex, signed and unsigned Dec,
-// Oct, Bin), one line each, and below them a grid of the word's bits that flips a bit on a
-// click or on Space. It shows what it is given and changes no value itself: a flip is only
-// announced (BitClicked), and the owner enters the new value and shows it again.
+// Oct, Bin), one line each, below them a grid of the word's bits that flips a bit on a click
+// or on Space, and under the grid a row for the bit operations' keys with the carry and
+// overflow flags at its end. It shows what it is given and changes no value itself: a flip is
+// only announced (BitClicked), and the owner enters the new value and shows it again; the
+// owner puts the keys in the row.
 #pragma once
 
 #include <QColor>
@@ -13,6 +15,7 @@
 
 #include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitWordBits.h"
 
 // Where the panel takes its look from: the lines from the value display, the grid from the
 // keys of colour group 1.
@@ -110,6 +113,32 @@ class TKelBitsGrid : public QWidget {
   QFont fLabelFont;
 };
 
+// One flag as a lamp: its letter in a cell drawn as the grid draws a bit, filled while set.
+class TKelBitsFlag : public QWidget {
+  Q_OBJECT
+
+ public:
+  TKelBitsFlag(QWidget* parent, const QString& letter, const QString& name, const QString& hint);
+  void SetOn(bool on);
+  bool On() const { return fOn; }
+  void SetColours(const QColor& face, const QColor& ink);
+  void SetLabelFont(const QFont& font);
+  static constexpr int kSize = 22;
+  QSize sizeHint() const override { return QSize(kSize, kSize); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Announce();
+
+  QString fLetter, fName;
+  bool fOn = false;
+  QColor fFace = QColor(0xef, 0xef, 0xef);
+  QColor fInk = Qt::black;
+  QFont fFont;
+};
+
 class TKelBitsPanel : public QWidget {
   Q_OBJECT
 
@@ -121,12 +150,17 @@ class TKelBitsPanel : public QWidget {
   void ShowWord(uint64_t word, TKelBitSize size);
   void ShowError(TKelBitSize size);
   bool ErrorState() const { return fError; }
+  void ShowFlags(TKelWordFlags flags);
   void SetLook(const TKelBitsLook& look);
   const TKelBitsLook& Look() const { return fLook; }
 
   TKelBitsLineLabel* Line(TKelBitsLine line) const { return fLines[int(line)]; }
   QLabel* Caption(TKelBitsLine line) const { return fCaptions[int(line)]; }
   TKelBitsGrid* Grid() const { return fGrid; }
+  // Where the owner puts the bit operations' keys, at their places in a row 28 high.
+  QWidget* KeyRow() const { return fKeyRow; }
+  TKelBitsFlag* CarryFlag() const { return fCarry; }
+  TKelBitsFlag* OverflowFlag() const { return fOverflow; }
   // The panel's height for its word size and fonts; its width is the window's.
   int PanelHeight() const;
   // What it would be with another font for the lines.
@@ -136,6 +170,7 @@ class TKelBitsPanel : public QWidget {
  signals:
   void BitClicked(int64_t newValue);
   void LineCopied(const QString& digits);
+  void LineMenuRequested(TKelBitsLine line, const QPoint& globalPos);  // its context menu
   void HeightChanged(int height);
 
  protected:
@@ -149,6 +184,9 @@ class TKelBitsPanel : public QWidget {
   std::array<QLabel*, kKelBitsLineCount> fCaptions{};
   std::array<TKelBitsLineLabel*, kKelBitsLineCount> fLines{};
   TKelBitsGrid* fGrid = nullptr;
+  QWidget* fKeyRow = nullptr;
+  TKelBitsFlag* fCarry = nullptr;
+  TKelBitsFlag* fOverflow = nullptr;
   TKelBitsLook fLook;
   bool fError = false;
   int fHeight = 0;

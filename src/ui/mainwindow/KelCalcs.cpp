@@ -24,6 +24,7 @@
 #include <exception>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 #include "ui/dialogs/About.h"
 #include "ui/help/KelHelp.h"
 #include "ui/mainwindow/KelBitsPanel.h"
@@ -127,6 +128,7 @@ TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   // The focus starts where a click on the window puts it; the toolkit would give it to the
   // first selector, whose arrow keys and Space change the base.
   fControls.CalcPanel->setFocus(Qt::OtherFocusReason);
+  fUndoReady = true;
 }
 
 TKelCalcForm::~TKelCalcForm() {
@@ -195,6 +197,10 @@ void TKelCalcForm::CreateControls() {
   };
   c.ValueDisplay = makeDisplay("ValueDisplay", 1, QStringLiteral("Current Value"));
   c.MemoryDisplay = makeDisplay("MemoryDisplay", 200, QStringLiteral("Contents of Memory"));
+  c.ValueDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(c.ValueDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    ValueDisplayMenu(fControls.ValueDisplay->mapToGlobal(pos));
+  });
 
   CreateKeys(TKelKeyPanel::Main);
 
@@ -311,6 +317,9 @@ void TKelCalcForm::CreateControls() {
   c.PaperPanel = new TKelPaperPanel(c.CalcPanel);
   c.PaperPanel->setGeometry(0, 0, kClientWidth, 0);
   c.PaperPanel->Base = [this] { return fCalcEngine->GetBaseDisplay(); };
+  c.PaperPanel->Unsigned = [this] { return fCalcEngine->GetUnsigned(); };
+  connect(c.PaperPanel, &TKelPaperPanel::LineMenuRequested, this,
+          [this](int index, const QPoint& globalPos) { PaperLineMenu(index, globalPos); });
   connect(c.PaperPanel, &TKelPaperPanel::ValueTransferred, this, [this](int64_t value) {
     Guarded([&] {
       fCalcEngine->InputValue(value);
@@ -367,7 +376,8 @@ void TKelCalcForm::LayoutMainPanel(int displayHeight) {
   fMainHeight = kMainPanelHeight + 2 * grow;
 }
 
-// The history list and the information menu, with the bits panel's item.
+// The history list and the information menu, with the items of the bits panel, the unsigned
+// reading and undo.
 void TKelCalcForm::CreateMenus() {
   TKelCalcControls& c = fControls;
   if (c.InfoPM) return;
@@ -395,6 +405,19 @@ void TKelCalcForm::CreateMenus() {
   item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
   item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
   CreateBitsItem();
+
+  // After the bits panel's item: the word read as unsigned, ticked while it is.
+  fUnsignedItem = c.InfoPM->addAction(QStringLiteral("U&nsigned"));  // U is Undo's
+  fUnsignedItem->setObjectName(QStringLiteral("UnsignedItem"));
+  fUnsignedItem->setCheckable(true);
+  fUnsignedItem->setChecked(fCalcEngine->GetUnsigned());
+  // Shown beside the item; the key itself is the key map's.
+  fUnsignedItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  fUnsignedItem->setShortcutContext(Qt::WidgetShortcut);
+  connect(fUnsignedItem, &QAction::triggered, this,
+          [this] { Guarded([this] { UnsignedItemClick(); }); });
+  CreateUndoItems();
+  UpdateUndoItems();
 }
 
 const TKelCalcControls& TKelCalcForm::Controls() const {
@@ -409,7 +432,9 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
   for (const TKelKeyDef& def : KelKeyTable()) {
     if (def.Panel != place) continue;
     QWidget* panel = def.Panel == TKelKeyPanel::Main ? fControls.MainPanel
-                                                     : static_cast<QWidget*>(fControls.PaperPanel);
+                     : def.Panel == TKelKeyPanel::Paper
+                         ? static_cast<QWidget*>(fControls.PaperPanel)
+                         : fControls.BitsPanel->KeyRow();
     auto* b = new TKelSpeedButton(panel);
     b->setObjectName(QLatin1String(def.Name));
     b->setProperty("tag", def.Tag);
@@ -543,6 +568,25 @@ void TKelCalcForm::SizeChangeComboChange() {
   fCalcEngine->SetSizeChange(TKelProgSizeChange(fControls.SizeChangeCombo->currentIndex()));
 }
 
+// ---- the reading and the shift mode ---------------------------------------------------------
+
+void TKelCalcForm::UnsignedItemClick() {
+  SetUnsignedReading(!fCalcEngine->GetUnsigned());
+}
+
+void TKelCalcForm::SetUnsignedReading(bool on) {
+  if (fUnsignedItem) fUnsignedItem->setChecked(on);
+  if (fCalcEngine->GetUnsigned() == on) return;
+  fCalcEngine->SetUnsigned(on);
+  fEqn.AddUnsignedWord(on);
+}
+
+void TKelCalcForm::SetShiftMode(TKelShiftMode mode) {
+  if (fCalcEngine->GetShiftMode() == mode) return;
+  fCalcEngine->SetShiftMode(mode);
+  fEqn.AddShiftModeWord(fCalcEngine->GetShiftMode());
+}
+
 void TKelCalcForm::ShowEngineModes() {
   const TKelCalcControls& c = fControls;
   const QSignalBlocker b1(c.BaseCombo), b2(c.BitsCombo), b3(c.SpacingCombo), b4(c.SizeChangeCombo);
@@ -550,6 +594,7 @@ void TKelCalcForm::ShowEngineModes() {
   c.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
   c.SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
   c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
+  if (fUnsignedItem) fUnsignedItem->setChecked(fCalcEngine->GetUnsigned());
 }
 
 // ---- engine notifications -------------------------------------------------------------------
@@ -609,7 +654,8 @@ void TKelCalcForm::PasteBtnClick() {
   const QString text = clipboard->text();
   if (text.isEmpty()) return;
   // Converting first: a text the base rejects enters, records and adds nothing.
-  const int64_t value = TextToValue(text.toStdString(), fCalcEngine->GetBaseDisplay());
+  const int64_t value = PastedTextToValue(text.toStdString(), fCalcEngine->GetBaseDisplay(),
+                                          fCalcEngine->GetUnsigned());
   AddLB(QStringLiteral("Paste from Clipboard"));
   fCalcEngine->InputValue(value);
   AddEqnValue(value);
@@ -694,6 +740,58 @@ void TKelCalcForm::AboutItemClick() {
   about.exec();
 }
 
+// ---- undo and redo --------------------------------------------------------------------------
+
+void TKelCalcForm::CreateUndoItems() {
+  QMenu* menu = fControls.InfoPM;
+  menu->addSeparator();
+  auto item = [this, menu](const char* name, const char* caption, void (TKelCalcForm::*handler)(),
+                           const QList<QKeySequence>& keys) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(name));
+    // Shown beside the item; the keys themselves are the key map's.
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this,
+            [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    return a;
+  };
+  fUndoItem =
+      item("UndoItem", "&Undo", &TKelCalcForm::UndoItemClick, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  // R stays the accelerator of "&Readme": two items of one letter would both stop opening.
+  fRedoItem =
+      item("RedoItem", "Re&do", &TKelCalcForm::RedoItemClick,
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
+void TKelCalcForm::UpdateUndoItems() {
+  if (fUndoItem) fUndoItem->setEnabled(fUndo.CanUndo());
+  if (fRedoItem) fRedoItem->setEnabled(fUndo.CanRedo());
+}
+
+void TKelCalcForm::UndoItemClick() {
+  if (!fUndo.Undo(*fCalcEngine, fEqn)) return;
+  AddLB(QStringLiteral("Undo"));
+  ShowRestoredState();
+}
+
+void TKelCalcForm::RedoItemClick() {
+  if (!fUndo.Redo(*fCalcEngine, fEqn)) return;
+  AddLB(QStringLiteral("Redo"));
+  ShowRestoredState();
+}
+
+// The engine restores itself without a notification: everything that shows it follows here,
+// the displays when the step ends.
+void TKelCalcForm::ShowRestoredState() {
+  ShowEngineModes();
+  UpdateKeys();
+  fValueDirty = true;
+  fMemoryDirty = true;
+  UpdateUndoItems();
+}
+
 // ---- window state ---------------------------------------------------------------------------
 
 void TKelCalcForm::SetWindowState() {
@@ -768,11 +866,18 @@ bool TKelCalcForm::focusNextPrevChild(bool next) {
 // ---- steps ----------------------------------------------------------------------------------
 
 void TKelCalcForm::Guarded(const std::function<void()>& handler) {
+  const bool undoable = fStepDepth == 0 && fUndoReady;
+  if (undoable) fUndo.BeginStep(*fCalcEngine, fEqn);
   ++fStepDepth;
   try {
     handler();
   } catch (const std::exception& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
   }
-  if (--fStepDepth == 0) RefreshDisplays();
+  if (--fStepDepth > 0) return;
+  if (undoable) {
+    fUndo.EndStep(*fCalcEngine, fEqn);
+    UpdateUndoItems();
+  }
+  RefreshDisplays();
 }

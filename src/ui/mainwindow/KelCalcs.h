@@ -12,13 +12,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/mru/KelMRUList.h"
+#include "core/text/KelKitLiterals.h"
+#include "core/undo/KelUndoHistory.h"
 #include "ui/mainwindow/KelKeyTable.h"
 #include "ui/settings/KelCalcSettings.h"
 
@@ -114,6 +118,28 @@ class TKelCalcForm : public QWidget {
   void AboutItemClick();
   void KeyboardShortcutsItemClick();
   void HelpBtnClick();
+  // Undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y): the calculator as it was before the last
+  // step, or after the step last taken back, with a line "Undo" or "Redo" on the paper trail.
+  // Nothing happens when there is nothing to do.
+  void UndoItemClick();
+  void RedoItemClick();
+
+  // ---- the reading and the shift mode (KelCalcs.cpp) -------------------------------------
+  // "U&nsigned" in the information menu and Ctrl+U: the word read the other way.
+  void UnsignedItemClick();
+  // The engine's reading, with the menu item's tick and the word the expression records; the
+  // options dialog and the replay's copy-back come here too. Nothing when it is so already.
+  void SetUnsignedReading(bool on);
+  void SetShiftMode(TKelShiftMode mode);
+
+  // ---- Copy As (KelCalcsCopyAs.cpp) ------------------------------------------------------
+  // The value shown as a literal of code, to the clipboard, with the trail's "Copy to
+  // Clipboard"; nothing in the error state. Shift+Ctrl+C is the first form.
+  void CopyAsClick(TKelCopyAs form);
+  // The context menus: the value display's, a bits panel line's, a paper trail line's.
+  void ValueDisplayMenu(const QPoint& globalPos);
+  void BitsLineMenu(TKelBitsLine line, const QPoint& globalPos);
+  void PaperLineMenu(int index, const QPoint& globalPos);
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
   // "&Check for Updates": one check under its progress dialog, then the notice.
@@ -155,7 +181,8 @@ class TKelCalcForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Runs a handler as one step: an error that escapes it is shown in the error box, and the
-  // displays are redrawn once when the outermost step ends.
+  // displays are redrawn once when the outermost step ends. The outermost step is also one
+  // step for undo, when it changed the calculator.
   void Guarded(const std::function<void()>& handler);
 
  protected:
@@ -170,6 +197,9 @@ class TKelCalcForm : public QWidget {
   void CreateKeys(TKelKeyPanel place);
   void ConnectKey(const TKelKeyDef& def);
   void ShowEngineModes();  // the four selectors to the engine's modes, running no handler
+  void CreateUndoItems();
+  void UpdateUndoItems();  // enabled when there is something to do
+  void ShowRestoredState();
   // the engine's notifications; the displays are written when the step ends
   void EngineDisplayChange();
   void EngineMemoryChange();
@@ -224,11 +254,19 @@ class TKelCalcForm : public QWidget {
   bool fFitting = false;
   TKelEqnRecorder fEqn;
   TKelMRUList fMRU;
+  TKelUndoHistory fUndo;
+  bool fUndoReady = false;  // start-up is no step
+  QAction* fUndoItem = nullptr;
+  QAction* fRedoItem = nullptr;
   bool fInSpin = false;
   bool fPaperVisible = true;
   bool fBitsVisible = false;
-  QAction* fBitsItem = nullptr;   // "Bits Panel" in the information menu
-  bool fBitsLookPending = false;  // the settings changed the look while the panel was hidden
+  QAction* fBitsItem = nullptr;      // "Bits Panel" in the information menu
+  QAction* fUnsignedItem = nullptr;  // "Unsigned" in the information menu
+  bool fBitsLookPending = false;     // the settings changed the look while the panel was hidden
+  // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
+  // copying the text; from the value display also with its trail line.
+  void AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size, bool display);
 
   // One redraw of each display per step.
   int fStepDepth = 0;

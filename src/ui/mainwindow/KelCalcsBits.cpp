@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QToolButton>
 
 #include "core/bits/KelBitsText.h"
 #include "ui/help/KelHelpTopics.h"
@@ -21,9 +22,18 @@ void TKelCalcForm::CreateBitsPanel() {
   c.BitsPanel->hide();
   connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
           [this](int64_t value) { Guarded([&] { BitsGridClick(value); }); });
+  connect(c.BitsPanel, &TKelBitsPanel::LineMenuRequested, this,
+          [this](TKelBitsLine line, const QPoint& globalPos) { BitsLineMenu(line, globalPos); });
   connect(c.BitsPanel, &TKelBitsPanel::HeightChanged, this, [this] {
     if (fBitsVisible) FitWindow();
   });
+  CreateKeys(TKelKeyPanel::Bits);
+  for (QToolButton* b : c.BitsPanel->KeyRow()->findChildren<QToolButton*>()) {
+    QFont f = b->font();
+    f.setPointSize(9);
+    f.setBold(true);
+    b->setFont(f);
+  }
 }
 
 // In the information menu, made with the menu.
@@ -69,7 +79,8 @@ void TKelCalcForm::BitsGridClick(int64_t value) {
   const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
   const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
   fCalcEngine->ClearDisplay();
-  for (char key : BitsTypedKeys(value, base, fCalcEngine->GetBitSize())) {
+  for (char key :
+       BitsTypedKeys(value, base, fCalcEngine->GetBitSize(), fCalcEngine->GetUnsigned())) {
     if (key == kBitsBackspace)
       fCalcEngine->InputBackspace();
     else
@@ -115,4 +126,5 @@ void TKelCalcForm::RefreshBitsPanel() {
     panel->ShowWord(word, size);
   else
     panel->ShowError(size);
+  panel->ShowFlags(fCalcEngine->GetFlags());
 }

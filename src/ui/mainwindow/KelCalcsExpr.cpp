@@ -9,11 +9,13 @@
 #include "ui/platform/KelKitMsgs.h"
 
 void TKelCalcForm::ClearEqn() {
-  fEqn.Clear(fCalcEngine->GetBitSize(), fCalcEngine->GetBaseDisplay());
+  fEqn.Clear(fCalcEngine->GetBitSize(), fCalcEngine->GetBaseDisplay(), fCalcEngine->GetUnsigned(),
+             fCalcEngine->GetShiftMode());
 }
 
 void TKelCalcForm::AddEqnValue(int64_t value) {
-  fEqn.AddValue(value, fCalcEngine->GetBaseDisplay());
+  fEqn.AddValue(value, fCalcEngine->GetBaseDisplay(), fCalcEngine->GetUnsigned(),
+                fCalcEngine->GetBitSize());
 }
 
 bool TKelCalcForm::EditEqn(std::string& S) {
@@ -42,6 +44,10 @@ void TKelCalcForm::ExpressionBtnClick() {
     fCalcEngine->SetBitSize2(result.BitSize);
     fCalcEngine->SetBaseDisplay2(result.BaseDisplay);
     AddLB(QString::fromStdString(eqn));
+    // The reading and the shift mode it ends in, as its base: each recorded at the end when
+    // it changes, the reading with its trail line.
+    SetUnsignedReading(result.Unsigned);
+    SetShiftMode(result.ShiftMode);
     fCalcEngine->InputValue(result.Value);
     // The selectors' handlers find the engine already set and only update the keys and
     // record the new words.

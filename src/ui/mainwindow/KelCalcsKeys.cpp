@@ -93,9 +93,22 @@ bool TKelCalcForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       case Qt::Key_X:
         close();
         return true;
+      case Qt::Key_U:
+        Guarded([this] { UnsignedItemClick(); });
+        return true;
+      case Qt::Key_Z:
+        Guarded([this] { UndoItemClick(); });
+        return true;
+      case Qt::Key_Y:
+        Guarded([this] { RedoItemClick(); });
+        return true;
       default:
         return false;
     }
+  }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) {
+    Guarded([this] { RedoItemClick(); });
+    return true;
   }
   if (mods == Qt::AltModifier) {
     switch (key) {
@@ -115,6 +128,10 @@ bool TKelCalcForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
   // Only while the bits panel is shown; hidden, the key goes on as it always did.
   if (mods == (Qt::ShiftModifier | Qt::AltModifier) && key == Qt::Key_B && fBitsVisible) {
     FocusBitsGrid();
+    return true;
+  }
+  if (mods == (Qt::ShiftModifier | Qt::ControlModifier) && key == Qt::Key_C) {
+    Guarded([this] { CopyAsClick(TKelCopyAs::Hex); });
     return true;
   }
   if (mods == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_H) {

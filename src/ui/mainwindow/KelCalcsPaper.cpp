@@ -174,8 +174,14 @@ void TKelCalcForm::StartupPaperLines() {
                                             : QStringLiteral("Prefix Functions are OFF"));
   if (lines & 4)
     AddLB(QStringLiteral("Base: ") + QString::fromStdString(fCalcEngine->GetBaseDisplayStr()));
-  if (lines & 8)
+  if (lines & 8) {
     AddLB(QStringLiteral("Bit Size: ") + QString::fromStdString(fCalcEngine->GetBitSizeStr()));
+    // How the word reads, with its size, when it is not the default.
+    if (fCalcEngine->GetUnsigned()) AddLB(QStringLiteral("Unsigned"));
+    if (fCalcEngine->GetShiftMode() != smAsDesigned)
+      AddLB(QStringLiteral("Shift Mode: ") +
+            QString::fromStdString(fCalcEngine->GetShiftModeStr()));
+  }
   fCalcEngine->PaperLine();
 }
 

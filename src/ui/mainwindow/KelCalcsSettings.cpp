@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -41,6 +42,8 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.BaseDisplay = fCalcEngine->GetBaseDisplay();
   p.Spacing = fCalcEngine->GetSpacing();
   p.SizeChange = fCalcEngine->GetSizeChange();
+  p.Unsigned = fCalcEngine->GetUnsigned();
+  p.ShiftMode = fCalcEngine->GetShiftMode();
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
   // The proxy password's keeper is the data module; the store is not asked here.
@@ -106,6 +109,8 @@ void TKelCalcForm::ApplyEngineModes(const TKelCalcSettings& prefs) {
   fCalcEngine->SetSizeChange(TKelProgSizeChange(prefs.SizeChange));
   c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
   UpdateKeys();
+  SetUnsignedReading(prefs.Unsigned);
+  SetShiftMode(TKelShiftMode(prefs.ShiftMode));
 }
 
 // ---- start and exit -------------------------------------------------------------------------
@@ -167,7 +172,7 @@ void TKelCalcForm::SaveSettings() {
 void TKelCalcForm::UpdateCalcFonts() {
   const QString family = QString::fromStdString(fPrefs.DispFont);
   for (TKelSpeedButton* sb : SpeedButtons(this)) {
-    if (fControls.MainPanel->isAncestorOf(sb)) {
+    if (fControls.MainPanel->isAncestorOf(sb) || fControls.BitsPanel->isAncestorOf(sb)) {
       if (sb->font().family() != QLatin1String("Symbol")) {
         QFont f = sb->font();
         f.setFamily(family);

@@ -9,6 +9,7 @@ using O = TKelEqnOp;
 using F = TKelCalcForm;
 constexpr TKelKeyPanel M = TKelKeyPanel::Main;
 constexpr TKelKeyPanel P = TKelKeyPanel::Paper;
+constexpr TKelKeyPanel B = TKelKeyPanel::Bits;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
@@ -62,6 +63,26 @@ constexpr TKelKeyDef Op(O op, const char* name, const char* spoken, int tag, con
           .Strokes = strokes,
           .Op = op,
           .ShowsMemory = memory};
+}
+// A key of the bits panel's row that runs a word function of the catalogue; it works with the
+// panel hidden, through its key.
+constexpr TKelKeyDef BitOp(O op, const char* name, const char* spoken, const char* caption, int x,
+                           const char* hint, int key) {
+  return {.Key = KelKeyOf(op),
+          .Name = name,
+          .Spoken = spoken,
+          .Panel = B,
+          .Tag = 1,
+          .Caption = caption,
+          .Icon = "",
+          .X = x,
+          .Y = 0,
+          .W = 80,
+          .H = 28,
+          .Hint = hint,
+          .Chars = Ch(),
+          .Strokes = St({key, kAlt}),
+          .Op = op};
 }
 // A key that runs a handler of the window.
 constexpr TKelKeyDef Do(K key, const char* name, const char* spoken, TKelKeyPanel panel, int tag,
@@ -137,6 +158,22 @@ constexpr TKelKeyTable kTable{{
        "Bitwise <b>Rotate Left</b><br>Shortcut: [ { ]", Ch('{')),
     Op(O::Ror, "RorBtn", "Rotate right", 1, "ror", "", 275, 116,
        "Bitwise <b>Rotate Right</b><br>Shortcut [ } ]", Ch('}')),
+    BitOp(O::PopCount, "CountBtn", "Count one bits", "Count", 5,
+          "<b>Count</b> the one bits<br>of the word.<br>Shortcut: [Alt-N]", Qt::Key_N),
+    BitOp(O::LeadingZeros, "LeadZeroBtn", "Leading zeros", "Lead 0", 85,
+          "<b>Leading Zeros</b>: the zero bits<br>above the top one bit<br>(the word size for "
+          "0).<br>Shortcut: [Alt-L]",
+          Qt::Key_L),
+    BitOp(O::TrailingZeros, "TrailZeroBtn", "Trailing zeros", "Trail 0", 165,
+          "<b>Trailing Zeros</b>: the zero bits<br>below the lowest one bit<br>(the word size "
+          "for 0).<br>Shortcut: [Alt-T]",
+          Qt::Key_T),
+    BitOp(O::BitReverse, "ReverseBtn", "Reverse bits", "Reverse", 245,
+          "<b>Reverse</b> the bits of the word:<br>the top bit becomes bit 0.<br>Shortcut: [Alt-R]",
+          Qt::Key_R),
+    BitOp(O::ByteSwap, "SwapBytesBtn", "Swap bytes", "Swap Bytes", 325,
+          "<b>Swap Bytes</b>: the word's bytes<br>in reverse order.<br>Shortcut: [Alt-S]",
+          Qt::Key_S),
     Op(O::LeftBracket, "LeftBracketBtn", "Left bracket", 1, "(", "", 140, 172, "", Ch('(')),
     Op(O::RightBracket, "RightBracketBtn", "Right bracket", 1, ")", "", 185, 172, "", Ch(')')),
     Do(K::Equals, "EqualsBtn", "Equals", M, 2, "=", "", 320, 144, 255, 56,

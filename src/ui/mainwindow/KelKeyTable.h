@@ -67,7 +67,8 @@ constexpr TKelKey KelKeyOf(TKelEqnOp op) {
   return static_cast<TKelKey>(static_cast<int>(kKelKeyCount - kKelOpCount) + static_cast<int>(op));
 }
 
-enum class TKelKeyPanel { Main, Paper };
+// The keypad, the paper trail's column, and the row of bit operations on the bits panel.
+enum class TKelKeyPanel { Main, Paper, Bits };
 
 // A key with its exact set of Shift, Ctrl and Alt; a function key acts with none of them or
 // with any set other than Ctrl, Shift, Alt and Ctrl+Alt.

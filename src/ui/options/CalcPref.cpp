@@ -65,6 +65,8 @@ TKelSettingValues CommonScheme() {
       .Set(&S::UseMemory, true)
       .Set(&S::PrefixFunctions, true)
       .Set(&S::Precedence, true)
+      .Set(&S::Unsigned, false)
+      .Set(&S::ShiftMode, smAsDesigned)
       .Set(&S::PaperVisible, true);
   return s;
 }

@@ -1,5 +1,6 @@
 // The "Display" tab: the calculator's font and the look of its keys and window.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -37,6 +38,22 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
                     &S::UseLastPosition);
   LastPosCB->setEnabled(false);
   LastPosCB->hide();
+  UnsignedCB = Check("UnsignedCB", "Read values as Unsigned?",
+                     "If checked, then <b>decimal</b> values are<br>read and shown "
+                     "<b>unsigned</b>, and<br>divide and mod work unsigned:<br>at 8 bits 0 - 1 "
+                     "shows 255.<br>Shortcut: [Ctrl-U]",
+                     &S::Unsigned);
+  ShiftModeCombo = new QComboBox(this);
+  ShiftModeCombo->setObjectName(QStringLiteral("ShiftModeCombo"));
+  for (const char* mode : kKelShiftModeTexts) ShiftModeCombo->addItem(QString::fromUtf8(mode));
+  if (fShowHints)
+    ShiftModeCombo->setToolTip(QStringLiteral(
+        "What <b>Shift Right</b> fills the top bits with:<br><b>As Designed</b> the top bit at 8 "
+        "and 16 bits,<br>zeros at 32 and 64 bits;<br><b>Logical</b> zeros;<br><b>Arithmetic</b> "
+        "copies of the top bit."));
+  Bind<int32_t>(
+      &S::ShiftMode, [this](int32_t mode) { ShiftModeCombo->setCurrentIndex(mode); },
+      [this](int32_t) { return int32_t(ShiftModeCombo->currentIndex()); });
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(Label("Calculator Font", CalcFCB), 0, 0, 1, 2);
@@ -44,8 +61,11 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
   grid->addWidget(CalcFontSize, 1, 1, Qt::AlignLeft);
   grid->setRowMinimumHeight(2, 8);
   int row = 3;
-  for (QCheckBox* cb : {XPBtnsCB, SunkenFontCB, StayOnTopCB, UseMemoryCB})
+  for (QCheckBox* cb : {XPBtnsCB, SunkenFontCB, StayOnTopCB, UseMemoryCB, UnsignedCB})
     grid->addWidget(cb, row++, 0, 1, 3);
+  grid->setRowMinimumHeight(row++, 8);
+  grid->addWidget(Label("Shift Mode", ShiftModeCombo), row++, 0, 1, 2);
+  grid->addWidget(ShiftModeCombo, row++, 0, Qt::AlignLeft);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(row, 1);
 }

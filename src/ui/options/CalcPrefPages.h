@@ -12,6 +12,7 @@
 #include "ui/settings/KelCalcSettings.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -104,6 +105,8 @@ class TCalcPrefDisplayPage : public TCalcPrefPage {
   QCheckBox* StayOnTopCB = nullptr;
   QCheckBox* UseMemoryCB = nullptr;
   QCheckBox* LastPosCB = nullptr;  // hidden and disabled: "Use Last Position" is always on
+  QCheckBox* UnsignedCB = nullptr;
+  QComboBox* ShiftModeCombo = nullptr;  // by the ordinals of TKelShiftMode
 };
 
 class TCalcPrefColoursPage : public TCalcPrefPage {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 #include "core/text/KelPaperLines.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitDateTimeLocale.h"
@@ -37,6 +38,17 @@ TKelPaperPanel::TKelPaperPanel(QWidget* parent) : QWidget(parent), fList(new TKe
   fList->setAccessibleName(QStringLiteral("Paper Trail"));
   fList->setGeometry(3, 3, kListWidth, 200);
   connect(fList, &QAbstractItemView::doubleClicked, this, [this] { Transfer(); });
+  fList->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(fList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    // The menu key asks at the selected line, a click at the line under the pointer.
+    const QModelIndex at = fList->indexAt(pos);
+    if (at.isValid()) fList->SetItemIndex(at.row());
+    const int index = fList->ItemIndex();
+    if (index < 0) return;
+    const QRect line = fList->visualRect(fList->model()->index(index, 0));
+    const QPoint where = at.isValid() ? pos : line.bottomLeft();
+    emit LineMenuRequested(index, fList->viewport()->mapToGlobal(where));
+  });
 }
 
 QStringList TKelPaperPanel::Lines() const {
@@ -108,14 +120,37 @@ void TKelPaperPanel::Transfer() {
   if (index < 0) return;
   int64_t value = 0;
   try {
-    const std::string line = fList->Line(index).toStdString();
-    value = TextToValue(std::string(PaperLineValue(line)), Base ? Base() : bdHex);
+    value = ReadLine(index);
   } catch (const EKelConvertError& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
     return;
   }
   AddLine(QStringLiteral("Transfer from Paper Trail"));
   emit ValueTransferred(value);
+}
+
+int64_t TKelPaperPanel::ReadLine(int index) const {
+  const std::string line = fList->Line(index).toStdString();
+  return PastedTextToValue(std::string(PaperLineValue(line)), Base ? Base() : bdHex,
+                           Unsigned && Unsigned());
+}
+
+std::optional<int64_t> TKelPaperPanel::LineNumber(int index) const {
+  const std::string line = fList->Line(index).toStdString();
+  const std::string_view value = PaperLineValue(line);
+  const TKelBaseDisplay base = Base ? Base() : bdHex;
+  std::string_view literal = TrimBlanks(value);
+  if (literal.starts_with('-') || literal.starts_with('+')) literal.remove_prefix(1);
+  const bool number =
+      IsPaperValueLine(value) ||
+      ScanPrefixedLiteral(literal, 0, base).State == TKelLiteralScan::Read ||
+      (base == bdDec && ScanSuffixedDecimal(literal, 0).State == TKelLiteralScan::Read);
+  if (!number) return std::nullopt;
+  try {
+    return ReadLine(index);
+  } catch (const EKelConvertError&) {
+    return std::nullopt;
+  }
 }
 
 void TKelPaperPanel::Save() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/engine/KelKitGlobals.h"
 #include "ui/print/KelPaperPrinter.h"
@@ -42,8 +43,9 @@ class TKelPaperPanel : public QWidget {
   void SetShownLines(int lines);
   int ShownHeightFor(int lines) const;
 
-  // The base a transferred line is read in.
+  // The base a transferred line is read in, and whether a decimal one reads as unsigned.
   std::function<TKelBaseDisplay()> Base;
+  std::function<bool()> Unsigned;
 
   void CopySelected() const;  // nothing when no line is selected
   void CopyAll() const;       // every line followed by CR LF, the fillers included
@@ -51,6 +53,10 @@ class TKelPaperPanel : public QWidget {
   // operator); on success adds "Transfer from Paper Trail" and emits ValueTransferred. A line
   // the base rejects shows the error and adds nothing.
   void Transfer();
+  // The value line `index` is read as, as a transfer reads it, for a line that holds a number:
+  // a value line of the engine (or the value of a joined line) or a literal of code. Nothing
+  // for any other line and for one the base rejects.
+  std::optional<int64_t> LineNumber(int index) const;
   // Asks for a file, then SaveTo it.
   void Save();
   // Writes beside the target and renames over it only when everything was written, so a
@@ -65,8 +71,12 @@ class TKelPaperPanel : public QWidget {
 
  signals:
   void ValueTransferred(int64_t value);
+  // A right click (or the menu key) on line `index`, which is now the selected line.
+  void LineMenuRequested(int index, const QPoint& globalPos);
 
  private:
+  int64_t ReadLine(int index) const;  // as a transfer does; throws EKelConvertError
+
   TKelPaperList* fList;
   bool fOperatorLast = false;  // the last line is an operator line of the history
 };

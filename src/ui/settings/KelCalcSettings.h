@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitWordModes.h"
 #include "core/text/KelKitColors.h"
 
 class QString;

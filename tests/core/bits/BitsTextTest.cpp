@@ -141,6 +141,7 @@ TEST(BitsTextTest, TheTypedKeysOfAValueEnterIt) {
     TKelBaseDisplay Base;
     TKelBitSize Size;
     const char* Keys;
+    bool Unsigned = false;
   };
   const TCase cases[] = {
       {0, bdHex, eb8Bits, "0"},
@@ -155,14 +156,19 @@ TEST(BitsTextTest, TheTypedKeysOfAValueEnterIt) {
       {-6, bdDec, eb64Bits, "6-\b6"},
       {-68, bdDec, eb64Bits, "68-\b8"},
       {INT64_MIN, bdDec, eb64Bits, "9223372036854775808-\b8"},
+      {-1, bdDec, eb64Bits, "18446744073709551615", true},
+      {INT64_MIN, bdDec, eb64Bits, "9223372036854775808", true},
+      {0x80, bdHex, eb8Bits, "80", true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Value));
-    EXPECT_EQ(BitsTypedKeys(c.Value, c.Base, c.Size), c.Keys);
-    auto e = MakeEngine({c.Base, c.Size});
+    EXPECT_EQ(BitsTypedKeys(c.Value, c.Base, c.Size, c.Unsigned), c.Keys);
+    TEngineSetup setup{c.Base, c.Size};
+    setup.Unsigned = c.Unsigned;
+    auto e = MakeEngine(setup);
     Feed(*e, "5 +");
     e->ClearDisplay();
-    for (char k : BitsTypedKeys(c.Value, c.Base, c.Size)) {
+    for (char k : BitsTypedKeys(c.Value, c.Base, c.Size, c.Unsigned)) {
       if (k == kBitsBackspace)
         e->InputBackspace();
       else

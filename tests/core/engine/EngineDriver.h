@@ -5,8 +5,9 @@
 // after the name for a shift or rotation (SHL3 SHR1 ROL9 ROR1); Res (DoResult), Back
 // (backspace), Clr (ClearDisplay), AllClr, Paper. Modes: @Bin @Dec @Hex @Oct (SetBaseDisplay),
 // ~Bin ... (SetBaseDisplay2), #8 #16 #32 #64 (SetBitSize), ~8 ... (SetBitSize2), %0..%3
-// (SetSpacing by ordinal). Values: V=-5 (InputValue, decimal), S=FF (InputString). 'c types the
-// single character c with InputDigit. Anything else is typed digit by digit with InputDigit.
+// (SetSpacing by ordinal), U+ and U- (SetUnsigned). Values: V=-5 (InputValue, decimal), S=FF
+// (InputString). 'c types the single character c with InputDigit. Anything else is typed digit
+// by digit with InputDigit.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,8 @@ struct TEngineSetup {
   bool Precedence = true;
   bool Prefix = true;
   TKelProgSizeChange SizeChange = pscClear;
+  bool Unsigned = false;
+  TKelShiftMode ShiftMode = smAsDesigned;
 };
 
 // A fresh engine in the given modes, cleared, with an empty history.
@@ -41,6 +44,8 @@ inline std::shared_ptr<TKelVextalEngine> MakeEngine(const TEngineSetup& Setup = 
   e->SetPrecedence(Setup.Precedence);
   e->SetPrefixFunctions(Setup.Prefix);
   e->SetSizeChange(Setup.SizeChange);
+  e->SetUnsigned(Setup.Unsigned);
+  e->SetShiftMode(Setup.ShiftMode);
   e->AllClear();
   return e;
 }
@@ -91,6 +96,7 @@ inline void Key(TKelVextalEngine& e, const std::string& k) {
   };
   for (const auto& [name, op] : plain)
     if (k == name) return (e.*op)();
+  if (k == "U+" || k == "U-") return e.SetUnsigned(k[1] == '+');
   if (RunCatalogueKey(e, k)) return;
   if (StartsWith(k, "@")) return e.SetBaseDisplay(BaseNamed(k.substr(1)));
   if (StartsWith(k, "~") && k.size() > 1 && k[1] >= 'A')

@@ -269,8 +269,8 @@ TEST(EngineWordFunction, GivesTheFunctionTheSizeAndTheWord) {
   EXPECT_EQ(RawHistory(*e), (std::vector<std::string>{"FF", "TRIAL"}));
   EXPECT_EQ(Feed(*e, "1"), "1");  // typing starts a new number
   e = MakeEngine(Hex(eb16Bits));
-  e->DoWordFunction(kTrial);  // without a number, as NOT: 0, the function is not asked
-  EXPECT_EQ(e->GetDisplayStr(), "0000");
+  e->DoWordFunction(kTrial);  // without a number it is asked about the zero shown (NOT is not)
+  EXPECT_EQ(e->GetDisplayStr(), "0010");
 }
 
 // Reads the stacks from inside.

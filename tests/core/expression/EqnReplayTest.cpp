@@ -120,6 +120,14 @@ const ReplayCase kReplayCases[] = {
     {"1/0= 5", 5, bdHex, eb64Bits},
     {"f rol 4", 0xf0, bdHex, eb64Bits},
     {"(1+2) * 3", 9, bdHex, eb64Bits},
+    // The bit operations, in any case, on the number before them.
+    {"bits16 hex 1234 bswap =", 0x3412, bdHex, eb16Bits},
+    {"bits8 hex F0 popcnt =", 4, bdHex, eb8Bits},
+    {"Bits32 Hex 1 CLZ", 31, bdHex, eb32Bits},
+    {"bits32 hex clz", 32, bdHex, eb32Bits},  // of the zero shown: the word size
+    {"bits8 8 CtZ + 1 =", 4, bdHex, eb8Bits},
+    {"bits16 1 BitRev", -0x8000, bdHex, eb16Bits},  // stored as the word's signed value
+    {"2 + f0 popcnt =", 6, bdHex, eb64Bits},
 };
 
 TEST(ReplayTest, ValueBaseAndBitSize) {
@@ -131,6 +139,101 @@ TEST(ReplayTest, ValueBaseAndBitSize) {
     EXPECT_EQ(r.Value, c.Value) << c.Text;
     EXPECT_EQ(r.BaseDisplay, c.Base) << c.Text;
     EXPECT_EQ(r.BitSize, c.Bits) << c.Text;
+  }
+}
+
+// Literals of code in the dialog are numbers typed in the base the replay is in at their
+// place; texts that already read as numbers keep their meaning.
+struct LiteralCase {
+  const char* Text;
+  int64_t Value;
+};
+
+TEST(ReplayTest, LiteralsAreTypedInTheBaseOfTheirPlace) {
+  const LiteralCase cases[] = {
+      {"0xFF + 1", 0x100},
+      {"dec 0xFF + 1", 256},
+      {"dec 0b101 * 2", 10},
+      {"bin 0b101 + 1", 6},
+      {"oct 0o17 + 0x1", 16},
+      {"0b101", 0xB101},  // in Hex a leading 0b is hex digits, as it always was
+      {"0B1F", 0xB1F},
+      {"dec 1'000u + 1", 1001},
+      {"dec 42ULL*2", 84},
+      {"0xFF_FF", 0xFFFF},
+      {"bits8 0x1FF", 0xFF},  // the word's digits, as the display would show them
+      {"0x10 dec + 0x10", 32},
+      {"dec 5 - 0x3", 2},
+      {"dec -0x5 + 1", -4},
+      {"dec 0xFFFFFFFFFFFFFFFF + 2", 1},
+      {"dec 1 + 2 = 0xFFFFFFFFFFFFFFFF", -1},
+      {"dec unsigned 0xFFFFFFFFFFFFFFFF / 2", INT64_MAX},
+      {"dec 0x8000000000000000 / 2", INT64_MIN / 2},
+      {"1 shl 0x4", 0x10},    // after a shift word, its count
+      {"1 shl 0b11", 0xB11},  // in Hex no binary literal: SHL by one, then the number B11
+      {"(0x2)*3", 6},
+      {"0x1f", 0x1f},
+      {"1'0", 0x10},  // an unprefixed text is read exactly as before
+  };
+  for (const LiteralCase& c : cases) {
+    std::string unknown;
+    const std::string tokens = TokeniseStr(c.Text, unknown);
+    ASSERT_EQ(unknown, "") << c.Text;
+    EXPECT_EQ(ComputeTokens(tokens, false, true).Value, c.Value) << c.Text;
+  }
+}
+
+TEST(ReplayTest, ABrokenLiteralIsTheWordNotUnderstood) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0x", "0x"},         {"1 + 0x_ + 2", "0x_"},
+      {"0x1G", "0x1G"},     {"0xFF'", "0xFF'"},
+      {"0x1''0", "0x1''0"}, {"0x10000000000000000", "0x10000000000000000"},
+      {"dec 0b2", "0b2"},   {"dec 99999999999999999999u", "99999999999999999999u"},
+      {"dec 5uz", "5uz"},   {"1 shl 0x", "0x"},
+      {"0xFF(", ""},  // a bracket ends a literal as it ends a word
+  };
+  for (const auto& [text, word] : cases) {
+    std::string unknown;
+    const std::string tokens = TokeniseStr(text, unknown);
+    EXPECT_EQ(unknown, word) << text;
+    if (*word) EXPECT_EQ(tokens, "") << text;
+  }
+}
+
+TEST(ReplayTest, LiteralsStartWhereTheTerminalTwinsOpeningLeftTheReplay) {
+  std::string unknown;
+  EXPECT_EQ(TokeniseStr("0x1F", unknown, {bdDec, eb64Bits, false}), " 31");
+  EXPECT_EQ(TokeniseStr("0b11", unknown, {bdOct, eb8Bits, false}), " 3");
+  EXPECT_EQ(TokeniseStr("0x1FF", unknown, {bdBin, eb8Bits, false}), " 11111111");
+  EXPECT_EQ(TokeniseStr("0xFFFFFFFFFFFFFFFF", unknown, {bdDec, eb64Bits, true}),
+            " 18446744073709551615");
+  EXPECT_EQ(TokeniseStr("0xFFFFFFFFFFFFFFFF", unknown, {bdDec, eb64Bits, false}),
+            " U18446744073709551615Q");
+}
+
+TEST(ReplayTest, TheReadingAndTheShiftModeAreReplayedAndHandedBack) {
+  const struct {
+    const char* Text;
+    int64_t Value;
+    bool Unsigned;
+    TKelShiftMode Shift;
+  } cases[] = {
+      {"bits8 ff / 2", 0, false, smAsDesigned},
+      {"unsigned bits8 ff / 2", 0x7F, true, smAsDesigned},
+      {"unsigned dec 0 - 1 signed", -1, false, smAsDesigned},
+      {"bits8 80 shr 1", 0x7FFFFFC0, false, smAsDesigned},  // C0, kept with bits above it
+      {"bits8 80 shrlogical shr 1", 0x40, false, smLogical},
+      {"bits32 80000000 ShrArithmetic shr 4", int32_t(0xF8000000), false, smArithmetic},
+      {"shrlogical shrdesigned 8000000000000000 shr 4", 0x0800000000000000, false, smAsDesigned},
+  };
+  for (const auto& c : cases) {
+    std::string unknown;
+    const std::string tokens = TokeniseStr(c.Text, unknown);
+    ASSERT_EQ(unknown, "") << c.Text;
+    const TKelReplayResult r = ComputeTokens(tokens, false, true);
+    EXPECT_EQ(r.Value, c.Value) << c.Text;
+    EXPECT_EQ(r.Unsigned, c.Unsigned) << c.Text;
+    EXPECT_EQ(r.ShiftMode, c.Shift) << c.Text;
   }
 }
 

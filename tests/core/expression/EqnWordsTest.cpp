@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
@@ -88,6 +89,28 @@ TEST(EqnRecorderTest, WritesTheTextsOfTheKeypad) {
   }
 }
 
+// The reading and the shift mode: recorded at the start only when they are not the defaults,
+// so that a replay starts as the calculator does, and a decimal value as the display shows it.
+TEST(EqnRecorderTest, WritesTheReadingAndTheShiftMode) {
+  TKelEqnRecorder r;
+  r.Clear(eb64Bits, bdHex, false, smAsDesigned);
+  EXPECT_EQ(r.Text(), "bits64  Hex ");
+  r.Clear(eb64Bits, bdDec, true, smLogical);
+  EXPECT_EQ(r.Text(), "bits64  Dec  Unsigned  ShrLogical ");
+  r.AddValue(-1, bdDec, true);
+  r.AddUnsignedWord(false);
+  r.AddValue(-1, bdDec, false);
+  r.AddShiftModeWord(smArithmetic);
+  r.AddShiftModeWord(smAsDesigned);
+  r.AddValue(-1, bdHex, true, eb8Bits);
+  EXPECT_EQ(r.Text(),
+            "bits64  Dec  Unsigned  ShrLogical 18446744073709551615 Signed -1 ShrArithmetic  "
+            "ShrDesigned FFFFFFFFFFFFFFFF");
+  r.SetText("");
+  r.AddValue(-1, bdDec, true, eb16Bits);
+  EXPECT_EQ(r.Text(), "65535");
+}
+
 TEST(EqnRecorderTest, ClearAndBackspaceTrimOnlyWhatTheyTakeAway) {
   struct {
     const char* text;
@@ -106,6 +129,59 @@ TEST(EqnRecorderTest, ClearAndBackspaceTrimOnlyWhatTheyTakeAway) {
     r.SetText(c.text);
     r.TrimByBackspace();
     EXPECT_EQ(r.Text(), c.afterBackspace) << c.text;
+  }
+}
+
+// Undo keeps a picture of the text before every step; of a long text (an expression of a
+// quarter of a megabyte pasted into the dialog) each picture holds little more than what its step
+// changed, and every picture gives its text back, also after C cut into what the pictures share.
+TEST(EqnRecorderTest, PicturesOfALongTextShareItsBeginning) {
+  TKelEqnRecorder r;
+  r.SetText(std::string(size_t(1) << 18, '1'));
+  std::vector<TKelEqnState> states;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 300; ++i) {
+    if (i % 11 == 10) {  // one step that takes a digit away and types another
+      r.TrimByBackspace();
+      r.AddDigit('5');
+    } else if (i % 5 == 4)
+      r.TrimByBackspace();
+    else if (i % 3 == 0)
+      r.AddOp(TKelEqnOp::Add);
+    else
+      r.AddDigit('7');
+    // Steps that take away what the pictures share and write as much again.
+    if (i == 150) {
+      r.SetText(std::string(10000, '1'));
+      (void)r.SaveState();
+      r.TrimByBackspace();
+      r.AddDigit('5');
+    }
+    if (i == 160) {
+      r.SetText("x" + std::string(10000, '1'));
+      (void)r.SaveState();
+      r.TrimByClear(",", ".");  // every digit, back to "x"
+      for (int k = 0; k < 2000; ++k) r.AddOp(TKelEqnOp::Xnor);
+    }
+    if (i == 170) {  // an edit in the middle, as the dialog or a flipped bit gives back
+      r.SetText(std::string(10000, '1'));
+      (void)r.SaveState();
+      r.SetText(std::string(5000, '1') + std::string(6000, '2'));
+    }
+    if (i == 200) r.SetText(r.Text().substr(0, 1000) + " edited");
+    states.push_back(r.SaveState());
+    texts.push_back(r.Text());
+    EXPECT_LE(states.back().OwnSize(), 4096u + 64u) << i;
+  }
+  for (size_t i = 0; i < states.size(); ++i) {
+    TKelEqnRecorder back;
+    back.RestoreState(states[i]);
+    ASSERT_EQ(back.Text(), texts[i]) << i;
+    EXPECT_TRUE(states[i] == states[i]);
+    if (i > 0) EXPECT_EQ(states[i] == states[i - 1], texts[i] == texts[i - 1]) << i;
+    // A restored recorder goes on as the original did.
+    back.AddDigit('9');
+    EXPECT_EQ(back.Text(), texts[i] + '9');
   }
 }
 

@@ -41,6 +41,10 @@ TEST(MRUListTest, EntriesAreReadBackInTheBaseTheirLetterNames) {
   };
   for (const auto& c : cases) EXPECT_EQ(TKelMRUList::EntryValue(c.entry), c.value) << c.entry;
   EXPECT_THROW(TKelMRUList::EntryValue("B: 102"), EKelConvertError);
+  // Entries shown while the word read as unsigned come back as the same word.
+  EXPECT_EQ(TKelMRUList::EntryValue("D: 18446744073709551615"), -1);
+  EXPECT_EQ(TKelMRUList::EntryValue("D: 9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(TKelMRUList::EntryValue("D: -9223372036854775808"), INT64_MIN);
 }
 
 // Two copies of the program share one file; at exit each merges the list the other wrote.

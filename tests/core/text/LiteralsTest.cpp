@@ -90,6 +90,11 @@ TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
       {bdDec, "1'", kRefused},
       {bdDec, "'1", kRefused},
       {bdHex, "F''F", kRefused},
+      // A separator that touches no digit is no literal: the text reads as it always did.
+      {bdDec, "don't", 0},
+      {bdHex, "it's 5", 0},
+      {bdDec, "no_digits", 0},
+      {bdBin, "don't", kRefused},
       {bdHex, "0x_", kRefused},
       {bdDec, "0x_", kRefused},
       {bdHex, "0x_1", kRefused},
@@ -232,6 +237,33 @@ TEST(Literals, PrefixedLiteralInsideAnExpression) {
   };
   for (const TCase& c : cases) {
     const TKelLiteralScan scan = ScanPrefixedLiteral(c.Text, c.Pos, c.Base);
+    EXPECT_EQ(scan.State, c.State) << c.Text;
+    if (c.State != S::Read) continue;
+    EXPECT_EQ(scan.Value, c.Value) << c.Text;
+    EXPECT_EQ(scan.End, c.End) << c.Text;
+  }
+}
+
+TEST(Literals, SuffixedDecimalInsideAnExpression) {
+  using S = TKelLiteralScan;
+  const struct {
+    const char* Text;
+    S::TState State;
+    uint64_t Value;
+    size_t End;
+  } cases[] = {
+      {"42u+1", S::Read, 42, 3},
+      {"1'000ULL ", S::Read, 1000, 8},
+      {"18446744073709551615u", S::Read, UINT64_MAX, 21},
+      {"42", S::None, 0, 0},  // without a suffix, the design's number
+      {"1'000", S::None, 0, 0},
+      {"u", S::None, 0, 0},
+      {"18446744073709551616u", S::Refused, 0, 0},
+      {"42uz", S::Refused, 0, 0},
+      {"42ul7", S::Refused, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const TKelLiteralScan scan = ScanSuffixedDecimal(c.Text, 0);
     EXPECT_EQ(scan.State, c.State) << c.Text;
     if (c.State != S::Read) continue;
     EXPECT_EQ(scan.Value, c.Value) << c.Text;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -136,7 +137,7 @@ TEST(HelpPages, LinksLeadToPagesAndTheirAnchors) {
 
 // The pages' examples carry the keys and what the calculator shows as comments:
 // <!-- check: <base> [<bits>] [prec-off] [prefix-on|prefix-off] [Clear|Truncate|Extend]
-// [%<spacing>] | <keys> | <display> [| <last error>] --> and
+// [%<spacing>] [unsigned] [logical|arithmetic] | <keys> | <display> [| <last error>] --> and
 // <!-- eqn: <expression> | <decimal value or "refused"> -->.
 TEST(HelpPages, WorkedExamplesAreWhatTheCalculatorDoes) {
   static const QRegularExpression check(QStringLiteral("<!-- check: (.*?) -->"));
@@ -162,6 +163,10 @@ TEST(HelpPages, WorkedExamplesAreWhatTheCalculatorDoes) {
           setup.SizeChange = s == "Clear" ? pscClear : s == "Truncate" ? pscTruncate : pscExtend;
         else if (s.size() == 2 && s[0] == '%')
           setup.Spacing = static_cast<TKelProgSpacing>(s[1] - '0');
+        else if (s == "unsigned")
+          setup.Unsigned = true;
+        else if (s == "logical" || s == "arithmetic")
+          setup.ShiftMode = s == "logical" ? smLogical : smArithmetic;
         else
           ADD_FAILURE() << page.File << ": unknown setup word " << s;
       }
@@ -429,15 +434,17 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
 
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
 // <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
-// separated by blanks: Alt+<letter> or Shift+Alt+<letter>, a key's name (Space, Left, Right,
-// Up, Down, Home, End, Tab), bit<n> (a click on cell n of the bit grid), hover<n> (the mouse on
-// it); anything else is typed character by character. What is shown: display, trail (the
-// lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
+// separated by blanks: a letter with any of Shift+, Ctrl+ and Alt+ before it (Shift+Alt+B,
+// Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab), bit<n> (a
+// click on cell n of the bit grid), hover<n> (the mouse on it), paste:<text> (the text pasted
+// with Ctrl+V); anything else is typed character by character. What is shown: display, trail
+// (the lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
 // lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
-// "hidden"), replay (the decimal value the recorded expression works out to).
+// "hidden"), replay (the decimal value the recorded expression works out to), clipboard, flags
+// (C or -, then V or -, as the bits panel's flags are lit).
 TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
   static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
-  static const QRegularExpression chord(QStringLiteral("^(Shift\\+)?Alt\\+([A-Z])$"));
+  static const QRegularExpression chord(QStringLiteral("^((?:Shift\\+|Ctrl\\+|Alt\\+)+)([A-Z])$"));
   static const std::map<QString, Qt::Key> named = {{"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},
                                                    {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
                                                    {"Down", Qt::Key_Down},   {"Home", Qt::Key_Home},
@@ -481,9 +488,14 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         if (!target || target->window() != form.get()) target = form.get();
         bool ok = false;
         if (const QRegularExpressionMatch m = chord.match(step); m.hasMatch()) {
-          const Qt::KeyboardModifiers mods =
-              m.capturedLength(1) ? Qt::ShiftModifier | Qt::AltModifier : Qt::AltModifier;
+          Qt::KeyboardModifiers mods;
+          if (m.captured(1).contains(QLatin1String("Shift"))) mods |= Qt::ShiftModifier;
+          if (m.captured(1).contains(QLatin1String("Ctrl"))) mods |= Qt::ControlModifier;
+          if (m.captured(1).contains(QLatin1String("Alt"))) mods |= Qt::AltModifier;
           QTest::keyClick(target, Qt::Key(Qt::Key_A + (m.captured(2)[0].unicode() - 'A')), mods);
+        } else if (step.startsWith("paste:")) {
+          QGuiApplication::clipboard()->setText(step.mid(6));
+          QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         } else if (const auto key = named.find(step); key != named.end()) {
           QTest::keyClick(target, key->second);
         } else if (const int bit = step.mid(3).toInt(&ok); step.startsWith("bit") && ok) {
@@ -520,6 +532,11 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           shown = QString::number(ComputeTokens(tokens, form->Engine().GetPrefixFunctions(),
                                                 form->Engine().GetPrecedence())
                                       .Value);
+        } else if (what == "clipboard") {
+          shown = QGuiApplication::clipboard()->text();
+        } else if (what == "flags") {
+          shown = QString(c.BitsPanel->CarryFlag()->On() ? "C" : "-") +
+                  (c.BitsPanel->OverflowFlag()->On() ? "V" : "-");
         } else if (const auto line = lines.find(what); line != lines.end()) {
           shown = c.BitsPanel->Line(line->second)->text();
         } else {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/UiTestSupport.h"
+#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/mainwindow/KelKeyTable.h"
 
@@ -167,8 +168,10 @@ TEST_F(KeyMapTest, EveryRowOfTheKeyTableHasItsButtonAndEveryKeyReachesIt) {
     QToolButton* b = form->Key(def.Key);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b, FindButton(*form, def.Name));
-    EXPECT_EQ(b->parentWidget(),
-              def.Panel == TKelKeyPanel::Main ? c.MainPanel : static_cast<QWidget*>(c.PaperPanel));
+    const QWidget* panel = def.Panel == TKelKeyPanel::Main    ? c.MainPanel
+                           : def.Panel == TKelKeyPanel::Paper ? static_cast<QWidget*>(c.PaperPanel)
+                                                              : c.BitsPanel->KeyRow();
+    EXPECT_EQ(b->parentWidget(), panel);
     EXPECT_EQ(b->geometry(), QRect(def.X, def.Y, def.W, def.H));
     EXPECT_EQ(b->property("tag").toInt(), def.Tag);
     EXPECT_EQ(b->toolTip(), QString::fromUtf8(def.Hint));
@@ -204,7 +207,7 @@ TEST_F(KeyMapTest, UnmappedKeysAreNotConsumed) {
   ChangePrefs(*form, [](TKelCalcSettings& p) { p.EscAsExit = false; });
   const Row rows[] = {
       {Qt::Key_F1, kNone, ""},         {Qt::Key_F4, kAlt, ""},
-      {Qt::Key_F2, kShift, ""},        {Qt::Key_C, kCtrl | kShift, "\x03"},
+      {Qt::Key_F2, kShift, ""},        {Qt::Key_V, kCtrl | kShift, "\x16"},
       {Qt::Key_Left, kNone, ""},       {Qt::Key_Tab, kNone, "\t"},
       {Qt::Key_Escape, kNone, "\x1b"}, {Qt::Key_G, kNone, "g"},
       {Qt::Key_Space, kNone, " "},

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitLiterals.h"
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/EqnEdit.h"
 
@@ -66,7 +67,11 @@ TEST_F(WindowFaultTest, BinaryGarbagePastesAsTheBaseReadsItOrIsRefused) {
   std::mt19937 random(14);
   QByteArray garbage(1 << 20, '\0');
   for (char& b : garbage) b = char(random());
-  for (const QString& text : {QString::fromLatin1(garbage), QString::fromUtf8(garbage)}) {
+  // Without separators and zeros it holds no literal of code, which Hex and Dec read whole.
+  QByteArray plain = garbage;
+  plain.removeIf([](char c) { return c == '_' || c == '\'' || c == '0'; });
+  for (const QString& text :
+       {QString::fromLatin1(garbage), QString::fromUtf8(garbage), QString::fromLatin1(plain)}) {
     QGuiApplication::clipboard()->setText(text);
     for (TKelBaseDisplay base : {bdHex, bdDec, bdBin, bdOct}) {
       SCOPED_TRACE(int(base));
@@ -75,17 +80,24 @@ TEST_F(WindowFaultTest, BinaryGarbagePastesAsTheBaseReadsItOrIsRefused) {
       const QStringList paper = form->PaperLines();
       const QString display = Display();
       const std::string eqn = form->Eqn();
+      bool refused = false;
+      int64_t value = 0;
+      try {
+        value = PastedTextToValue(text.toStdString(), base);
+      } catch (const EKelConvertError&) {
+        refused = true;
+      }
       Paste();
-      if (base == bdBin || base == bdOct) {
-        // Not a digit string of the base: refused, nothing entered, recorded or added.
+      if (refused) {
+        // Refused: nothing entered, recorded or added.
         EXPECT_EQ(MessageTexts(), QStringList({"Invalid character found during Base Conversion"}));
         EXPECT_EQ(form->PaperLines(), paper);
         EXPECT_EQ(Display(), display);
         EXPECT_EQ(form->Eqn(), eqn);
       } else {
-        // Hex and Dec read the leading number, or 0.
+        // Otherwise Hex and Dec read the leading number, or 0.
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(form->Engine().GetDisplayValue(), TextToValue(text.toStdString(), base));
+        EXPECT_EQ(form->Engine().GetDisplayValue(), value);
         const QStringList now = form->PaperLines();
         EXPECT_EQ(now[now.size() - 2], "Paste from Clipboard");
         EXPECT_EQ(now.last(), Display());

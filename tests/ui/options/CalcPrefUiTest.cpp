@@ -120,6 +120,18 @@ TEST_F(CalcPrefTest, TheSchemesSetWhatTheyShouldAndLeaveTheRest) {
     EXPECT_FALSE(PlainScheme().Sets(row(key).Field)) << key;
   }
   EXPECT_FALSE(PlainScheme().Sets(row("Browser Default").Field));
+  // The word's reading and the shift mode are rules of reckoning, as precedence is: both
+  // schemes give their defaults.
+  for (const char* key : {"Unsigned", "Shift Mode"}) {
+    EXPECT_TRUE(FactoryScheme().Sets(row(key).Field)) << key;
+    EXPECT_TRUE(PlainScheme().Sets(row(key).Field)) << key;
+  }
+  TKelCalcSettings plain;
+  plain.Unsigned = true;
+  plain.ShiftMode = smLogical;
+  PlainScheme().ApplyTo(plain);
+  EXPECT_FALSE(plain.Unsigned);
+  EXPECT_EQ(plain.ShiftMode, smAsDesigned);
   // A scheme fills in the dialog: it sets nothing the dialog does not show.
   const TCalcPrefForm form;
   for (const TKelSettingRow& r : KelSettingsCatalogue()) {
