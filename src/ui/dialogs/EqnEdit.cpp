@@ -15,7 +15,7 @@ std::function<int(TEqnEditForm&)> TEqnEditForm::RunHook;
 
 TEqnEditForm::TEqnEditForm(QWidget* parent, bool showHints) : QDialog(parent) {
   setObjectName("EqnEditForm");
-  setWindowTitle("Expression Editing");
+  setWindowTitle(tr("Expression Editing"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setProperty("helpContext", HelpTopic);
 
@@ -23,22 +23,22 @@ TEqnEditForm::TEqnEditForm(QWidget* parent, bool showHints) : QDialog(parent) {
   ToolBar->setObjectName("ToolBar");
   ToolBar->setMovable(false);
   ToolBar->setFloatable(false);
-  ClearBtn = MakeToolButton(ToolBar, "ClearBtn", "Clear", "eqn-clear.svg", 55,
-                            "<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]", showHints);
+  ClearBtn = MakeToolButton(ToolBar, "ClearBtn", tr("Clear"), "eqn-clear.svg", 55,
+                            tr("<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]"), showHints);
   ToolBar->addSeparator();
-  HelpBtn = MakeToolButton(ToolBar, "HelpBtn", "Help", "eqn-help.svg", 55,
-                           "<b>Help</b><br>Shortcut: [F1]", showHints);
+  HelpBtn = MakeToolButton(ToolBar, "HelpBtn", tr("Help"), "eqn-help.svg", 55,
+                           tr("<b>Help</b><br>Shortcut: [F1]"), showHints);
   ToolBar->addSeparator();
   ComputeBtn = MakeToolButton(
-      ToolBar, "ComputeBtn", "Compute", "eqn-compute.svg", 70,
-      "<b>Compute</b> expression<br>and transfer value.<br>ShortCut: [Enter]", showHints);
+      ToolBar, "ComputeBtn", tr("Compute"), "eqn-compute.svg", 70,
+      tr("<b>Compute</b> expression<br>and transfer value.<br>ShortCut: [Enter]"), showHints);
   // The default button: Enter clicks it; a bold caption shows it.
   QFont bold = ComputeBtn->font();
   bold.setBold(true);
   ComputeBtn->setFont(bold);
-  CancelBtn = MakeToolButton(ToolBar, "CancelBtn", "Cancel", "eqn-cancel.svg", 55,
-                             "<b>Cancel</b> - no changes<br>applied - and exit.<br>ShortCut: [Esc]",
-                             showHints);
+  CancelBtn = MakeToolButton(
+      ToolBar, "CancelBtn", tr("Cancel"), "eqn-cancel.svg", 55,
+      tr("<b>Cancel</b> - no changes<br>applied - and exit.<br>ShortCut: [Esc]"), showHints);
 
   Eqn = new QLineEdit(this);
   Eqn->setObjectName("Eqn");
@@ -47,7 +47,8 @@ TEqnEditForm::TEqnEditForm(QWidget* parent, bool showHints) : QDialog(parent) {
   Eqn->setGeometry(8, 76, 471, Eqn->sizeHint().height());
   Eqn->installEventFilter(this);
 
-  NoteLabel = new QLabel("Do not put spaces in the numbers, eg use 4F3C rather than 4F 3C.", this);
+  NoteLabel =
+      new QLabel(tr("Do not put spaces in the numbers, eg use 4F3C rather than 4F 3C."), this);
   NoteLabel->setObjectName("NoteLabel");
   QFont italic = NoteLabel->font();
   italic.setItalic(true);

@@ -195,8 +195,8 @@ void TKelCalcForm::CreateControls() {
     label->installEventFilter(fFocusFilter);
     return label;
   };
-  c.ValueDisplay = makeDisplay("ValueDisplay", 1, QStringLiteral("Current Value"));
-  c.MemoryDisplay = makeDisplay("MemoryDisplay", 200, QStringLiteral("Contents of Memory"));
+  c.ValueDisplay = makeDisplay("ValueDisplay", 1, tr("Current Value"));
+  c.MemoryDisplay = makeDisplay("MemoryDisplay", 200, tr("Contents of Memory"));
   c.ValueDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(c.ValueDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     ValueDisplayMenu(fControls.ValueDisplay->mapToGlobal(pos));
@@ -236,28 +236,32 @@ void TKelCalcForm::CreateControls() {
     w->installEventFilter(fWheelFilter);
   };
   auto makeCombo = [this, wheelOnlyFocused](const char* name, int y, const QStringList& items,
-                                            const char* spoken, const QString& hint) {
+                                            const QString& spoken, const QString& hint) {
     auto* combo = new QComboBox(fControls.MainPanel);
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(false);
     combo->addItems(items);
     combo->setGeometry(320, y, 126, 24);
     combo->setToolTip(hint);
-    combo->setAccessibleName(QLatin1String(spoken));
+    combo->setAccessibleName(spoken);
     combo->setAccessibleDescription(PlainHint(hint));
     wheelOnlyFocused(combo);
     return combo;
   };
-  c.BaseCombo = makeCombo("BaseCombo", 32, {"Bin", "Dec", "Hex", "Oct"}, "Base",
-                          QStringLiteral("<b>Base</b> to use<br>for calculations."));
-  c.BitsCombo = makeCombo("BitsCombo", 60, {"8 bits", "16 bits", "32 bits", "64 bits"}, "Bit size",
-                          QStringLiteral("<b>Bit Size</b> to use<br>for calculations."));
+  // The items are the window's words for the modes; the trail and the expression write the
+  // engine's own.
+  c.BaseCombo = makeCombo("BaseCombo", 32, {tr("Bin"), tr("Dec"), tr("Hex"), tr("Oct")}, tr("Base"),
+                          tr("<b>Base</b> to use<br>for calculations."));
+  c.BitsCombo =
+      makeCombo("BitsCombo", 60, {tr("8 bits"), tr("16 bits"), tr("32 bits"), tr("64 bits")},
+                tr("Bit size"), tr("<b>Bit Size</b> to use<br>for calculations."));
   c.SizeChangeCombo = makeCombo(
-      "SizeChangeCombo", 88, {"Clear", "Truncate", "Sign Extend"}, "Size change",
-      QStringLiteral("What to do with the<br>current value on a<br><b>Bit Size</b> change."));
-  c.SpacingCombo = makeCombo(
-      "SpacingCombo", 116, {"No Spacing", "Byte Spacing", "Word Spacing", "DWord Spacing"},
-      "Grouping", QStringLiteral("<b>Grouping</b> to use<br>for displaying values."));
+      "SizeChangeCombo", 88, {tr("Clear"), tr("Truncate"), tr("Sign Extend")}, tr("Size change"),
+      tr("What to do with the<br>current value on a<br><b>Bit Size</b> change."));
+  c.SpacingCombo =
+      makeCombo("SpacingCombo", 116,
+                {tr("No Spacing"), tr("Byte Spacing"), tr("Word Spacing"), tr("DWord Spacing")},
+                tr("Grouping"), tr("<b>Grouping</b> to use<br>for displaying values."));
 
   // The bit count box; its panel follows its size.
   auto* spinPanel = new QWidget(c.MainPanel);
@@ -269,8 +273,8 @@ void TKelCalcForm::CreateControls() {
   c.BitSpin->setValue(1);
   c.BitSpin->setAlignment(Qt::AlignCenter);
   c.BitSpin->setGeometry(0, 0, 45, 24);
-  c.BitSpin->setToolTip(QStringLiteral("Number of <b>Bits</b> to<br>Shift or Rotate."));
-  c.BitSpin->setAccessibleName(QStringLiteral("Bits to shift or rotate"));
+  c.BitSpin->setToolTip(tr("Number of <b>Bits</b> to<br>Shift or Rotate."));
+  c.BitSpin->setAccessibleName(tr("Bits to shift or rotate"));
   c.BitSpin->setAccessibleDescription(PlainHint(c.BitSpin->toolTip()));
   wheelOnlyFocused(c.BitSpin);
   fSpinFilter = new TKelEventFilter(
@@ -388,9 +392,9 @@ void TKelCalcForm::CreateMenus() {
   c.InfoPM = new QMenu(this);
   c.InfoPM->setObjectName(QStringLiteral("InfoPM"));
   c.InfoPM->setProperty("helpContext", 1040);
-  auto item = [this](const char* name, const char* caption, int topic,
+  auto item = [this](const char* name, const QString& caption, int topic,
                      void (TKelCalcForm::*handler)()) {
-    QAction* a = fControls.InfoPM->addAction(QString::fromUtf8(caption));
+    QAction* a = fControls.InfoPM->addAction(caption);
     a->setObjectName(QLatin1String(name));
     if (topic) a->setProperty("helpContext", topic);
     if (handler)
@@ -398,16 +402,17 @@ void TKelCalcForm::CreateMenus() {
               [this, handler] { Guarded([&] { (this->*handler)(); }); });
     return a;
   };
-  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
-  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
-  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
-  item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
-  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
-  item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
+  item("LastError1", tr("Last &Error"), 1050, &TKelCalcForm::LastErrorItemClick);
+  item("MenuItem1", tr("&Readme"), 1060, &TKelCalcForm::ReadmeItemClick);
+  item("KeyboardShortcuts1", tr("&Keyboard Shortcuts"), 0,
+       &TKelCalcForm::KeyboardShortcutsItemClick);
+  item("UpdatesItem", tr("&Check for Updates"), 0, &TKelCalcForm::UpdatesItemClick);
+  item("WhatsNew1", tr("&What's New"), 0, &TKelCalcForm::WhatsNewItemClick);
+  item("AboutItem", tr("&About"), 1070, &TKelCalcForm::AboutItemClick);
   CreateBitsItem();
 
   // After the bits panel's item: the word read as unsigned, ticked while it is.
-  fUnsignedItem = c.InfoPM->addAction(QStringLiteral("U&nsigned"));  // U is Undo's
+  fUnsignedItem = c.InfoPM->addAction(tr("U&nsigned"));  // U is Undo's
   fUnsignedItem->setObjectName(QStringLiteral("UnsignedItem"));
   fUnsignedItem->setCheckable(true);
   fUnsignedItem->setChecked(fCalcEngine->GetUnsigned());
@@ -438,7 +443,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
     auto* b = new TKelSpeedButton(panel);
     b->setObjectName(QLatin1String(def.Name));
     b->setProperty("tag", def.Tag);
-    const QString caption = QString::fromUtf8(def.Caption);
+    const QString caption = KelKeyText(def.Caption);
     b->setText(caption);
     if (*def.Icon) {
       b->SetPicture(QStringLiteral(":/icons/") + QLatin1String(def.Icon));
@@ -448,8 +453,8 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
     } else {
       b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
-    b->setToolTip(QString::fromUtf8(def.Hint));
-    b->setAccessibleName(QLatin1String(def.Spoken));
+    b->setToolTip(KelKeyText(def.Hint));
+    b->setAccessibleName(KelKeyText(def.Spoken));
     b->setAccessibleDescription(PlainHint(b->toolTip()));
     b->setGeometry(def.X, def.Y, def.W, def.H);
     if (def.Digit) b->setAutoRepeat(true);
@@ -673,9 +678,9 @@ void TKelCalcForm::HistoryDropDown() {
     connect(a, &QAction::triggered, this, [this, i] { Guarded([&] { MRUClick(i); }); });
   }
   menu->addSeparator();
-  QAction* clear = menu->addAction(QStringLiteral("Clear List..."));
+  QAction* clear = menu->addAction(tr("Clear List..."));
   clear->setObjectName(QStringLiteral("ClearListItem"));
-  clear->setToolTip(QStringLiteral("Clear recent files list"));
+  clear->setToolTip(tr("Clear recent files list"));
   clear->setStatusTip(clear->toolTip());
   connect(clear, &QAction::triggered, this, [this] { Guarded([&] { MRUClearList(); }); });
 
@@ -696,9 +701,9 @@ void TKelCalcForm::MRUClick(int index) {
 }
 
 void TKelCalcForm::MRUClearList() {
-  if (QMessageBox::question(
-          this, QStringLiteral("Confirm"), QStringLiteral("Really clear recent files list?"),
-          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+  if (QMessageBox::question(this, tr("Confirm"), tr("Really clear recent files list?"),
+                            QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) == QMessageBox::Yes)
     fMRU.Clear();
 }
 
@@ -713,9 +718,9 @@ void TKelCalcForm::InfoDropDown() {
 void TKelCalcForm::LastErrorItemClick() {
   const std::string error = fCalcEngine->GetLastError();
   if (error.empty())
-    ShowInfoMessage(QStringLiteral("No Error currently"));
+    ShowInfoMessage(tr("No Error currently"));
   else
-    ShowInfoMessage(QStringLiteral("Last Error: ") + Q(error));
+    ShowInfoMessage(tr("Last Error: %1").arg(CoreMessageText(error.c_str())));
 }
 
 void TKelCalcForm::ReadmeItemClick() {
@@ -745,9 +750,9 @@ void TKelCalcForm::AboutItemClick() {
 void TKelCalcForm::CreateUndoItems() {
   QMenu* menu = fControls.InfoPM;
   menu->addSeparator();
-  auto item = [this, menu](const char* name, const char* caption, void (TKelCalcForm::*handler)(),
-                           const QList<QKeySequence>& keys) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
+  auto item = [this, menu](const char* name, const QString& caption,
+                           void (TKelCalcForm::*handler)(), const QList<QKeySequence>& keys) {
+    QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     // Shown beside the item; the keys themselves are the key map's.
     a->setShortcuts(keys);
@@ -757,11 +762,11 @@ void TKelCalcForm::CreateUndoItems() {
             [this, handler] { Guarded([&] { (this->*handler)(); }); });
     return a;
   };
-  fUndoItem =
-      item("UndoItem", "&Undo", &TKelCalcForm::UndoItemClick, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  fUndoItem = item("UndoItem", tr("&Undo"), &TKelCalcForm::UndoItemClick,
+                   {QKeySequence(Qt::CTRL | Qt::Key_Z)});
   // R stays the accelerator of "&Readme": two items of one letter would both stop opening.
   fRedoItem =
-      item("RedoItem", "Re&do", &TKelCalcForm::RedoItemClick,
+      item("RedoItem", tr("Re&do"), &TKelCalcForm::RedoItemClick,
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
@@ -872,7 +877,7 @@ void TKelCalcForm::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowErrorMessage(QString::fromUtf8(e.what()));
+    ShowErrorMessage(CoreMessageText(e.what()));
   }
   if (--fStepDepth > 0) return;
   if (undoable) {

@@ -39,7 +39,7 @@ void TKelCalcForm::CreateBitsPanel() {
 // In the information menu, made with the menu.
 void TKelCalcForm::CreateBitsItem() {
   fControls.InfoPM->addSeparator();
-  fBitsItem = fControls.InfoPM->addAction(QStringLiteral("&Bits Panel"));
+  fBitsItem = fControls.InfoPM->addAction(tr("&Bits Panel"));
   fBitsItem->setObjectName(QStringLiteral("BitsPanelItem"));
   fBitsItem->setCheckable(true);
   // Shown beside the item; the key itself is the key map's.

@@ -21,12 +21,14 @@ struct TKelCopyAsItem {
 };
 
 constexpr TKelCopyAsItem kCopyAsItems[kKelCopyAsCount] = {
-    {TKelCopyAs::Hex, "CopyAsHexItem", "&Hexadecimal (0x)"},
-    {TKelCopyAs::CLiteral, "CopyAsCLiteralItem", "&C Literal"},
-    {TKelCopyAs::SignedDec, "CopyAsSignedItem", "&Signed Decimal"},
-    {TKelCopyAs::UnsignedDec, "CopyAsUnsignedItem", "&Unsigned Decimal"},
-    {TKelCopyAs::Bin, "CopyAsBinItem", "&Binary (0b)"},
-    {TKelCopyAs::Oct, "CopyAsOctItem", "&Octal (0o)"},
+    {TKelCopyAs::Hex, "CopyAsHexItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Hexadecimal (0x)")},
+    {TKelCopyAs::CLiteral, "CopyAsCLiteralItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&C Literal")},
+    {TKelCopyAs::SignedDec, "CopyAsSignedItem",
+     QT_TRANSLATE_NOOP("TKelCalcForm", "&Signed Decimal")},
+    {TKelCopyAs::UnsignedDec, "CopyAsUnsignedItem",
+     QT_TRANSLATE_NOOP("TKelCalcForm", "&Unsigned Decimal")},
+    {TKelCopyAs::Bin, "CopyAsBinItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Binary (0b)")},
+    {TKelCopyAs::Oct, "CopyAsOctItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Octal (0o)")},
 };
 
 // A context menu that goes when it closes.
@@ -41,12 +43,12 @@ QMenu* ContextMenu(QWidget* parent, const char* name) {
 
 void TKelCalcForm::AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size,
                                  bool display) {
-  QMenu* copyAs = menu->addMenu(QStringLiteral("Copy &As"));
+  QMenu* copyAs = menu->addMenu(tr("Copy &As"));
   copyAs->setObjectName(QStringLiteral("CopyAsMenu"));
   copyAs->setToolTipsVisible(true);
   copyAs->setEnabled(value.has_value());
   for (const TKelCopyAsItem& item : kCopyAsItems) {
-    QAction* a = copyAs->addAction(QString::fromUtf8(item.Caption));
+    QAction* a = copyAs->addAction(tr(item.Caption));
     a->setObjectName(QLatin1String(item.Name));
     if (!value) continue;
     // What it copies, shown as its hint.
@@ -78,7 +80,7 @@ void TKelCalcForm::CopyAsClick(TKelCopyAs form) {
 
 void TKelCalcForm::ValueDisplayMenu(const QPoint& globalPos) {
   QMenu* menu = ContextMenu(this, "ValueDisplayMenu");
-  QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+  QAction* copy = menu->addAction(tr("&Copy"));
   copy->setObjectName(QStringLiteral("CopyItem"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   copy->setShortcutContext(Qt::WidgetShortcut);
@@ -93,7 +95,7 @@ void TKelCalcForm::ValueDisplayMenu(const QPoint& globalPos) {
 void TKelCalcForm::BitsLineMenu(TKelBitsLine line, const QPoint& globalPos) {
   const TKelBitsPanel* panel = fControls.BitsPanel;
   QMenu* menu = ContextMenu(this, "BitsLineMenu");
-  QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+  QAction* copy = menu->addAction(tr("&Copy"));
   copy->setObjectName(QStringLiteral("CopyItem"));
   const QString digits = panel->Line(line)->Digits();
   copy->setEnabled(!digits.isEmpty());
@@ -109,7 +111,7 @@ void TKelCalcForm::BitsLineMenu(TKelBitsLine line, const QPoint& globalPos) {
 
 void TKelCalcForm::PaperLineMenu(int index, const QPoint& globalPos) {
   QMenu* menu = ContextMenu(this, "PaperLineMenu");
-  QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+  QAction* copy = menu->addAction(tr("&Copy"));
   copy->setObjectName(QStringLiteral("CopyItem"));
   copy->setShortcut(QKeySequence(Qt::Key_F3));
   copy->setShortcutContext(Qt::WidgetShortcut);

@@ -34,7 +34,7 @@ void TKelCalcForm::ExpressionBtnClick() {
   std::string unknown;
   const std::string tokens = TokeniseStr(eqn, unknown);
   if (!unknown.empty()) {
-    ShowErrorMessage("Unable to evaluate Expression!");
+    ShowErrorMessage(tr("Unable to evaluate Expression!"));
     return;
   }
   try {
@@ -54,6 +54,6 @@ void TKelCalcForm::ExpressionBtnClick() {
     fControls.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
     fControls.BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
   } catch (const std::exception& e) {
-    ShowErrorMessage(QString::fromStdString(e.what()));
+    ShowErrorMessage(CoreMessageText(e.what()));
   }
 }

@@ -14,7 +14,6 @@ void TKelCalcForm::OptionsBtnClick() {
   TKelCalcSettings prefs = current;
   // On Cancel the dialog has put the edit colours back; nothing else changed.
   if (!EditOptions(prefs, this, secretStoreNote)) return;
-  if (RefuseSymbolCalcFont(prefs, current))
-    ShowErrorMessage(QStringLiteral("Cannot use Symbol for Calc Font"));
+  if (RefuseSymbolCalcFont(prefs, current)) ShowErrorMessage(tr("Cannot use Symbol for Calc Font"));
   ApplyPrefs(prefs);
 }

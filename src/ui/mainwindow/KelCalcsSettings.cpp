@@ -146,7 +146,7 @@ void TKelCalcForm::FormDestroySettings() {
   }
   if (!ini.Load()) {
     // Writing over a file that could not be read would lose what it holds.
-    ShowErrorMessage(QStringLiteral("Unable to write to %1").arg(ini.FileName()));
+    ShowErrorMessage(tr("Unable to write to %1").arg(ini.FileName()));
     return;
   }
   // Another copy may have written its results since we started: both lists are kept. The

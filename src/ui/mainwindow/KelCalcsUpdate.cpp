@@ -18,7 +18,7 @@ void TKelCalcForm::UpdatesItemClick() {
   QString error;
   const auto* updates = KelModule<IKelUpdateModule>(&error);
   if (!updates) {
-    ShowErrorMessage(QStringLiteral("Unable to check for a newer version.\n") + error);
+    ShowErrorMessage(tr("Unable to check for a newer version.\n%1").arg(error));
     return;
   }
   const auto check = [this, dm](QWidget* parent) { return dm->CheckForUpdates(fPrefs, parent); };

@@ -4,6 +4,7 @@
 // builds its buttons from it, the key map reads it, and the window finds a button by its key.
 #pragma once
 
+#include <QString>
 #include <Qt>
 #include <array>
 #include <cstddef>
@@ -78,6 +79,9 @@ struct TKelStroke {
   bool FunctionKey = false;
 };
 
+// Spoken, Caption and Hint are English, marked for translation in the context "KelKeys"; the
+// window shows them through KelKeyText. The operators' captions ("and", "shl") are the words
+// the expression records and stay as they are in every language.
 struct TKelKeyDef {
   TKelKey Key;
   const char* Name;    // the object name ("AddBtn")
@@ -104,4 +108,6 @@ struct TKelKeyDef {
 using TKelKeyTable = std::array<TKelKeyDef, kKelKeyCount>;
 
 const TKelKeyTable& KelKeyTable();
+// A text of a row in the user's language.
+QString KelKeyText(const char* text);
 const TKelKeyDef& KelKeyDef(TKelKey key);

@@ -24,7 +24,7 @@ constexpr int kLogicalDpi = 96;  // the layout's figures are pixels at this dens
 constexpr int kListWidth = 540;
 
 void ShowPrintError(const QString& reason) {
-  ShowErrorMessage(QStringLiteral("Unable to print the Paper Trail.\n") + reason);
+  ShowErrorMessage(TKelPaperPanel::tr("Unable to print the Paper Trail.\n%1").arg(reason));
 }
 
 }  // namespace
@@ -33,9 +33,9 @@ TKelPaperPanel::TKelPaperPanel(QWidget* parent) : QWidget(parent), fList(new TKe
   setObjectName(QStringLiteral("PaperPanel"));
   setProperty("helpContext", 100100);
   fList->setObjectName(QStringLiteral("LB"));
-  fList->setToolTip(QStringLiteral("Paper Trail"));
+  fList->setToolTip(tr("Paper Trail"));
   // Screen readers read its lines from the list's model.
-  fList->setAccessibleName(QStringLiteral("Paper Trail"));
+  fList->setAccessibleName(fList->toolTip());
   fList->setGeometry(3, 3, kListWidth, 200);
   connect(fList, &QAbstractItemView::doubleClicked, this, [this] { Transfer(); });
   fList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -122,7 +122,7 @@ void TKelPaperPanel::Transfer() {
   try {
     value = ReadLine(index);
   } catch (const EKelConvertError& e) {
-    ShowErrorMessage(QString::fromUtf8(e.what()));
+    ShowErrorMessage(CoreMessageText(e.what()));
     return;
   }
   AddLine(QStringLiteral("Transfer from Paper Trail"));
@@ -163,7 +163,7 @@ void TKelPaperPanel::Save() {
   QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("Text File (*.txt)"));
+  dialog.setNameFilter(tr("Text File (*.txt)"));
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setDirectory(startFolder);
   dialog.selectFile(QStringLiteral("kelcalc-papertrail.txt"));
@@ -187,9 +187,9 @@ bool TKelPaperPanel::SaveTo(const QString& path, QString* error) const {
   }
   if (ok) return true;
 
-  QString reason = path.isEmpty() ? QStringLiteral("No file name was given.") : file.errorString();
-  if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
-  const QString message = QStringLiteral("Unable to save the Paper Trail to \"%1\".\n%2")
+  QString reason = path.isEmpty() ? tr("No file name was given.") : file.errorString();
+  if (reason.isEmpty()) reason = tr("Unknown error");
+  const QString message = tr("Unable to save the Paper Trail to \"%1\".\n%2")
                               .arg(QDir::toNativeSeparators(path), reason);
   if (error) *error = message;
   ShowErrorMessage(message);
@@ -215,6 +215,6 @@ void TKelPaperPanel::PrintWithDialog(const TKelPaperPrintLayout& layout) {
     ShowPrintError(error);
     return;
   }
-  printing->ChoosePrinter(this, QStringLiteral("Paper Trail"),
+  printing->ChoosePrinter(this, tr("Paper Trail"),
                           [&](QPrinter& printer) { Print(printer, layout); });
 }

@@ -17,57 +17,57 @@ std::function<int(TPaperCommentsForm&)> TPaperCommentsForm::RunHook;
 
 TPaperCommentsForm::TPaperCommentsForm(QWidget* parent, bool showHints) : QDialog(parent) {
   setObjectName("PaperCommentsForm");
-  setWindowTitle("Comments to add to Paper Trail");
+  setWindowTitle(tr("Comments to add to Paper Trail"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setProperty("helpContext", HelpTopic);
-  const auto hint = [&](QWidget* w, const char* text) {
-    if (showHints) w->setToolTip(QString::fromUtf8(text));
+  const auto hint = [&](QWidget* w, const QString& text) {
+    if (showHints) w->setToolTip(text);
   };
 
   ToolBar = new QToolBar(this);
   ToolBar->setObjectName("ToolBar");
   ToolBar->setMovable(false);
   ToolBar->setFloatable(false);
-  ClearBtn = MakeToolButton(ToolBar, "ClearBtn", "Clear", "comments-clear.svg", 55,
-                            "<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]", showHints);
+  ClearBtn = MakeToolButton(ToolBar, "ClearBtn", tr("Clear"), "comments-clear.svg", 55,
+                            tr("<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]"), showHints);
   ToolBar->addSeparator();
-  HelpBtn = MakeToolButton(ToolBar, "HelpBtn", "Help", "comments-help.svg", 55,
-                           "<b>Help</b><br>Shortcut: [F1]", showHints);
+  HelpBtn = MakeToolButton(ToolBar, "HelpBtn", tr("Help"), "comments-help.svg", 55,
+                           tr("<b>Help</b><br>Shortcut: [F1]"), showHints);
   ToolBar->addSeparator();
-  OKBtn = MakeToolButton(ToolBar, "OKBtn", "Transfer", "comments-transfer.svg", 70,
-                         "<b>Transfer</b> details<br>to Paper Trail.", showHints);
+  OKBtn = MakeToolButton(ToolBar, "OKBtn", tr("Transfer"), "comments-transfer.svg", 70,
+                         tr("<b>Transfer</b> details<br>to Paper Trail."), showHints);
   // The default button: Enter clicks it; a bold caption shows it.
   QFont bold = OKBtn->font();
   bold.setBold(true);
   OKBtn->setFont(bold);
-  CancelBtn = MakeToolButton(ToolBar, "CancelBtn", "Cancel", "comments-cancel.svg", 55,
-                             "<b>Cancel</b> - no changes<br>applied - and exit.", showHints);
+  CancelBtn = MakeToolButton(ToolBar, "CancelBtn", tr("Cancel"), "comments-cancel.svg", 55,
+                             tr("<b>Cancel</b> - no changes<br>applied - and exit."), showHints);
 
-  TitleCB = new QCheckBox("Include Title?", this);
+  TitleCB = new QCheckBox(tr("Include Title?"), this);
   TitleCB->setObjectName("TitleCB");
   TitleCB->setGeometry(8, 70, 200, 20);
-  hint(TitleCB, "Should a <b>Title</b> or<br><b>Comment</b> be included?");
+  hint(TitleCB, tr("Should a <b>Title</b> or<br><b>Comment</b> be included?"));
   Title = new QLineEdit(this);
   Title->setObjectName("Title");
   Title->setGeometry(8, 92, 320, Title->sizeHint().height());
   hint(Title,
-       "<b>Title</b> or <b>Comment</b><br>to include in the<br>Paper Trial. Can also leave<br>"
-       "blank to insert blank line.");
+       tr("<b>Title</b> or <b>Comment</b><br>to include in the<br>Paper Trial. Can also leave<br>"
+          "blank to insert blank line."));
 
   const int authorTop = Title->geometry().bottom() + 1 + 10;
-  AuthorCB = new QCheckBox("Include Author?", this);
+  AuthorCB = new QCheckBox(tr("Include Author?"), this);
   AuthorCB->setObjectName("AuthorCB");
   AuthorCB->setGeometry(8, authorTop, 200, 20);
-  hint(AuthorCB, "Should <b>Author</b> details<br>be included?");
+  hint(AuthorCB, tr("Should <b>Author</b> details<br>be included?"));
   Author = new QLineEdit(this);
   Author->setObjectName("Author");
   Author->setGeometry(8, authorTop + 22, 320, Author->sizeHint().height());
-  hint(Author, "<b>Author</b> Details to<br>include in the<br>Paper Trial.");
+  hint(Author, tr("<b>Author</b> Details to<br>include in the<br>Paper Trial."));
 
-  TimeStampRG = new QGroupBox(" Time Stamp ", this);
+  TimeStampRG = new QGroupBox(tr(" Time Stamp "), this);
   TimeStampRG->setObjectName("TimeStampRG");
-  hint(TimeStampRG, "Type of <b>Time Stamp</b>,<br>if any, to include<br>in the Paper Trial.");
-  const char* items[3] = {"No Time Stamp", "Date Only Time Stamp", "Full Time Stamp"};
+  hint(TimeStampRG, tr("Type of <b>Time Stamp</b>,<br>if any, to include<br>in the Paper Trial."));
+  const QString items[3] = {tr("No Time Stamp"), tr("Date Only Time Stamp"), tr("Full Time Stamp")};
   for (int i = 0; i < 3; ++i) {
     TimeStampItems[i] = new QRadioButton(items[i], TimeStampRG);
     TimeStampItems[i]->setObjectName(QStringLiteral("TimeStampItem%1").arg(i));

@@ -14,6 +14,18 @@ void SetMessageHook(TKelMessageHook hook) {
 }
 
 namespace {
+// The core's messages that can reach a window: the engine's, the base conversion's and the
+// date routines'. Listed here for the translation tools, which do not read the core.
+[[maybe_unused]] constexpr const char* kCoreMessages[] = {
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Division by Zero"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Integer overflow"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid character found during Base Conversion"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid Date/Time"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid Date"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid argument to date encode"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid argument to time encode"),
+};
+
 void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
   const TKelArrowCursor arrow;
   if (Hook()) {
@@ -27,9 +39,14 @@ void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& te
 }  // namespace
 
 void ShowInfoMessage(const QString& text) {
-  ShowMessage(QMessageBox::Information, QStringLiteral("Information"), text);
+  ShowMessage(QMessageBox::Information, QCoreApplication::translate("KelMessages", "Information"),
+              text);
 }
 
 void ShowErrorMessage(const QString& text) {
-  ShowMessage(QMessageBox::Critical, QStringLiteral("Error"), text);
+  ShowMessage(QMessageBox::Critical, QCoreApplication::translate("KelMessages", "Error"), text);
+}
+
+QString CoreMessageText(const char* message) {
+  return QCoreApplication::translate("KelCoreMessages", message);
 }

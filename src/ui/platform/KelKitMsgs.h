@@ -9,6 +9,11 @@
 void ShowInfoMessage(const QString& text);   // title "Information"
 void ShowErrorMessage(const QString& text);  // title "Error"
 
+// A message of the core (an error's what()) in the user's language. The core writes English
+// only, and its texts are also what the engine keeps; the known ones are translated here in
+// the context "KelCoreMessages", any other is shown as it is.
+QString CoreMessageText(const char* message);
+
 // The arrow while a box or dialog is up, whatever cursor was set before; put back on every
 // way out. Inline, so that the modules' dialogs have it too.
 class TKelArrowCursor {
