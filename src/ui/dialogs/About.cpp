@@ -23,20 +23,27 @@ struct TKelCredit {
 };
 
 // What the program is built with and on, and what its own suite is tested and measured with.
+// The names and the licences' names stay as their makers write them.
 const TKelCredit kCredits[] = {
-    {"Qt 6", "the windows, the network, printing, SVG pictures", "GNU LGPL 3 (or GPL 2 or 3)",
-     "https://www.qt.io/"},
-    {"QtKeychain", "keeping the proxy password in the desktop's secret store", "BSD 3-Clause",
-     "https://github.com/frankosterfeld/qtkeychain"},
-    {"GoogleTest", "the test suite", "BSD 3-Clause", "https://github.com/google/googletest"},
-    {"Google Benchmark", "the speed measurements", "Apache 2.0",
+    {"Qt 6", QT_TRANSLATE_NOOP("TAboutForm", "the windows, the network, printing, SVG pictures"),
+     "GNU LGPL 3 (or GPL 2 or 3)", "https://www.qt.io/"},
+    {"QtKeychain",
+     QT_TRANSLATE_NOOP("TAboutForm", "keeping the proxy password in the desktop's secret store"),
+     "BSD 3-Clause", "https://github.com/frankosterfeld/qtkeychain"},
+    {"GoogleTest", QT_TRANSLATE_NOOP("TAboutForm", "the test suite"), "BSD 3-Clause",
+     "https://github.com/google/googletest"},
+    {"Google Benchmark", QT_TRANSLATE_NOOP("TAboutForm", "the speed measurements"), "Apache 2.0",
      "https://github.com/google/benchmark"},
-    {"Clang and libFuzzer", "the fuzz tests and the sanitizer builds",
+    {"Clang and libFuzzer",
+     QT_TRANSLATE_NOOP("TAboutForm", "the fuzz tests and the sanitizer builds"),
      "Apache 2.0 with LLVM Exceptions", "https://llvm.org/"},
-    {"GCC and its C++ library", "compiling; the standard library linked into the program",
+    {"GCC and its C++ library",
+     QT_TRANSLATE_NOOP("TAboutForm", "compiling; the standard library linked into the program"),
      "GPL 3 with the GCC Runtime Library Exception", "https://gcc.gnu.org/"},
-    {"CMake and Ninja", "building", "BSD 3-Clause; Apache 2.0", "https://cmake.org/"},
-    {"AppStream and desktop-file-utils", "checking the desktop entry and the software metadata",
+    {"CMake and Ninja", QT_TRANSLATE_NOOP("TAboutForm", "building"), "BSD 3-Clause; Apache 2.0",
+     "https://cmake.org/"},
+    {"AppStream and desktop-file-utils",
+     QT_TRANSLATE_NOOP("TAboutForm", "checking the desktop entry and the software metadata"),
      "LGPL 2.1 or later; GPL 2 or later", "https://www.freedesktop.org/"},
 };
 }  // namespace
@@ -49,18 +56,17 @@ QString TAboutForm::CreditsHtml() {
   QString rows;
   for (const TKelCredit& c : kCredits)
     rows += QStringLiteral("<tr><td><a href=\"%4\">%1</a></td><td>%2</td><td>%3</td></tr>")
-                .arg(QString::fromUtf8(c.Name).toHtmlEscaped(),
-                     QString::fromUtf8(c.Use).toHtmlEscaped(),
+                .arg(QString::fromUtf8(c.Name).toHtmlEscaped(), tr(c.Use).toHtmlEscaped(),
                      QString::fromUtf8(c.Licence).toHtmlEscaped(), QLatin1String(c.Address));
   return QStringLiteral(
-             "<p>%1 is written in C++20 and made with these libraries and tools. Thanks to "
-             "their authors.</p>"
-             "<table cellspacing=\"0\" cellpadding=\"3\">"
-             "<tr><th align=\"left\">Made with</th><th align=\"left\">For</th>"
-             "<th align=\"left\">Licence</th></tr>%2</table>"
-             "<p>Thanks also to everyone who reported a fault or asked for a feature. Write to "
-             "<a href=\"mailto:%3\">%3</a>.</p>")
-      .arg(QLatin1String(kProduct), rows, FeedbackAddress());
+             "<p>%1</p><table cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"left\">%2</th>"
+             "<th align=\"left\">%3</th><th align=\"left\">%4</th></tr>%5</table><p>%6</p>")
+      .arg(tr("%1 is written in C++20 and made with these libraries and tools. Thanks to their "
+              "authors.")
+               .arg(QLatin1String(kProduct)),
+           tr("Made with"), tr("For"), tr("Licence"), rows,
+           tr("Thanks also to everyone who reported a fault or asked for a feature. Write to %1.")
+               .arg(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(FeedbackAddress())));
 }
 
 void TAboutForm::OpenLink(const QUrl& url) {
@@ -74,7 +80,7 @@ void TAboutForm::OpenLink(const QUrl& url) {
 }
 
 QString TAboutForm::ReleaseDateText() {
-  return QStringLiteral("14 June 2024");
+  return tr("14 June 2024");
 }
 
 QString TAboutForm::ConfigurationFolder() {
@@ -84,7 +90,8 @@ QString TAboutForm::ConfigurationFolder() {
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutForm"));
-  setWindowTitle(QStringLiteral("Info About %1 " KEL_VERSION_TEXT).arg(QLatin1String(kProduct)));
+  setWindowTitle(
+      tr("Info About %1").arg(QStringLiteral("%1 " KEL_VERSION_TEXT).arg(QLatin1String(kProduct))));
   setProperty("helpContext", 1070);
 
   Tabs = new QTabWidget(this);
@@ -97,10 +104,10 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   ProductLabel->setFont(big);
-  ReleaseLabel = new QLabel(QStringLiteral(KEL_VERSION_TEXT " - released on ") + ReleaseDateText());
-  CopyrightLabel =
-      new QLabel(QStringLiteral("Copyright \u00A9 2004-2024 The KelVextal Pro developers"));
-  auto* configCaption = new QLabel(QStringLiteral("Configuration Data is stored at:"));
+  ReleaseLabel = new QLabel(
+      tr("%1 - released on %2").arg(QStringLiteral(KEL_VERSION_TEXT), ReleaseDateText()));
+  CopyrightLabel = new QLabel(tr("Copyright © 2004-2024 The KelVextal Pro developers"));
+  auto* configCaption = new QLabel(tr("Configuration Data is stored at:"));
   ConfigFolderLabel = new QLabel(ConfigurationFolder());
   ConfigFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QFont bold = ConfigFolderLabel->font();
@@ -114,7 +121,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   a->addWidget(configCaption);
   a->addWidget(ConfigFolderLabel);
   a->addStretch();
-  Tabs->addTab(about, QStringLiteral("About"));
+  Tabs->addTab(about, tr("About"));
 
   auto* credits = new QWidget;
   auto* c = new QVBoxLayout(credits);
@@ -125,7 +132,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   CreditsText->setHtml(CreditsHtml());
   connect(CreditsText, &QTextBrowser::anchorClicked, this, &TAboutForm::OpenLink);
   c->addWidget(CreditsText);
-  Tabs->addTab(credits, QStringLiteral("Credits"));
+  Tabs->addTab(credits, tr("Credits"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);

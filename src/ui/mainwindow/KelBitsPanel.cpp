@@ -49,16 +49,47 @@ constexpr int kCaptionWidth = 64;
 
 const char* const kLineNames[kKelBitsLineCount] = {
     "BitsHexLine", "BitsSignedLine", "BitsUnsignedLine", "BitsOctLine", "BitsBinLine"};
-const char* const kAccessibleNames[kKelBitsLineCount] = {"Hexadecimal", "Signed decimal",
-                                                         "Unsigned decimal", "Octal", "Binary"};
+// The core's captions, for the translation tools; shown through tr().
+[[maybe_unused]] constexpr const char* kCaptions[kKelBitsLineCount] = {
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Hex"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Signed"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Unsigned"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Oct"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Bin")};
+const char* const kAccessibleNames[kKelBitsLineCount] = {
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Hexadecimal"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Signed decimal"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Unsigned decimal"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Octal"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Binary")};
 const char* const kHints[kKelBitsLineCount] = {
-    "<b>Hex</b>adecimal, all digits of the word.<br>Double click copies the digits.",
-    "<b>Signed</b> decimal: the word's top bit<br>counts negative.<br>Double click copies "
-    "the digits.",
-    "<b>Unsigned</b> decimal.<br>Double click copies the digits.",
-    "<b>Oct</b>al, all digits of the word.<br>Double click copies the digits.",
-    "<b>Bin</b>ary, all bits of the word.<br>Double click copies the digits.",
+    QT_TRANSLATE_NOOP("TKelBitsPanel",
+                      "<b>Hex</b>adecimal, all digits of the word.<br>Double click copies the "
+                      "digits."),
+    QT_TRANSLATE_NOOP("TKelBitsPanel",
+                      "<b>Signed</b> decimal: the word's top bit<br>counts negative.<br>Double "
+                      "click copies the digits."),
+    QT_TRANSLATE_NOOP("TKelBitsPanel",
+                      "<b>Unsigned</b> decimal.<br>Double click copies the digits."),
+    QT_TRANSLATE_NOOP("TKelBitsPanel",
+                      "<b>Oct</b>al, all digits of the word.<br>Double click copies the digits."),
+    QT_TRANSLATE_NOOP("TKelBitsPanel",
+                      "<b>Bin</b>ary, all bits of the word.<br>Double click copies the digits."),
 };
+
+// A line's caption in the user's language.
+QString CaptionText(TKelBitsLine line) {
+  const std::string_view caption = BitsLineCaption(line);
+  return TKelBitsPanel::tr(std::string(caption).c_str());
+}
+
+// "bit 12 = 0x1000 = 4096" with the word "bit" in the user's language; the weights are the
+// core's.
+QString BitName(int bit) {
+  return TKelBitsGrid::tr("bit %1").arg(bit);
+}
+QString BitWeightHint(int bit) {
+  const QString weights = QString::fromStdString(BitWeightText(bit));
+  const qsizetype equals = weights.indexOf(QLatin1String(" = "));
+  return equals < 0 ? weights : BitName(bit) + weights.mid(equals);
+}
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
@@ -121,9 +152,9 @@ class TKelBitCellAccessible : public QAccessibleInterface, public QAccessibleAct
     if (!isValid()) return QString();
     switch (t) {
       case QAccessible::Name:
-        return QStringLiteral("bit %1").arg(fBit);
+        return BitName(fBit);
       case QAccessible::Description:
-        return QString::fromStdString(BitWeightText(fBit));
+        return BitWeightHint(fBit);
       case QAccessible::Value:
         return fGrid->BitSet(fBit) ? QStringLiteral("1") : QStringLiteral("0");
       default:
@@ -171,7 +202,7 @@ class TKelBitCellAccessible : public QAccessibleInterface, public QAccessibleAct
 class TKelBitsGridAccessible : public QAccessibleWidget {
  public:
   explicit TKelBitsGridAccessible(TKelBitsGrid* grid)
-      : QAccessibleWidget(grid, QAccessible::Grouping, QStringLiteral("Bits")) {}
+      : QAccessibleWidget(grid, QAccessible::Grouping, TKelBitsGrid::tr("Bits")) {}
   ~TKelBitsGridAccessible() override {
     for (const auto& [bit, id] : fCells) QAccessible::deleteAccessibleInterface(id);
   }
@@ -292,7 +323,7 @@ TKelBitsGrid::TKelBitsGrid(QWidget* parent) : QWidget(parent) {
   }();
   (void)installed;
   setObjectName(QStringLiteral("BitsGrid"));
-  setAccessibleName(QStringLiteral("Bits"));
+  setAccessibleName(tr("Bits"));
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_Hover);
@@ -367,7 +398,7 @@ void TKelBitsGrid::FlipBit(int bit) {
 void TKelBitsGrid::SetHover(int bit) {
   if (bit == fHover) return;
   fHover = bit;
-  setToolTip(bit < 0 ? QString() : QString::fromStdString(BitWeightText(bit)));
+  setToolTip(bit < 0 ? QString() : BitWeightHint(bit));
   // A hint already shown names the cell it was shown for; the next one follows quickly.
   if (QToolTip::isVisible()) QToolTip::hideText();
   update();
@@ -538,7 +569,7 @@ void TKelBitsFlag::SetOn(bool on) {
 
 // A screen reader hears the state with the name, as a lamp shows it.
 void TKelBitsFlag::Announce() {
-  setAccessibleName(fName + (fOn ? QStringLiteral(" set") : QStringLiteral(" clear")));
+  setAccessibleName((fOn ? tr("%1 set") : tr("%1 clear")).arg(fName));
 }
 
 void TKelBitsFlag::SetColours(const QColor& face, const QColor& ink) {
@@ -576,22 +607,20 @@ void TKelBitsFlag::paintEvent(QPaintEvent*) {
 
 TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BitsPanel"));
-  setAccessibleName(QStringLiteral("Bits Panel"));
+  setAccessibleName(tr("Bits Panel"));
   auto* box = new TKelBitsBox(this);
   box->setObjectName(QStringLiteral("BitsLinesBox"));
   fBox = box;
   for (int i = 0; i < kKelBitsLineCount; ++i) {
-    const std::string_view captionText = BitsLineCaption(TKelBitsLine(i));
-    const QString captionString =
-        QString::fromLatin1(captionText.data(), qsizetype(captionText.size()));
+    const QString captionString = CaptionText(TKelBitsLine(i));
     auto* caption = new QLabel(captionString, fBox);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setAccessibleName(captionString);
     fCaptions[i] = caption;
     auto* line = new TKelBitsLineLabel(fBox);
     line->setObjectName(QLatin1String(kLineNames[i]));
-    line->setAccessibleName(QString::fromLatin1(kAccessibleNames[i]));
-    line->setToolTip(QString::fromLatin1(kHints[i]));
+    line->setAccessibleName(tr(kAccessibleNames[i]));
+    line->setToolTip(tr(kHints[i]));
     caption->setBuddy(line);
     connect(line, &TKelBitsLineLabel::Copied, this, &TKelBitsPanel::LineCopied);
     line->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -605,14 +634,14 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
   fKeyRow = new QWidget(this);
   fKeyRow->setObjectName(QStringLiteral("BitsKeyRow"));
   fCarry = new TKelBitsFlag(
-      fKeyRow, QStringLiteral("C"), QStringLiteral("Carry"),
-      QStringLiteral("<b>Carry</b><br>The exact result of the last operation,<br>read unsigned, "
-                     "did not fit in the word<br>(+, -, * or shl shifting out a one bit)."));
+      fKeyRow, QStringLiteral("C"), tr("Carry"),
+      tr("<b>Carry</b><br>The exact result of the last operation,<br>read unsigned, did not fit "
+         "in the word<br>(+, -, * or shl shifting out a one bit)."));
   fCarry->setObjectName(QStringLiteral("CarryFlag"));
   fOverflow = new TKelBitsFlag(
-      fKeyRow, QStringLiteral("V"), QStringLiteral("Overflow"),
-      QStringLiteral("<b>Overflow</b><br>The exact result of the last operation,<br>read signed, "
-                     "did not fit in the word<br>(+, -, * or shl)."));
+      fKeyRow, QStringLiteral("V"), tr("Overflow"),
+      tr("<b>Overflow</b><br>The exact result of the last operation,<br>read signed, did not fit "
+         "in the word<br>(+, -, * or shl)."));
   fOverflow->setObjectName(QStringLiteral("OverflowFlag"));
   SetLook(fLook);
   ShowWord(0, eb64Bits);
@@ -656,8 +685,7 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
   // A large font leaves the digits their room: the captions keep to their column.
   QString widest;
   for (int i = 0; i < kKelBitsLineCount; ++i) {
-    const std::string_view caption = BitsLineCaption(TKelBitsLine(i));
-    const QString text = QString::fromLatin1(caption.data(), qsizetype(caption.size()));
+    const QString text = CaptionText(TKelBitsLine(i));
     if (QFontMetrics(captionFont).horizontalAdvance(text) >
         QFontMetrics(captionFont).horizontalAdvance(widest))
       widest = text;
