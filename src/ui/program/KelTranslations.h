@@ -3,6 +3,11 @@
 // has been translated into. English is the program's own language: a user who puts it before
 // any translated one gets no translation at all, so the two never mix.
 //
+// Only the texts change: numbers and dates (the thousands separator, the time stamps) keep
+// the locale of LC_ALL, LC_NUMERIC, LC_TIME and LANG, which the toolkit's system locale
+// answers from those variables whatever LANGUAGE says. Nothing here may set a default locale
+// from the chosen language.
+//
 // The program's translations are resources/translations/kelvextalpro_<language>.ts, compiled
 // into the program as :/i18n/kelvextalpro_<language>.qm; the toolkit's come from its
 // translations folder (qtbase_<language>.qm).

@@ -24,8 +24,9 @@ class TKelSession {
     QDir(fRoot.path()).mkdir(QStringLiteral("runtime"));
     QFile::setPermissions(RuntimeFolder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                             "LANGUAGE", "LC_ALL", "LC_MESSAGES", "SESSION_MANAGER"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL",
+          "LC_MESSAGES", "LC_NUMERIC", "LC_TIME", "SESSION_MANAGER"})
       Environment.remove(QString::fromLatin1(name));
     Environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());

@@ -18,6 +18,13 @@
 //   sessionsave           the session manager's save request           -> "done"
 //   cancel                the standard Cancel button's text            -> "cancel <text>"
 //   translations          the translation files loaded                -> "translations <files>"
+//   text <name> <prop>    a property of the window's control or menu  -> "text <value>"
+//                         item of that object name (newlines as \n)
+//   eqn                   the recorded expression                     -> "eqn <text>"
+//   replay <expression>   the expression dialog accepted with it      -> "done"
+//   locale                the thousands and decimal separators, the   -> "locale <sep>|<dec>|
+//                         time stamp's date and time of 2024-06-14       <date>|<time>"
+//                         15:05, as the trail writes them
 //   close                 closes the window as its close box does
 //
 // The program's own arguments are passed on.
@@ -27,14 +34,18 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 
+#include "core/text/KelKitConvert.h"
+#include "ui/dialogs/EqnEdit.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
+#include "ui/platform/KelKitDateTimeLocale.h"
 #include "ui/program/KelProgram.h"
 #include "ui/program/KelSessionEnd.h"
 #include "ui/program/KelTranslations.h"
@@ -103,6 +114,27 @@ void Run(TKelCalcForm& form, const QString& line) {
     return Say(QStringLiteral("cancel ") + box.button(QDialogButtonBox::Cancel)->text());
   } else if (command == QLatin1String("translations")) {
     return Say(QStringLiteral("translations ") + LoadedTranslations(*qApp).join(QLatin1Char(' ')));
+  } else if (command == QLatin1String("text")) {
+    form.Controls();  // the menus too
+    const QObject* control = form.findChild<QObject*>(rest.section(QLatin1Char(' '), 0, 0));
+    const QByteArray property = rest.section(QLatin1Char(' '), 1, 1).toLatin1();
+    const QString value = control ? control->property(property.constData()).toString()
+                                  : QStringLiteral("<no such control>");
+    return Say(QStringLiteral("text ") + QString(value).replace(QLatin1Char('\n'), "\\n"));
+  } else if (command == QLatin1String("eqn")) {
+    return Say(QStringLiteral("eqn ") + QString::fromStdString(form.Eqn()));
+  } else if (command == QLatin1String("replay")) {
+    TEqnEditForm::RunHook = [rest](TEqnEditForm& dialog) {
+      dialog.SetText(rest.toStdString());
+      return int(QDialog::Accepted);
+    };
+    form.ExpressionBtnClick();
+    TEqnEditForm::RunHook = nullptr;
+  } else if (command == QLatin1String("locale")) {
+    const TKelDateTime when = EncodeKelDate(2024, 6, 14) + EncodeKelTime(15, 5, 0, 0);
+    return Say(QStringLiteral("locale %1|%2|%3|%4")
+                   .arg(QString::fromStdString(ThousandSeparator()), QLocale().decimalPoint(),
+                        DateToShortText(when), TimeToHMText(when)));
   } else if (command == QLatin1String("close")) {
     form.close();
     return;
