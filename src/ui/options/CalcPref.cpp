@@ -139,7 +139,7 @@ const TKelSettingValues& PlainScheme() {
 
 TCalcPrefForm::TCalcPrefForm(QWidget* parent, bool showHints) : QDialog(parent) {
   setObjectName("CalcPrefForm");
-  setWindowTitle("KelVextal Pro Options");
+  setWindowTitle(tr("KelVextal Pro Options"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setProperty("helpContext", HelpTopic);
@@ -148,26 +148,26 @@ TCalcPrefForm::TCalcPrefForm(QWidget* parent, bool showHints) : QDialog(parent) 
   ToolBar->setObjectName("ToolBar");
   ToolBar->setMovable(false);
   ToolBar->setFloatable(false);
-  DefaultsBtn = MakeToolButton(ToolBar, "DefaultsBtn", "Factory", "options-factory.svg", 55,
-                               "Use the <b>Enhanced</b> Defaults.<br>These are the Recommended "
-                               "Settings.<br>May not appear good on some Monitors.",
+  DefaultsBtn = MakeToolButton(ToolBar, "DefaultsBtn", tr("Factory"), "options-factory.svg", 55,
+                               tr("Use the <b>Enhanced</b> Defaults.<br>These are the Recommended "
+                                  "Settings.<br>May not appear good on some Monitors."),
                                showHints);
-  PlainBtn = MakeToolButton(ToolBar, "PlainBtn", "Plain", "options-plain.svg", 55,
-                            "Use <b>Plain Settings</b><br>that should be okay on all Machines.",
+  PlainBtn = MakeToolButton(ToolBar, "PlainBtn", tr("Plain"), "options-plain.svg", 55,
+                            tr("Use <b>Plain Settings</b><br>that should be okay on all Machines."),
                             showHints);
   ToolBar->addSeparator();
-  HelpBtn = MakeToolButton(ToolBar, "HelpBtn", "Help", "options-help.svg", 55,
-                           "<b>Help</b><br>Shortcut: [F1]", showHints);
+  HelpBtn = MakeToolButton(ToolBar, "HelpBtn", tr("Help"), "options-help.svg", 55,
+                           tr("<b>Help</b><br>Shortcut: [F1]"), showHints);
   ToolBar->addSeparator();
-  OKBtn = MakeToolButton(ToolBar, "OKBtn", "Accept", "options-accept.svg", 55,
-                         "<b>Apply Changes</b> and exit.<br>ShortCut: [Enter]", showHints);
+  OKBtn = MakeToolButton(ToolBar, "OKBtn", tr("Accept"), "options-accept.svg", 55,
+                         tr("<b>Apply Changes</b> and exit.<br>ShortCut: [Enter]"), showHints);
   // The default button: Enter clicks it; a bold caption shows it.
   QFont bold = OKBtn->font();
   bold.setBold(true);
   OKBtn->setFont(bold);
-  CancelBtn = MakeToolButton(ToolBar, "CancelBtn", "Cancel", "options-cancel.svg", 55,
-                             "<b>Cancel</b> - no changes<br>applied - and exit.<br>ShortCut: [Esc]",
-                             showHints);
+  CancelBtn = MakeToolButton(
+      ToolBar, "CancelBtn", tr("Cancel"), "options-cancel.svg", 55,
+      tr("<b>Cancel</b> - no changes<br>applied - and exit.<br>ShortCut: [Esc]"), showHints);
 
   PC = new QTabWidget(this);
   PC->setObjectName("PC");
@@ -177,12 +177,12 @@ TCalcPrefForm::TCalcPrefForm(QWidget* parent, bool showHints) : QDialog(parent) 
   ToolTipsPage = new TCalcPrefToolTipsPage(showHints);
   UpdatesPage = new TCalcPrefUpdatesPage(showHints);
   MiscPage = new TCalcPrefMiscPage(showHints);
-  PC->addTab(DisplayPage, "Display");
-  PC->addTab(ColoursPage, "Colours");
-  PC->addTab(PaperPage, "Paper Trail");
-  PC->addTab(ToolTipsPage, "Tool Tips");
-  PC->addTab(UpdatesPage, "Updates");
-  PC->addTab(MiscPage, "Misc");
+  PC->addTab(DisplayPage, tr("Display"));
+  PC->addTab(ColoursPage, tr("Colours"));
+  PC->addTab(PaperPage, tr("Paper Trail"));
+  PC->addTab(ToolTipsPage, tr("Tool Tips"));
+  PC->addTab(UpdatesPage, tr("Updates"));
+  PC->addTab(MiscPage, tr("Misc"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -23,43 +23,63 @@ using P = TCalcPrefColoursPage;
 using S = TKelCalcSettings;
 // In the order of the tab: the left column, then the right one.
 const TColourRow kRows[] = {
-    {"ValueDisplayCCB", "Value Display Colour",
-     "<b>Background Colour</b> for <b>Value Display</b>.", &P::ValueDisplayCCB,
-     &S::ValueDisplayColour},
-    {"ValueFontCCB", "Value Display Font Colour", "<b>Font Colour</b> for <b>Value Display</b>.",
+    {"ValueDisplayCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Value Display Colour"),
+     QT_TRANSLATE_NOOP("TCalcPrefColoursPage",
+                       "<b>Background Colour</b> for <b>Value Display</b>."),
+     &P::ValueDisplayCCB, &S::ValueDisplayColour},
+    {"ValueFontCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Value Display Font Colour"),
+     QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "<b>Font Colour</b> for <b>Value Display</b>."),
      &P::ValueFontCCB, &S::ValueDisplayFontColour},
-    {"MemoryDisplayCCB", "Memory Display Colour",
-     "<b>Background Colour</b> for <b>Memory Display</b>.", &P::MemoryDisplayCCB,
-     &S::MemoryDisplayColour},
-    {"MemoryFontCCB", "Memory Display Font Colour", "<b>Font Colour</b> for <b>Memory Display</b>.",
+    {"MemoryDisplayCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Memory Display Colour"),
+     QT_TRANSLATE_NOOP("TCalcPrefColoursPage",
+                       "<b>Background Colour</b> for <b>Memory Display</b>."),
+     &P::MemoryDisplayCCB, &S::MemoryDisplayColour},
+    {"MemoryFontCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Memory Display Font Colour"),
+     QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "<b>Font Colour</b> for <b>Memory Display</b>."),
      &P::MemoryFontCCB, &S::MemoryDisplayFontColour},
-    {"BackPanelCCB", "Back Panel Colour", "<b>Background Colour</b> for Calculator Panel.",
+    {"BackPanelCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Back Panel Colour"),
+     QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "<b>Background Colour</b> for Calculator Panel."),
      &P::BackPanelCCB, &S::BackPanelColour},
-    {"FocusCCB", "Focus Colour",
-     "<b>Background Colour</b> of Editable fields<br>when they have the <b>focus</b>.",
+    {"FocusCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Focus Colour"),
+     QT_TRANSLATE_NOOP(
+         "TCalcPrefColoursPage",
+         "<b>Background Colour</b> of Editable fields<br>when they have the <b>focus</b>."),
      &P::FocusCCB, &S::FocusColour},
-    {"HotCCB", "Hot Colour",
-     "<b>Background Colour</b> of Editable fields<br>when the mouse passes over them.", &P::HotCCB,
-     &S::HotColour},
-    {"Button1CCB", "Common Button Colour",
-     "<b>Background Colour</b> for <b>Button Type 1</b><br>These are the most common.",
+    {"HotCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Hot Colour"),
+     QT_TRANSLATE_NOOP(
+         "TCalcPrefColoursPage",
+         "<b>Background Colour</b> of Editable fields<br>when the mouse passes over them."),
+     &P::HotCCB, &S::HotColour},
+    {"Button1CCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Common Button Colour"),
+     QT_TRANSLATE_NOOP(
+         "TCalcPrefColoursPage",
+         "<b>Background Colour</b> for <b>Button Type 1</b><br>These are the most common."),
      &P::Button1CCB, &S::Button1Colour},
-    {"Button1FontCCB", "Common Button Font Colour",
-     "<b>Font Colour</b> for <b>Button Type 1</b><br>These are the most common.",
+    {"Button1FontCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Common Button Font Colour"),
+     QT_TRANSLATE_NOOP("TCalcPrefColoursPage",
+                       "<b>Font Colour</b> for <b>Button Type 1</b><br>These are the most common."),
      &P::Button1FontCCB, &S::Button1FontColour},
-    {"Button2CCB", "Clear/Eq Button Colour",
-     "<b>Background Colour</b> for <b>Button Type 2</b><br>These include the Equals Btn, All "
-     "Clear Btn and Clear Btn.",
+    {"Button2CCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Clear/Eq Button Colour"),
+     QT_TRANSLATE_NOOP(
+         "TCalcPrefColoursPage",
+         "<b>Background Colour</b> for <b>Button Type 2</b><br>These include the Equals Btn, All "
+         "Clear Btn and Clear Btn."),
      &P::Button2CCB, &S::Button2Colour},
-    {"Button2FontCCB", "Clear/Eq Font Colour",
-     "<b>Font Colour</b> for <b>Button Type 2</b><br>These include the Equals Btn, All Clear "
-     "Btn and Clear Btn.",
+    {"Button2FontCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Clear/Eq Font Colour"),
+     QT_TRANSLATE_NOOP(
+         "TCalcPrefColoursPage",
+         "<b>Font Colour</b> for <b>Button Type 2</b><br>These include the Equals Btn, All Clear "
+         "Btn and Clear Btn."),
      &P::Button2FontCCB, &S::Button2FontColour},
-    {"Button3CCB", "Memory Button Colour",
-     "<b>Background Colour</b> for <b>Button Type 3</b><br>These include the Memory Buttons.",
+    {"Button3CCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Memory Button Colour"),
+     QT_TRANSLATE_NOOP(
+         "TCalcPrefColoursPage",
+         "<b>Background Colour</b> for <b>Button Type 3</b><br>These include the Memory Buttons."),
      &P::Button3CCB, &S::Button3Colour},
-    {"Button3FontCCB", "Memory Button Font Colour",
-     "<b>Font Colour</b> for <b>Button Type 3</b><br>These include the Memory Buttons.",
+    {"Button3FontCCB", QT_TRANSLATE_NOOP("TCalcPrefColoursPage", "Memory Button Font Colour"),
+     QT_TRANSLATE_NOOP(
+         "TCalcPrefColoursPage",
+         "<b>Font Colour</b> for <b>Button Type 3</b><br>These include the Memory Buttons."),
      &P::Button3FontCCB, &S::Button3FontColour},
 };
 constexpr int kLeftRows = 7;
@@ -71,12 +91,12 @@ TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
   QGridLayout* columns[2] = {new QGridLayout, new QGridLayout};
   int i = 0;
   for (const TColourRow& r : kRows) {
-    TKelColorComboBox* box = ColourBox(r.Name, r.Hint, r.Setting);
+    TKelColorComboBox* box = ColourBox(r.Name, tr(r.Hint), r.Setting);
     this->*r.Box = box;
     QGridLayout* grid = columns[i < kLeftRows ? 0 : 1];
     const int row = i < kLeftRows ? i : i - kLeftRows;
     grid->setHorizontalSpacing(6);
-    grid->addWidget(Label(r.Label, box), row, 0);
+    grid->addWidget(Label(tr(r.Label), box), row, 0);
     grid->addWidget(box, row, 1);
     grid->addWidget(PickButton(box), row, 2);
     ++i;
@@ -85,13 +105,14 @@ TCalcPrefColoursPage::TCalcPrefColoursPage(bool showHints, QWidget* parent)
   auto* page = new QVBoxLayout(this);
   page->addLayout(Columns({columns[0], columns[1]}));
 
-  FocusCB = Check("FocusCB", "Enable Color Changing when Edit receives Focus?",
-                  "When checked then the <b>Focus Colour</b><br>above will be used when editable "
-                  "controls<br>receive the focus.",
-                  &S::ShowFocus);
-  HotCB = Check("HotCB", "Enable Hot Tracking in Edits?",
-                "When checked then the <b>Hot Colour</b><br>above will be used when editable "
-                "controls<br>have the Mouse pass over them.",
+  FocusCB =
+      Check("FocusCB", tr("Enable Color Changing when Edit receives Focus?"),
+            tr("When checked then the <b>Focus Colour</b><br>above will be used when editable "
+               "controls<br>receive the focus."),
+            &S::ShowFocus);
+  HotCB = Check("HotCB", tr("Enable Hot Tracking in Edits?"),
+                tr("When checked then the <b>Hot Colour</b><br>above will be used when editable "
+                   "controls<br>have the Mouse pass over them."),
                 &S::HotTracking);
   page->addSpacing(8);
   page->addWidget(FocusCB);

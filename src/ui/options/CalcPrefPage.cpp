@@ -54,9 +54,9 @@ TCalcPrefPage::TCalcPrefPage(const char* name, int helpTopic, bool showHints, QW
 
 namespace {
 template <typename W>
-W* Named(W* w, const char* name, const char* hint, bool showHints) {
+W* Named(W* w, const char* name, const QString& hint, bool showHints) {
   w->setObjectName(QLatin1String(name));
-  if (showHints && hint) w->setToolTip(QString::fromUtf8(hint));
+  if (showHints && !hint.isEmpty()) w->setToolTip(hint);
   return w;
 }
 }  // namespace
@@ -75,9 +75,9 @@ std::vector<TKelSettingField> TCalcPrefPage::EditedSettings() const {
   return settings;
 }
 
-QCheckBox* TCalcPrefPage::Check(const char* name, const char* caption, const char* hint,
+QCheckBox* TCalcPrefPage::Check(const char* name, const QString& caption, const QString& hint,
                                 bool S::*setting) {
-  auto* check = Named(new QCheckBox(QString::fromUtf8(caption), this), name, hint, fShowHints);
+  auto* check = Named(new QCheckBox(caption, this), name, hint, fShowHints);
   if (setting)
     Bind<bool>(
         setting, [check](bool on) { check->setChecked(on); },
@@ -85,7 +85,7 @@ QCheckBox* TCalcPrefPage::Check(const char* name, const char* caption, const cha
   return check;
 }
 
-QSpinBox* TCalcPrefPage::Spin(const char* name, const char* hint, int32_t S::*setting) {
+QSpinBox* TCalcPrefPage::Spin(const char* name, const QString& hint, int32_t S::*setting) {
   auto* spin = Named(new QSpinBox(this), name, hint, fShowHints);
   spin->setRange(0, 100);
   spin->setSingleStep(1);  // Page Up and Page Down step by ten
@@ -93,7 +93,7 @@ QSpinBox* TCalcPrefPage::Spin(const char* name, const char* hint, int32_t S::*se
   return spin;
 }
 
-QSpinBox* TCalcPrefPage::Number(const char* name, const char* hint, int32_t S::*setting,
+QSpinBox* TCalcPrefPage::Number(const char* name, const QString& hint, int32_t S::*setting,
                                 int maximum) {
   auto* number = Named(new QSpinBox(this), name, hint, fShowHints);
   number->setRange(0, maximum);
@@ -110,7 +110,7 @@ void TCalcPrefPage::BindNumber(QSpinBox* spin, int32_t S::*setting) {
       [spin](int32_t) { return int32_t(spin->value()); });
 }
 
-QLineEdit* TCalcPrefPage::Text(const char* name, const char* hint, std::string S::*setting) {
+QLineEdit* TCalcPrefPage::Text(const char* name, const QString& hint, std::string S::*setting) {
   auto* edit = Named(new QLineEdit(this), name, hint, fShowHints);
   Bind<std::string>(
       setting, [edit](const std::string& v) { edit->setText(QString::fromStdString(v)); },
@@ -118,7 +118,7 @@ QLineEdit* TCalcPrefPage::Text(const char* name, const char* hint, std::string S
   return edit;
 }
 
-TKelColorComboBox* TCalcPrefPage::ColourBox(const char* name, const char* hint,
+TKelColorComboBox* TCalcPrefPage::ColourBox(const char* name, const QString& hint,
                                             TKelColor S::*setting) {
   auto* box = Named(new TKelColorComboBox(this), name, hint, fShowHints);
   box->SetShowHTMLColors(true);
@@ -136,13 +136,12 @@ QToolButton* TCalcPrefPage::PickButton(TKelColorComboBox* box) {
   pick->setIconSize(QSize(16, 16));
   pick->setFixedSize(box->sizeHint().height(), box->sizeHint().height());
   pick->setFocusPolicy(Qt::NoFocus);
-  if (fShowHints)
-    pick->setToolTip(QStringLiteral("Choose Colour from<br>System <b>Colour Dialog</b>."));
+  if (fShowHints) pick->setToolTip(tr("Choose Colour from<br>System <b>Colour Dialog</b>."));
   connect(pick, &QToolButton::clicked, box, [box] { box->ExecuteDialog(); });
   return pick;
 }
 
-TKelFontComboBox* TCalcPrefPage::FontBox(const char* name, const char* hint,
+TKelFontComboBox* TCalcPrefPage::FontBox(const char* name, const QString& hint,
                                          std::string S::*setting) {
   auto* box = Named(new TKelFontComboBox(this), name, hint, fShowHints);
   box->setFixedWidth(kBoxWidth);
@@ -152,8 +151,8 @@ TKelFontComboBox* TCalcPrefPage::FontBox(const char* name, const char* hint,
   return box;
 }
 
-QLabel* TCalcPrefPage::Label(const char* caption, QWidget* buddy) {
-  auto* label = new QLabel(QString::fromUtf8(caption), this);
+QLabel* TCalcPrefPage::Label(const QString& caption, QWidget* buddy) {
+  auto* label = new QLabel(caption, this);
   label->setObjectName(buddy->objectName() + QStringLiteral("Label"));
   label->setBuddy(buddy);
   return label;

@@ -6,8 +6,8 @@
 
 #include <QWidget>
 #include <functional>
-#include <vector>
 #include <initializer_list>
+#include <vector>
 
 #include "ui/settings/KelCalcSettings.h"
 
@@ -46,17 +46,18 @@ class TCalcPrefPage : public QWidget {
 
   // Controls made alike; each gets its object name, its hint when hints are shown, and its
   // binding to the setting it edits, where one is given.
-  QCheckBox* Check(const char* name, const char* caption, const char* hint,
+  // Captions and hints come translated.
+  QCheckBox* Check(const char* name, const QString& caption, const QString& hint,
                    bool S::*setting = nullptr);
-  QSpinBox* Spin(const char* name, const char* hint, int32_t S::*setting = nullptr);  // 0-100
-  QSpinBox* Number(const char* name, const char* hint, int32_t S::*setting,
+  QSpinBox* Spin(const char* name, const QString& hint, int32_t S::*setting = nullptr);  // 0-100
+  QSpinBox* Number(const char* name, const QString& hint, int32_t S::*setting,
                    int maximum = 999999999);
-  QLineEdit* Text(const char* name, const char* hint, std::string S::*setting);
-  TKelColorComboBox* ColourBox(const char* name, const char* hint, TKelColor S::*setting);
+  QLineEdit* Text(const char* name, const QString& hint, std::string S::*setting);
+  TKelColorComboBox* ColourBox(const char* name, const QString& hint, TKelColor S::*setting);
   // The button beside a colour box that opens the colour dialog on it.
   QToolButton* PickButton(TKelColorComboBox* box);
-  TKelFontComboBox* FontBox(const char* name, const char* hint, std::string S::*setting);
-  QLabel* Label(const char* caption, QWidget* buddy);
+  TKelFontComboBox* FontBox(const char* name, const QString& hint, std::string S::*setting);
+  QLabel* Label(const QString& caption, QWidget* buddy);
   // The page's columns, left to right: each a layout of its own.
   QBoxLayout* Columns(std::initializer_list<QLayout*> columns);
 

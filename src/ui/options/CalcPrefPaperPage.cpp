@@ -13,62 +13,65 @@
 
 TCalcPrefPaperPage::TCalcPrefPaperPage(bool showHints, QWidget* parent)
     : TCalcPrefPage("PaperTrailTab", HelpTopic, showHints, parent) {
-  PaperCCB =
-      ColourBox("PaperCCB", "<b>Background Colour</b> for <b>Paper Trail</b>.", &S::PaperColour);
-  PaperFontCCB =
-      ColourBox("PaperFontCCB", "<b>Font Colour</b> for <b>Paper Trail</b>.", &S::PaperFontColour);
-  PaperFCB = FontBox("PaperFCB", "<b>Font</b> used for<br><b>Paper Trail</b>.", &S::PaperFont);
+  PaperCCB = ColourBox("PaperCCB", tr("<b>Background Colour</b> for <b>Paper Trail</b>."),
+                       &S::PaperColour);
+  PaperFontCCB = ColourBox("PaperFontCCB", tr("<b>Font Colour</b> for <b>Paper Trail</b>."),
+                           &S::PaperFontColour);
+  PaperFCB = FontBox("PaperFCB", tr("<b>Font</b> used for<br><b>Paper Trail</b>."), &S::PaperFont);
   PaperFCB->SetExtraFonts({QStringLiteral("Arial")});
-  PaperFontSize = Spin("PaperFontSize", "Size of <b>Font</b> used for<br><b>Paper Trail</b>.",
+  PaperFontSize = Spin("PaperFontSize", tr("Size of <b>Font</b> used for<br><b>Paper Trail</b>."),
                        &S::PaperFontSize);
   PaperHeight = Spin("PaperHeight",
-                     "Number of <b>lines</b><br>displayed in the <b>Paper Trail</b>.<br>Will "
-                     "reduce number<br>of units displayed.",
+                     tr("Number of <b>lines</b><br>displayed in the <b>Paper Trail</b>.<br>Will "
+                        "reduce number<br>of units displayed."),
                      &S::PaperLines);
   PrinterFCB =
-      FontBox("PrinterFCB", "Choose <b>Font<b> to use when<br>printing the <b>Paper Trail</b>.",
+      FontBox("PrinterFCB", tr("Choose <b>Font<b> to use when<br>printing the <b>Paper Trail</b>."),
               &S::PrinterFont);
   PrinterFCB->SetExtraFonts({QStringLiteral("Arial")});
   PrinterFontSizeSE = Spin("PrinterFontSizeSE",
-                           "<b>Font Size</b> (in points)<br>of the<b>Font<b> to use when<br>"
-                           "printing the <b>Paper Trail</b>.",
+                           tr("<b>Font Size</b> (in points)<br>of the<b>Font<b> to use when<br>"
+                              "printing the <b>Paper Trail</b>."),
                            &S::PrinterFontSize);
   MarginTop =
-      Number("MarginTop", "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.",
+      Number("MarginTop", tr("<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels."),
              &S::MarginTop);
-  MarginBottom =
-      Number("MarginBottom", "<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels.",
-             &S::MarginBottom);
+  MarginBottom = Number("MarginBottom",
+                        tr("<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels."),
+                        &S::MarginBottom);
   MarginLeft =
-      Number("MarginLeft", "<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels.",
+      Number("MarginLeft", tr("<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels."),
              &S::MarginLeft);
-  MemoryPaperCB = Check("MemoryPaperCB", "Show Memory in Paper Trail?",
-                        "If checked, then when <b>Memory</b><br>buttons are pushed the contents of "
-                        "<br>the <b>Memory</b> will be displayed<br>with a <b>M:</b> prefix.",
-                        &S::MemoryPaper);
+  MemoryPaperCB =
+      Check("MemoryPaperCB", tr("Show Memory in Paper Trail?"),
+            tr("If checked, then when <b>Memory</b><br>buttons are pushed the contents of "
+               "<br>the <b>Memory</b> will be displayed<br>with a <b>M:</b> prefix."),
+            &S::MemoryPaper);
   OperatorSameLineCB = Check(
-      "OperatorSameLineCB", "Operators on the Same Line?",
-      "If checked, then <b>Operators</b><br>appear on the Same Line as the <br><b>Operand</b> "
-      "following it.<br>This allows more to fit on the <b>Paper Trail</b>.",
+      "OperatorSameLineCB", tr("Operators on the Same Line?"),
+      tr("If checked, then <b>Operators</b><br>appear on the Same Line as the <br><b>Operand</b> "
+         "following it.<br>This allows more to fit on the <b>Paper Trail</b>."),
       &S::OperatorsSameLine);
-  PaperCB = Check("PaperCB", "Paper Trail Visible?",
-                  "If checked, then the <b>Paper Trail</b> appears<br>.Otherwise you get a smaller "
-                  "calculator.",
-                  &S::PaperVisible);
-  PaperBtnCB = Check("PaperBtnCB", "Paper Button Visible?",
-                     "If checked, then the <b>Paper Button</b><br>appears in the caption.<br>This "
-                     "has no effect when using Vista or above.");
+  PaperCB =
+      Check("PaperCB", tr("Paper Trail Visible?"),
+            tr("If checked, then the <b>Paper Trail</b> appears<br>.Otherwise you get a smaller "
+               "calculator."),
+            &S::PaperVisible);
+  PaperBtnCB =
+      Check("PaperBtnCB", tr("Paper Button Visible?"),
+            tr("If checked, then the <b>Paper Button</b><br>appears in the caption.<br>This "
+               "has no effect when using Vista or above."));
   PaperBtnCB->setChecked(true);
 
-  StartupCG = new QGroupBox(QStringLiteral(" Display on Startup"), this);
+  StartupCG = new QGroupBox(tr(" Display on Startup"), this);
   StartupCG->setObjectName(QStringLiteral("StartupCG"));
   if (fShowHints)
-    StartupCG->setToolTip(
-        QStringLiteral("Items to display in the Paper Trail when the Calculator Starts"));
+    StartupCG->setToolTip(tr("Items to display in the Paper Trail when the Calculator Starts"));
   auto* items = new QVBoxLayout(StartupCG);
-  const char* captions[4] = {"Precedence State", "Prefix Functions", "Base", "Bit Size"};
+  const QString captions[4] = {tr("Precedence State"), tr("Prefix Functions"), tr("Base"),
+                               tr("Bit Size")};
   for (int i = 0; i < 4; ++i) {
-    StartupItems[i] = new QCheckBox(QString::fromUtf8(captions[i]), StartupCG);
+    StartupItems[i] = new QCheckBox(captions[i], StartupCG);
     StartupItems[i]->setObjectName(QStringLiteral("StartupItem%1").arg(i));
     items->addWidget(StartupItems[i]);
   }
@@ -79,17 +82,17 @@ TCalcPrefPaperPage::TCalcPrefPaperPage(bool showHints, QWidget* parent)
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(6);
   // Left: the trail on screen.
-  grid->addWidget(Label("Paper Trail Colour", PaperCCB), 0, 0, 1, 2);
+  grid->addWidget(Label(tr("Paper Trail Colour"), PaperCCB), 0, 0, 1, 2);
   grid->addWidget(PaperCCB, 1, 0);
   grid->addWidget(PickButton(PaperCCB), 1, 1);
-  grid->addWidget(Label("Paper Trail Font  Colour", PaperFontCCB), 2, 0, 1, 2);
+  grid->addWidget(Label(tr("Paper Trail Font  Colour"), PaperFontCCB), 2, 0, 1, 2);
   grid->addWidget(PaperFontCCB, 3, 0);
   grid->addWidget(PickButton(PaperFontCCB), 3, 1);
-  grid->addWidget(Label("Paper Trail Font", PaperFCB), 4, 0, 1, 2);
+  grid->addWidget(Label(tr("Paper Trail Font"), PaperFCB), 4, 0, 1, 2);
   grid->addWidget(PaperFCB, 5, 0);
   grid->addWidget(PaperFontSize, 5, 1, 1, 2, Qt::AlignLeft);
   auto* height = new QHBoxLayout;
-  height->addWidget(Label("Height of Paper Trail in lines:", PaperHeight));
+  height->addWidget(Label(tr("Height of Paper Trail in lines:"), PaperHeight));
   height->addWidget(PaperHeight);
   height->addStretch(1);
   grid->addLayout(height, 6, 0, 1, 3);
@@ -99,14 +102,14 @@ TCalcPrefPaperPage::TCalcPrefPaperPage(bool showHints, QWidget* parent)
     grid->addWidget(cb, row++, 0, 1, 3);
   grid->setColumnMinimumWidth(3, 16);
   // Right: printing, then the start-up lines.
-  grid->addWidget(Label("Printer Font", PrinterFCB), 0, 4, 1, 2);
+  grid->addWidget(Label(tr("Printer Font"), PrinterFCB), 0, 4, 1, 2);
   grid->addWidget(PrinterFCB, 1, 4);
   grid->addWidget(PrinterFontSizeSE, 1, 5, Qt::AlignLeft);
   auto* margins = new QGridLayout;
   int m = 0;
-  for (auto [caption, field] : {std::pair{"Margin Top", MarginTop},
-                                {"Margin Bottom", MarginBottom},
-                                {"Margin Left", MarginLeft}}) {
+  for (auto [caption, field] : {std::pair{tr("Margin Top"), MarginTop},
+                                {tr("Margin Bottom"), MarginBottom},
+                                {tr("Margin Left"), MarginLeft}}) {
     margins->addWidget(Label(caption, field), m, 0);
     margins->addWidget(field, m, 1, Qt::AlignLeft);
     ++m;

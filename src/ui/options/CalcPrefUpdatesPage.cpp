@@ -9,34 +9,38 @@
 
 TCalcPrefUpdatesPage::TCalcPrefUpdatesPage(bool showHints, QWidget* parent)
     : TCalcPrefPage("UpdatesTab", HelpTopic, showHints, parent) {
-  UpdateCheckCB = Check("UpdateCheckCB", "Use the Internet to check for Newer Version each Week?",
-                        "If checked, once a week<br>the program will check to see<br>if there is "
-                        "a <b>new version</b>.",
-                        &S::UpdateCheck);
-  UseBrowserCB = Check("UseBrowserCB", "Use Browser Settings (Default Behaviour)",
-                       "Use the <b>Proxy Settings</b><br>as set in your <b>default browser</b>.",
-                       &S::BrowserDefault);
-  UseProxyCB = Check("UseProxyCB", "Use Proxy",
-                     "When Checked will use the <b>Proxy</b><br>settings below.<br>Otherwise will "
-                     "assume <b>direct connection</b>.",
-                     &S::UseProxy);
-  ProxyName = Text("ProxyName", "Name of the <b>Proxy Server</b><br>or the <b>IP Address</b>.",
+  UpdateCheckCB =
+      Check("UpdateCheckCB", tr("Use the Internet to check for Newer Version each Week?"),
+            tr("If checked, once a week<br>the program will check to see<br>if there is "
+               "a <b>new version</b>."),
+            &S::UpdateCheck);
+  UseBrowserCB =
+      Check("UseBrowserCB", tr("Use Browser Settings (Default Behaviour)"),
+            tr("Use the <b>Proxy Settings</b><br>as set in your <b>default browser</b>."),
+            &S::BrowserDefault);
+  UseProxyCB =
+      Check("UseProxyCB", tr("Use Proxy"),
+            tr("When Checked will use the <b>Proxy</b><br>settings below.<br>Otherwise will "
+               "assume <b>direct connection</b>."),
+            &S::UseProxy);
+  ProxyName = Text("ProxyName", tr("Name of the <b>Proxy Server</b><br>or the <b>IP Address</b>."),
                    &S::ProxyName);
   ProxyPort = Number("ProxyPort",
-                     "<b>Port</b> to use for the <b>Proxy Server</b>.<br>Must be able to get "
-                     "through<br>your Firewall.",
+                     tr("<b>Port</b> to use for the <b>Proxy Server</b>.<br>Must be able to get "
+                        "through<br>your Firewall."),
                      &S::ProxyPort, 65535);
-  ProxyUser =
-      Text("ProxyUser", "<b>User Name</b> to use<br>for the <b>Proxy Server</b>.", &S::ProxyUser);
-  ProxyPassword = Text("ProxyPassword", "<b>Password</b> to use<br>for the <b>Proxy Server</b>.",
-                       &S::ProxyPassword);
+  ProxyUser = Text("ProxyUser", tr("<b>User Name</b> to use<br>for the <b>Proxy Server</b>."),
+                   &S::ProxyUser);
+  ProxyPassword =
+      Text("ProxyPassword", tr("<b>Password</b> to use<br>for the <b>Proxy Server</b>."),
+           &S::ProxyPassword);
   // Shown as a row of "*"; a password field also refuses to be copied from.
   ProxyPassword->setEchoMode(QLineEdit::Password);
   ProxyPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-  ProxyLabels[0] = Label("Proxy Name:", ProxyName);
-  ProxyLabels[1] = Label("Port:", ProxyPort);
-  ProxyLabels[2] = Label("Username:", ProxyUser);
-  ProxyLabels[3] = Label("Password:", ProxyPassword);
+  ProxyLabels[0] = Label(tr("Proxy Name:"), ProxyName);
+  ProxyLabels[1] = Label(tr("Port:"), ProxyPort);
+  ProxyLabels[2] = Label(tr("Username:"), ProxyUser);
+  ProxyLabels[3] = Label(tr("Password:"), ProxyPassword);
 
   SecretStoreNote = new QLabel(this);
   SecretStoreNote->setObjectName(QStringLiteral("SecretStoreNote"));

@@ -1,5 +1,6 @@
 #include "ui/platform/KelKitModules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -66,22 +67,24 @@ const void* KelModuleInterface(const QString& file, const char* entry, int versi
     return nullptr;
   };
   if (path.isEmpty()) {
-    return fail(QStringLiteral("The module %1 is missing (looked for in %2).")
-                    .arg(file, folders.join(QStringLiteral(", "))));
+    return fail(
+        QCoreApplication::translate("KelModules", "The module %1 is missing (looked for in %2).")
+            .arg(file, folders.join(QStringLiteral(", "))));
   }
   const auto key = std::make_pair(path, version);
   if (const auto it = Loaded().find(key); it != Loaded().end()) return it->second;
 
   QLibrary library(path);
   if (!library.load()) {
-    return fail(QStringLiteral("The module %1 could not be loaded: %2")
+    return fail(QCoreApplication::translate("KelModules", "The module %1 could not be loaded: %2")
                     .arg(QDir::toNativeSeparators(path), library.errorString()));
   }
   const auto hand = reinterpret_cast<TEntry>(library.resolve(entry));
   const void* made = hand ? hand(version) : nullptr;
   if (!made) {
     library.unload();  // nothing of it is in use
-    return fail(QStringLiteral("The module %1 is not of this version of the program.")
+    return fail(QCoreApplication::translate("KelModules",
+                                            "The module %1 is not of this version of the program.")
                     .arg(QDir::toNativeSeparators(path)));
   }
   Loaded()[key] = made;

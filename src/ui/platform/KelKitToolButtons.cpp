@@ -1,9 +1,12 @@
 #include "ui/platform/KelKitToolButtons.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& caption,
                             const QString& icon, int width, const QString& hint, bool showHint) {
@@ -13,7 +16,13 @@ QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& capt
   b->setIcon(QIcon(QStringLiteral(":/icons/") + icon));
   b->setIconSize(QSize(32, 32));
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  b->setFixedSize(width, 55);
+  // A caption longer than `width` has room for, as a translation may be, widens the button
+  // rather than being cut short; measured in bold, which the default button's is.
+  QFont bold = b->font();
+  bold.setBold(true);
+  const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+  b->setFixedSize(std::max(width, QFontMetrics(bold).horizontalAdvance(caption) + 2 * frame + 2),
+                  55);
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoRaise(true);
   if (showHint) b->setToolTip(hint);

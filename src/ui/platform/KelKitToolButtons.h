@@ -7,8 +7,8 @@ class QKeyEvent;
 class QToolBar;
 class QToolButton;
 
-// Adds the button to `bar`; `icon` is a file name among the compiled-in icons. The hint is
-// set only when hints are shown.
+// Adds the button to `bar`; `icon` is a file name among the compiled-in icons. The button is
+// `width` wide unless its caption needs more. The hint is set only when hints are shown.
 QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& caption,
                             const QString& icon, int width, const QString& hint, bool showHint);
 

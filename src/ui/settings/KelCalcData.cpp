@@ -192,8 +192,7 @@ bool TKelCalcDM::SecretStoreAnswered() {
 QString TKelCalcDM::SecretStoreNote() {
   if (SecretStoreAnswered()) return QString();
   if (!fUpdater)
-    return fUpdateModuleError +
-           QStringLiteral(" The proxy password is kept for this session only.");
+    return tr("%1 The proxy password is kept for this session only.").arg(fUpdateModuleError);
   return TKelProxySecret::NoStoreNote;
 }
 

@@ -55,9 +55,11 @@ class TKelCalcDM : public QObject {
   static inline const QString PropertiesSection = QStringLiteral("Properties");
   static inline const QString MRUSection = QStringLiteral("KelCalcForm.MRUList");
   static constexpr int MRUMaxEntries = 10;
-  // What the exit says when there is no configuration file to write.
-  static inline const QString NoHomeMessage =
-      QStringLiteral("Unable to keep the settings: no home folder was found");
+  // What the exit says when there is no configuration file to write: the English text, and
+  // the one in the user's language.
+  static constexpr const char* NoHomeMessage =
+      QT_TRANSLATE_NOOP("TKelCalcDM", "Unable to keep the settings: no home folder was found");
+  static QString NoHomeText() { return tr(NoHomeMessage); }
 
   explicit TKelCalcDM(QObject* parent = nullptr);  // from the system
   explicit TKelCalcDM(const TKelConfigSources& sources, QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -221,7 +222,8 @@ bool TKelIniStore::Load() {
 
 bool TKelIniStore::Save(QString* error) const {
   const auto fail = [&] {
-    if (error) *error = QStringLiteral("Unable to write to %1").arg(fFileName);
+    if (error)
+      *error = QCoreApplication::translate("TKelIniStore", "Unable to write to %1").arg(fFileName);
     return false;
   };
   const QFileInfo info(fFileName);

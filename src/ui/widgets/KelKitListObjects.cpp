@@ -8,6 +8,7 @@
 
 #include "core/text/KelKitColorNames.h"
 #include "ui/platform/KelKitColorsQt.h"
+#include "ui/widgets/KelColorNameTexts.h"
 #include "ui/widgets/KelKitFontListQt.h"
 
 namespace {
@@ -98,7 +99,7 @@ void TKelColorListObject::PopulateComboBox() {
   QComboBox* items = Items();
   auto add = [items](std::span<const TKelNamedColor> group) {
     for (const TKelNamedColor& c : group)
-      items->addItem(QString::fromLatin1(c.Name), QVariant::fromValue<uint>(c.Color));
+      items->addItem(ColourNameText(c.Name), QVariant::fromValue<uint>(c.Color));
   };
   add(KelBaseColors());
   if (ShowHTMLColors) add(KelHTMLColors());
@@ -106,7 +107,7 @@ void TKelColorListObject::PopulateComboBox() {
   if (ShowSystemColors) add(KelSystemColors());
   if (ShowCustomColor) {
     const bool listed = FindColor(SelectColor) >= 0;
-    items->addItem(CustomCaption, QVariant::fromValue<uint>(listed ? 0 : SelectColor));
+    items->addItem(CustomColourText(), QVariant::fromValue<uint>(listed ? 0 : SelectColor));
   }
 }
 
@@ -128,7 +129,7 @@ int TKelColorListObject::FindColor(TKelColor colour) const {
 bool TKelColorListObject::HasCustomEntry() const {
   const QComboBox* items = Items();
   return ShowCustomColor && items->count() > 0 &&
-         items->itemText(items->count() - 1) == CustomCaption;
+         items->itemText(items->count() - 1) == CustomColourText();
 }
 
 QColor TKelColorListObject::Painted(int index, const QPalette& palette) const {

@@ -58,8 +58,6 @@ class TKelColorListObject : public TKelGenListObject {
  public:
   using TKelGenListObject::TKelGenListObject;
 
-  static inline const QString CustomCaption = QStringLiteral("Custom Colour ...");
-
   TKelColor SelectColor = 0;
   bool ShowAdditionalColors = true;
   bool ShowSystemColors = true;

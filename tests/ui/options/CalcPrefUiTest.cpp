@@ -5,19 +5,23 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include "support/MarkingTranslator.h"
 #include "support/SettingsRecords.h"
 #include "support/UiTestSupport.h"
 #include "ui/options/CalcPref.h"
+#include "ui/platform/KelKitToolButtons.h"
 #include "ui/widgets/KelKitColorComboBox.h"
 #include "ui/widgets/KelKitFontComboBox.h"
 #include "ui/widgets/KelKitUICtrl.h"
@@ -289,6 +293,44 @@ TEST_F(CalcPrefTest, CaptionsTopicsAndTheHintsThatDifferFromTheRest) {
   EXPECT_FALSE(form.DisplayPage->LastPosCB->isEnabled());
   EXPECT_TRUE(form.ToolTipsPage->HintFontSize->isHidden());
   EXPECT_TRUE(form.MiscPage->ShowCalcRG->isHidden());
+}
+
+TEST_F(CalcPrefTest, EveryShownTextIsTranslatedAndNoSettingIs) {
+  const TMarkingTranslator translation;
+  TCalcPrefForm form;
+  QStringList english;
+  const auto check = [&english](const QString& text, const QObject* w) {
+    if (!text.isEmpty() && !Marked(text)) english << w->objectName() + ": " + text;
+  };
+  check(form.windowTitle(), &form);
+  for (int i = 0; i < form.PC->count(); ++i) check(form.PC->tabText(i), form.PC->widget(i));
+  for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
+    if (!qobject_cast<const QRadioButton*>(b)) check(b->text(), b);  // the hidden keys' names
+  for (const QLabel* l : form.findChildren<QLabel*>()) check(l->text(), l);
+  for (const QGroupBox* g : form.findChildren<QGroupBox*>()) check(g->title(), g);
+  for (const QWidget* w : form.findChildren<QWidget*>()) check(w->toolTip(), w);
+  const QComboBox* modes = form.DisplayPage->ShiftModeCombo;
+  for (int i = 0; i < modes->count(); ++i) check(modes->itemText(i), modes);
+  EXPECT_EQ(english, QStringList());
+
+  const TKelCalcSettings prefs = EverySettingChanged();
+  form.Load(prefs);
+  TKelCalcSettings stored;
+  form.Store(stored);
+  EXPECT_EQ(Serialized(stored), Serialized(WithEditedSettings(TKelCalcSettings{}, prefs)));
+}
+
+TEST_F(CalcPrefTest, ToolbarButtonsKeepTheirWidthUnlessTheCaptionNeedsMore) {
+  TCalcPrefForm form;
+  for (QToolButton* b : {form.DefaultsBtn, form.PlainBtn, form.HelpBtn, form.OKBtn, form.CancelBtn})
+    EXPECT_EQ(b->width(), 55) << b->text().toStdString();
+  // A longer caption, as a translation may have, is shown whole, even in bold.
+  const QString caption = QStringLiteral("Übernehmen und schließen");
+  const QToolButton* wide =
+      MakeToolButton(form.ToolBar, "WideBtn", caption, "options-accept.svg", 55, {}, false);
+  QFont bold = wide->font();
+  bold.setBold(true);
+  EXPECT_GT(wide->width(), QFontMetrics(bold).horizontalAdvance(caption));
 }
 
 TEST_F(CalcPrefTest, WithHintsOffNoControlHasOne) {

@@ -1,5 +1,5 @@
 // The colour box: its entries, the selection rules, the custom colour through the colour
-// dialog, and swatches drawn in the current palette.
+// dialog, swatches drawn in the current palette, and the names in the user's language.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 
 #include "core/text/KelKitColorNames.h"
+#include "support/MarkingTranslator.h"
 #include "support/UiTestSupport.h"
+#include "ui/widgets/KelColorNameTexts.h"
 #include "ui/widgets/KelKitColorComboBox.h"
 
 namespace {
@@ -206,4 +209,33 @@ TEST_F(ColorComboBoxTest, SystemSwatchesFollowThePalette) {
     EXPECT_EQ(image.pixelColor(20, 8), expected) << index;            // inside the swatch
     EXPECT_EQ(image.pixelColor(198, 1), dark.color(QPalette::Base));  // the entry's ground
   }
+}
+
+TEST(ColorNameTexts, EveryNameOfTheCoreIsListedForTranslation) {
+  // The translation tools read only the windows' sources: a colour added to the core's
+  // tables and not to the list would stay English.
+  const std::span<const char* const> listed = TranslatedColourNames();
+  for (auto group : {KelBaseColors(), KelHTMLColors(), KelAdditionalColors(), KelSystemColors()})
+    for (const TKelNamedColor& c : group) {
+      QString stem = QString::fromLatin1(c.Name);
+      stem.remove(QStringLiteral(" (HTML)"));
+      EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const char* name) {
+        return stem == QLatin1String(name);
+      })) << c.Name;
+    }
+}
+
+TEST_F(ColorComboBoxTest, TranslatedNamesKeepTheirColoursAndTheCustomEntry) {
+  const TMarkingTranslator translation;
+  TKelColorComboBox shown;
+  shown.SetShowHTMLColors(true);
+  ASSERT_EQ(shown.count(), box.count());
+  EXPECT_EQ(shown.itemText(0), "[Black]");
+  EXPECT_EQ(shown.itemText(20), "[Alice Blue] (HTML)");
+  EXPECT_EQ(shown.itemText(Last()), "[Custom Colour ...]");
+  for (int i = 0; i < shown.count(); ++i) EXPECT_EQ(shown.itemData(i), box.itemData(i)) << i;
+  // The custom entry is still found under its translated name.
+  shown.SetSelectColor(kOdd);
+  EXPECT_EQ(shown.currentIndex(), Last());
+  EXPECT_EQ(shown.SelectColor(), kOdd);
 }
