@@ -6,21 +6,21 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-class TMarkingTranslator : public QTranslator {
+class TKelMarkingTranslator : public QTranslator {
  public:
-  TMarkingTranslator() { QCoreApplication::installTranslator(this); }
-  ~TMarkingTranslator() override { QCoreApplication::removeTranslator(this); }
-  TMarkingTranslator(const TMarkingTranslator&) = delete;
-  TMarkingTranslator& operator=(const TMarkingTranslator&) = delete;
+  TKelMarkingTranslator() { QCoreApplication::installTranslator(this); }
+  ~TKelMarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+  TKelMarkingTranslator(const TKelMarkingTranslator&) = delete;
+  TKelMarkingTranslator& operator=(const TKelMarkingTranslator&) = delete;
+
+  static QString Marked(const QString& text) { return u'[' + text + u']'; }
+  static bool IsMarked(const QString& text) {
+    return text.startsWith(u'[') && text.endsWith(u']');
+  }
 
   bool isEmpty() const override { return false; }
   QString translate(const char*, const char* source, const char* = nullptr,
                     int = -1) const override {
-    return source && *source ? QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']')
-                             : QString();
+    return source && *source ? Marked(QString::fromUtf8(source)) : QString();
   }
 };
-
-inline bool Marked(const QString& text) {
-  return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
-}

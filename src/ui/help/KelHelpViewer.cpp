@@ -58,14 +58,14 @@ QString HelpStyleSheet(const QPalette& palette) {
 
 TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("KelVextal Pro Help"));
+  setWindowTitle(tr("KelVextal Pro Help"));
   // Closing the calculator ends the program even while its help is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 
   Browser = new QTextBrowser;
   Browser->setObjectName(QStringLiteral("HelpBrowser"));
   Browser->setOpenLinks(false);
-  Browser->setAccessibleName(QStringLiteral("Help page"));
+  Browser->setAccessibleName(tr("Help page"));
   connect(Browser, &QTextBrowser::anchorClicked, this, &TKelHelpViewer::OpenLink);
   connect(Browser, &QTextBrowser::sourceChanged, this, &TKelHelpViewer::PageShown);
 
@@ -73,7 +73,7 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   ContentsTree = new QTreeWidget;
   ContentsTree->setObjectName(QStringLiteral("HelpContents"));
   ContentsTree->setHeaderHidden(true);
-  ContentsTree->setAccessibleName(QStringLiteral("Contents"));
+  ContentsTree->setAccessibleName(tr("Contents"));
   QTreeWidgetItem* top = nullptr;
   for (const TKelHelpPage& page : HelpPages()) {
     auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(page.Title)));
@@ -97,16 +97,16 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   il->setContentsMargins(4, 4, 4, 4);
   IndexEdit = new QLineEdit;
   IndexEdit->setObjectName(QStringLiteral("HelpIndexEdit"));
-  IndexEdit->setPlaceholderText(QStringLiteral("Type a keyword"));
-  IndexEdit->setAccessibleName(QStringLiteral("Index keyword"));
+  IndexEdit->setPlaceholderText(tr("Type a keyword"));
+  IndexEdit->setAccessibleName(tr("Index keyword"));
   IndexList = new QListWidget;
   IndexList->setObjectName(QStringLiteral("HelpIndexList"));
-  IndexList->setAccessibleName(QStringLiteral("Index"));
+  IndexList->setAccessibleName(tr("Index"));
   // A keyword found in several places lists them below; Enter or a click opens the first.
   IndexPlaces = new QListWidget;
   IndexPlaces->setObjectName(QStringLiteral("HelpIndexPlaces"));
-  IndexPlaces->setAccessibleName(QStringLiteral("Places of the keyword"));
-  auto* placesLabel = new QLabel(QStringLiteral("&Found in:"));
+  IndexPlaces->setAccessibleName(tr("Places of the keyword"));
+  auto* placesLabel = new QLabel(tr("&Found in:"));
   placesLabel->setBuddy(IndexPlaces);
   il->addWidget(IndexEdit);
   il->addWidget(IndexList, 3);
@@ -129,11 +129,11 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   sl->setContentsMargins(4, 4, 4, 4);
   SearchEdit = new QLineEdit;
   SearchEdit->setObjectName(QStringLiteral("HelpSearchEdit"));
-  SearchEdit->setPlaceholderText(QStringLiteral("Words to find, then Enter"));
-  SearchEdit->setAccessibleName(QStringLiteral("Search words"));
+  SearchEdit->setPlaceholderText(tr("Words to find, then Enter"));
+  SearchEdit->setAccessibleName(tr("Search words"));
   SearchList = new QListWidget;
   SearchList->setObjectName(QStringLiteral("HelpSearchList"));
-  SearchList->setAccessibleName(QStringLiteral("Pages found"));
+  SearchList->setAccessibleName(tr("Pages found"));
   sl->addWidget(SearchEdit);
   sl->addWidget(SearchList);
   connect(SearchEdit, &QLineEdit::returnPressed, this, [this] { Search(SearchEdit->text()); });
@@ -142,9 +142,9 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
 
   Panes = new QTabWidget;
   Panes->setObjectName(QStringLiteral("HelpPanes"));
-  Panes->addTab(ContentsTree, QStringLiteral("&Contents"));
-  Panes->addTab(indexPane, QStringLiteral("&Index"));
-  Panes->addTab(searchPane, QStringLiteral("&Search"));
+  Panes->addTab(ContentsTree, tr("&Contents"));
+  Panes->addTab(indexPane, tr("&Index"));
+  Panes->addTab(searchPane, tr("&Search"));
 
   // The panes as wide as the longest title of the contents needs, with its indentation and
   // room for a scroll bar.
@@ -164,20 +164,20 @@ TKelHelpViewer::TKelHelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
   split->setSizes({panesWidth, 620});
   setCentralWidget(split);
 
-  auto* bar = addToolBar(QStringLiteral("Navigation"));
+  auto* bar = addToolBar(tr("Navigation"));
   bar->setObjectName(QStringLiteral("HelpToolBar"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  BackAction = bar->addAction(ThemeIcon("go-previous", QStyle::SP_ArrowBack, this),
-                              QStringLiteral("&Back"), Browser, &QTextBrowser::backward);
+  BackAction = bar->addAction(ThemeIcon("go-previous", QStyle::SP_ArrowBack, this), tr("&Back"),
+                              Browser, &QTextBrowser::backward);
   BackAction->setShortcut(QKeySequence::Back);
   BackAction->setEnabled(false);
   ForwardAction = bar->addAction(ThemeIcon("go-next", QStyle::SP_ArrowForward, this),
-                                 QStringLiteral("&Forward"), Browser, &QTextBrowser::forward);
+                                 tr("&Forward"), Browser, &QTextBrowser::forward);
   ForwardAction->setShortcut(QKeySequence::Forward);
   ForwardAction->setEnabled(false);
-  HomeAction = bar->addAction(ThemeIcon("go-home", QStyle::SP_DirHomeIcon, this),
-                              QStringLiteral("C&ontents"), this, &TKelHelpViewer::ShowHome);
+  HomeAction = bar->addAction(ThemeIcon("go-home", QStyle::SP_DirHomeIcon, this), tr("C&ontents"),
+                              this, &TKelHelpViewer::ShowHome);
   connect(Browser, &QTextBrowser::backwardAvailable, BackAction, &QAction::setEnabled);
   connect(Browser, &QTextBrowser::forwardAvailable, ForwardAction, &QAction::setEnabled);
 
@@ -300,8 +300,7 @@ void TKelHelpViewer::Search(const QString& query) {
     item->setData(kUrlRole, HelpPageUrl(*hit.Page));
   }
   if (hits.isEmpty() && !HelpSearchWords(query).isEmpty()) {
-    auto* none =
-        new QListWidgetItem(QStringLiteral("No page holds all of these words."), SearchList);
+    auto* none = new QListWidgetItem(tr("No page holds all of these words."), SearchList);
     none->setFlags(Qt::NoItemFlags);
   } else if (!hits.isEmpty()) {
     SearchList->setCurrentRow(0);

@@ -1,5 +1,6 @@
 #include "ui/print/PaperPrint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -61,7 +62,8 @@ bool PrintPaperLines(QPrinter& printer, const QStringList& lines,
 
   QPainter painter;
   if (!painter.begin(&printer)) {
-    if (error) *error = QStringLiteral("The printer could not be started.");
+    if (error)
+      *error = QCoreApplication::translate("KelPaperPrint", "The printer could not be started.");
     return false;
   }
   painter.setFont(g.Font);
@@ -72,7 +74,8 @@ bool PrintPaperLines(QPrinter& printer, const QStringList& lines,
   for (int page = 0; page < pages; ++page) {
     if (page > 0 && !printer.newPage()) {
       painter.end();
-      if (error) *error = QStringLiteral("A new page could not be started.");
+      if (error)
+        *error = QCoreApplication::translate("KelPaperPrint", "A new page could not be started.");
       return false;
     }
     const int first = page * g.LinesPerPage;
@@ -89,8 +92,9 @@ bool PrintPaperLines(QPrinter& printer, const QStringList& lines,
     }
     const QRect footer(g.Left, g.FooterTop, g.Right - g.Left, g.LineHeight);
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, date);
-    painter.drawText(footer, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+    painter.drawText(
+        footer, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+        QCoreApplication::translate("KelPaperPrint", "Page %1 of %2").arg(page + 1).arg(pages));
   }
   return painter.end();
 }

@@ -4,6 +4,7 @@
 // password is kept for the running session only.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -18,9 +19,15 @@ class TKelProxySecret : public QObject {
  public:
   static inline const QString Service = QStringLiteral("KelVextal Pro");
   static inline const QString Key = QStringLiteral("Proxy Password");
-  // The Updates tab's line when the store did not answer.
-  static inline const QString NoStoreNote =
-      QStringLiteral("No secret store answers: the proxy password is kept for this session only.");
+  // The Updates tab's line when the store did not answer: as the program holds it, and in
+  // the user's language. Inline, so that the program shows it without the module.
+  static constexpr const char* NoStoreNoteSource = QT_TRANSLATE_NOOP(
+      "TKelProxySecret",
+      "No secret store answers: the proxy password is kept for this session only.");
+  static inline const QString NoStoreNote = QString::fromUtf8(NoStoreNoteSource);
+  static QString NoStoreNoteText() {
+    return QCoreApplication::translate("TKelProxySecret", NoStoreNoteSource);
+  }
 
   explicit TKelProxySecret(QObject* parent = nullptr);
   ~TKelProxySecret() override;
@@ -35,8 +42,8 @@ class TKelProxySecret : public QObject {
   // True when the last exchange with the store succeeded (a missing entry counts as an
   // answer); false before any came back.
   bool StoreAnswered() const { return fStoreOk; }
-  // Empty when the store answered, else NoStoreNote.
-  QString StoreNote() const { return fStoreOk ? QString() : NoStoreNote; }
+  // Empty when the store answered, else NoStoreNoteText().
+  QString StoreNote() const { return fStoreOk ? QString() : NoStoreNoteText(); }
 
   // The password as known now: the store's, or the one set in this run.
   QString Password() const { return fPassword; }

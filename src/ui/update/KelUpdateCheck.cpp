@@ -482,8 +482,10 @@ TKelUpdateResult WaitWithProgress(TKelUpdateCheck& check, QWidget* parent) {
     if (check.Running()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     return check.Result();
   }
-  QProgressDialog progress(QStringLiteral("Checking the website for a newer version ..."),
-                           QStringLiteral("Cancel"), 0, 0, parent);
+  // The toolkit's own Cancel button, in the toolkit's translation.
+  QProgressDialog progress(parent);
+  progress.setLabelText(TKelUpdateCheck::tr("Checking the website for a newer version ..."));
+  progress.setRange(0, 0);
   progress.setObjectName(QStringLiteral("UpdateProgress"));
   progress.setWindowTitle(QStringLiteral("KelVextal Pro"));
   progress.setWindowModality(Qt::ApplicationModal);

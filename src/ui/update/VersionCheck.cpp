@@ -21,23 +21,24 @@ bool IsNewerVersion(const TKelUpdateOutcome& outcome) {
 }
 
 QString VersionCheckText(const TKelUpdateOutcome& outcome) {
-  if (!outcome.Fetched()) return TVersionCheckForm::UncheckedText;
-  switch (CompareVersionTexts(CurrentVersionText().toStdString(),
-                              outcome.WebSiteVersion.toStdString())) {
-    case TKelVersionOrder::Newer:
-      return TVersionCheckForm::NewerText;
-    case TKelVersionOrder::Same:
-    case TKelVersionOrder::Older:
-      return TVersionCheckForm::LatestText;
-    case TKelVersionOrder::Unknown:
-      break;
+  if (outcome.Fetched()) {
+    switch (CompareVersionTexts(CurrentVersionText().toStdString(),
+                                outcome.WebSiteVersion.toStdString())) {
+      case TKelVersionOrder::Newer:
+        return TVersionCheckForm::tr("A newer version is available");
+      case TKelVersionOrder::Same:
+      case TKelVersionOrder::Older:
+        return TVersionCheckForm::tr("You have the latest version");
+      case TKelVersionOrder::Unknown:
+        break;
+    }
   }
-  return TVersionCheckForm::UncheckedText;
+  return TVersionCheckForm::tr("The version could not be checked");
 }
 
 TVersionCheckForm::TVersionCheckForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("VersionCheckForm"));
-  setWindowTitle(QStringLiteral("Upate Information for KelVextal Pro"));
+  setWindowTitle(tr("Upate Information for KelVextal Pro"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setProperty("helpContext", HelpTopic);
   QFont font(QStringLiteral("Verdana"));
@@ -54,17 +55,17 @@ TVersionCheckForm::TVersionCheckForm(QWidget* parent) : QDialog(parent) {
   };
   CurrentVersion = field("CurrentVersion");
   WebSiteVersion = field("WebSiteVersion");
-  auto* currentLbl = new QLabel(QStringLiteral("Current Version:"), this);
+  auto* currentLbl = new QLabel(tr("Current Version:"), this);
   currentLbl->setBuddy(CurrentVersion);
-  auto* webLbl = new QLabel(QStringLiteral("Website Version:"), this);
+  auto* webLbl = new QLabel(tr("Website Version:"), this);
   webLbl->setBuddy(WebSiteVersion);
 
-  CheckBtn = new QPushButton(QStringLiteral("Check Website"), this);
+  CheckBtn = new QPushButton(tr("Check Website"), this);
   CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
   CheckBtn->setMinimumHeight(40);
   CheckBtn->setDefault(true);
 
-  VersionCheckLbl = new QLabel(QStringLiteral("Version Check"), this);
+  VersionCheckLbl = new QLabel(tr("Version Check"), this);
   VersionCheckLbl->setObjectName(QStringLiteral("VersionCheckLbl"));
   VersionCheckLbl->setAlignment(Qt::AlignCenter);
 

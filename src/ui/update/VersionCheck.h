@@ -16,9 +16,6 @@ class TVersionCheckForm : public QDialog {
 
  public:
   static constexpr int HelpTopic = 100000;
-  static inline const QString NewerText = QStringLiteral("A newer version is available");
-  static inline const QString LatestText = QStringLiteral("You have the latest version");
-  static inline const QString UncheckedText = QStringLiteral("The version could not be checked");
 
   explicit TVersionCheckForm(QWidget* parent = nullptr);
 
@@ -40,8 +37,8 @@ class TVersionCheckForm : public QDialog {
 
 // This program's version text ("v2.2.0").
 QString CurrentVersionText();
-// The label's text: newer only after a fetch that succeeded and names a higher version; an
-// earlier file found again after a failed fetch says nothing about today.
+// The label's text, in the user's language: newer only after a fetch that succeeded and names a
+// higher version; an earlier file found again after a failed fetch says nothing about today.
 QString VersionCheckText(const TKelUpdateOutcome& outcome);
 // True when the outcome of a fetch that succeeded names a higher version than ours.
 bool IsNewerVersion(const TKelUpdateOutcome& outcome);

@@ -27,6 +27,7 @@
 
 #include "core/engine/EngineDriver.h"
 #include "core/expression/KelEqnReplay.h"
+#include "support/MarkingTranslator.h"
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/EqnEdit.h"
@@ -289,6 +290,24 @@ TEST(HelpTopicOf, TheNearestAncestorThatHasOne) {
   EXPECT_EQ(HelpTopicOf(nullptr), 0);
   QWidget orphan;
   EXPECT_EQ(HelpTopicOf(&orphan), 0);
+}
+
+TEST(HelpViewerTexts, TheWindowIsTranslatedAndThePagesAreNot) {
+  const TKelMarkingTranslator translator;
+  TKelHelpViewer v;
+  const auto m = &TKelMarkingTranslator::Marked;
+  EXPECT_EQ(v.windowTitle(), m("KelVextal Pro Help"));
+  EXPECT_EQ(v.Panes->tabText(1), m("&Index"));
+  EXPECT_EQ(v.HomeAction->text(), m("C&ontents"));
+  EXPECT_EQ(v.SearchEdit->placeholderText(), m("Words to find, then Enter"));
+  // The contents and the index are the pages' own words.
+  EXPECT_EQ(v.ContentsTree->topLevelItem(0)->text(0), "Welcome to KelVextal Pro");
+  v.IndexEdit->setText(QStringLiteral("Sign Extend"));
+  ASSERT_NE(v.IndexList->currentItem(), nullptr);
+  EXPECT_EQ(v.IndexList->currentItem()->text(), "Sign Extend");
+  v.Search(QStringLiteral("precedence zyzzyva"));
+  ASSERT_EQ(v.SearchList->count(), 1);
+  EXPECT_EQ(v.SearchList->item(0)->text(), m("No page holds all of these words."));
 }
 
 class HelpWindowTest : public TKelFormTest {

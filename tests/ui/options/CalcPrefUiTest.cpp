@@ -296,11 +296,11 @@ TEST_F(CalcPrefTest, CaptionsTopicsAndTheHintsThatDifferFromTheRest) {
 }
 
 TEST_F(CalcPrefTest, EveryShownTextIsTranslatedAndNoSettingIs) {
-  const TMarkingTranslator translation;
+  const TKelMarkingTranslator translation;
   TCalcPrefForm form;
   QStringList english;
   const auto check = [&english](const QString& text, const QObject* w) {
-    if (!text.isEmpty() && !Marked(text)) english << w->objectName() + ": " + text;
+    if (!text.isEmpty() && !TKelMarkingTranslator::IsMarked(text)) english << w->objectName() + ": " + text;
   };
   check(form.windowTitle(), &form);
   for (int i = 0; i < form.PC->count(); ++i) check(form.PC->tabText(i), form.PC->widget(i));

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "support/MarkingTranslator.h"
 #include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/PaperTrail.h"
@@ -125,4 +126,19 @@ TEST_F(PaperPrintTest, APrinterThatCannotStartIsReported) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].Text.startsWith("Unable to print the Paper Trail."));
   EXPECT_FALSE(QFile::exists(dir.filePath("missing-folder/trail.pdf")));
+}
+
+TEST_F(PaperPrintTest, TheFooterAndTheErrorsAreTranslatedAndTheLinesAreNot) {
+  const TKelMarkingTranslator translator;
+  const QString pdf = dir.filePath("marked.pdf");
+  auto printer = PdfPrinter(pdf);
+  ASSERT_TRUE(PrintPaperLines(*printer, {"Precedence is ON", "Unsigned"}, {}));
+  const QString text = PageText(pdf, 1);
+  EXPECT_TRUE(text.contains("[Page 1 of 1]")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Precedence is ON"));
+  EXPECT_FALSE(text.contains("[Precedence") || text.contains("[Unsigned"));
+  QString error;
+  auto missing = PdfPrinter(dir.filePath("missing-folder/trail.pdf"));
+  EXPECT_FALSE(PrintPaperLines(*missing, {"1"}, {}, &error));
+  EXPECT_EQ(error, TKelMarkingTranslator::Marked("The printer could not be started."));
 }

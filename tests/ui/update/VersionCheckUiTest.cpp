@@ -2,11 +2,17 @@
 // refreshing both fields.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
 
+#include "support/MarkingTranslator.h"
 #include "ui/update/VersionCheck.h"
 
 namespace {
@@ -80,4 +86,40 @@ TEST(VersionCheckTest, TheNoticeShowsBothVersionsAndChecksAgain) {
   EXPECT_TRUE(noTabStop);
   EXPECT_TRUE(bold);
   EXPECT_EQ(checks, 1);
+}
+
+TEST(VersionCheckTest, TheNoticeAndTheProgressAreTranslatedAndTheVersionsAreNot) {
+  const TKelMarkingTranslator translator;
+  const auto m = &TKelMarkingTranslator::Marked;
+  EXPECT_EQ(VersionCheckText(Outcome(TKelUpdateResult::Fetched, "v9.0.0")),
+            m("A newer version is available"));
+  TVersionCheckForm form;
+  form.ShowOutcome(Outcome(TKelUpdateResult::Fetched, "v2.2.0"));
+  EXPECT_EQ(form.windowTitle(), m("Upate Information for KelVextal Pro"));
+  EXPECT_EQ(form.CheckBtn->text(), m("Check Website"));
+  EXPECT_EQ(form.CurrentVersion->text(), "v2.2.0");
+  EXPECT_EQ(form.WebSiteVersion->text(), "v2.2.0");
+
+  // A server that never answers keeps the progress up; its Cancel is the toolkit's own.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  QTemporaryDir dir;
+  TKelUpdateRequest request;
+  request.Url = QUrl(QStringLiteral("http://127.0.0.1:%1/v.txt").arg(silent.serverPort()));
+  request.BrowserDefault = false;
+  request.TimeLimitMs = 5000;
+  TKelUpdateCheck check;
+  check.Start(request, dir.filePath(QStringLiteral("v.txt")));
+  QString label, cancel;
+  QTimer::singleShot(100, [&] {
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!progress) return;
+    label = progress->labelText();
+    auto* button = progress->findChild<QPushButton*>();
+    cancel = button->text();
+    button->click();
+  });
+  EXPECT_EQ(WaitWithProgress(check, nullptr), TKelUpdateResult::Cancelled);
+  EXPECT_EQ(label, m("Checking the website for a newer version ..."));
+  EXPECT_EQ(cancel, m("Cancel"));
 }

@@ -226,7 +226,7 @@ TEST(ColorNameTexts, EveryNameOfTheCoreIsListedForTranslation) {
 }
 
 TEST_F(ColorComboBoxTest, TranslatedNamesKeepTheirColoursAndTheCustomEntry) {
-  const TMarkingTranslator translation;
+  const TKelMarkingTranslator translation;
   TKelColorComboBox shown;
   shown.SetShowHTMLColors(true);
   ASSERT_EQ(shown.count(), box.count());
