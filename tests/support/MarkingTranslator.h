@@ -14,9 +14,7 @@ class TKelMarkingTranslator : public QTranslator {
   TKelMarkingTranslator& operator=(const TKelMarkingTranslator&) = delete;
 
   static QString Marked(const QString& text) { return u'[' + text + u']'; }
-  static bool IsMarked(const QString& text) {
-    return text.startsWith(u'[') && text.endsWith(u']');
-  }
+  static bool IsMarked(const QString& text) { return text.startsWith(u'[') && text.endsWith(u']'); }
 
   bool isEmpty() const override { return false; }
   QString translate(const char*, const char* source, const char* = nullptr,

@@ -141,7 +141,7 @@ void TKelCalcForm::FormDestroySettings() {
   if (!dm) return;
   TKelIniStore& ini = dm->RegCtrl();
   if (ini.FileName().isEmpty()) {
-    ShowErrorMessage(TKelCalcDM::NoHomeMessage);
+    ShowErrorMessage(TKelCalcDM::NoHomeText());
     return;
   }
   if (!ini.Load()) {

@@ -193,7 +193,7 @@ QString TKelCalcDM::SecretStoreNote() {
   if (SecretStoreAnswered()) return QString();
   if (!fUpdater)
     return tr("%1 The proxy password is kept for this session only.").arg(fUpdateModuleError);
-  return TKelProxySecret::NoStoreNote;
+  return TKelProxySecret::NoStoreNoteText();
 }
 
 TKelCalcDM* KelCalcDM() {

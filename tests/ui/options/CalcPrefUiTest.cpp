@@ -300,7 +300,8 @@ TEST_F(CalcPrefTest, EveryShownTextIsTranslatedAndNoSettingIs) {
   TCalcPrefForm form;
   QStringList english;
   const auto check = [&english](const QString& text, const QObject* w) {
-    if (!text.isEmpty() && !TKelMarkingTranslator::IsMarked(text)) english << w->objectName() + ": " + text;
+    if (!text.isEmpty() && !TKelMarkingTranslator::IsMarked(text))
+      english << w->objectName() + ": " + text;
   };
   check(form.windowTitle(), &form);
   for (int i = 0; i < form.PC->count(); ++i) check(form.PC->tabText(i), form.PC->widget(i));

@@ -257,7 +257,10 @@ TEST_F(PaperCommentsWindowTest, TimeStampsInTheLocalesDigits) {
     EXPECT_EQ(time, QString(digit(1)) + digit(4) + LocaleTimeSeparator() + digit(0) + digit(5))
         << stamp.toStdString();
     // Every digit of the stamp is one of the locale's.
-    for (const QChar ch : stamp)
-      if (ch.isDigit()) EXPECT_EQ(ch.digitValue(), ch.unicode() - c.zero[0].unicode());
+    for (const QChar ch : stamp) {
+      if (ch.isDigit()) {
+        EXPECT_EQ(ch.digitValue(), ch.unicode() - c.zero[0].unicode());
+      }
+    }
   }
 }

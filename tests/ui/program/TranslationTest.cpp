@@ -90,7 +90,7 @@ TEST(TranslationTest, TheWindowSpeaksTheSessionsLanguage) {
       {"RedoItem", "text", "Re&do", "&Wiederherstellen", "&Refaire"},
       {"BitsPanelItem", "text", "&Bits Panel", "&Bitanzeige", "Panneau des &bits"},
       {"ClearPaperBtn", "accessibleName", "Clear paper trail", "Papierstreifen leeren",
-       "Effacer la bande de papier"},
+       "Effacer la bande papier"},
       {"CarryFlag", "accessibleName", "Carry clear", "Übertrag nicht gesetzt", "Retenue désactivé"},
   };
   for (const char* language : {"", "de", "fr"}) {

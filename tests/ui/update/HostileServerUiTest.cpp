@@ -164,7 +164,9 @@ TEST_P(HostileServerTest, EndsAtTheCapWithItsConnectionClosedAndLittleMemory) {
     QTRY_COMPARE(TKelUpdateCheck::Transfers(), 0);
     // Far below the hundreds of MiB that an unbounded reader reaches. (AddressSanitizer
     // keeps freed blocks aside for a while, so its peak says nothing about the program's.)
-    if (!kAddressSanitizer) EXPECT_LT(peak - start, 8 * 1024) << "KiB above the start";
+    if (!kAddressSanitizer) {
+      EXPECT_LT(peak - start, 8 * 1024) << "KiB above the start";
+    }
     std::cout << GetParam().Name << ": " << flood.Sent / 1024 << " KiB sent in all, peak "
               << (peak - start) << " KiB above the start\n";
   }
