@@ -16,10 +16,12 @@ namespace {
 // The only place that names the engine's type.
 using TKelEngine = TKelVextalEngine;
 // A fresh engine with the window's settings at their first defaults, but for those the
-// options choose: each option that sets a mode of the engine sets it here.
+// options choose: each option that sets a mode of the engine sets it here. Nobody reads its
+// history lines, so it writes none.
 std::shared_ptr<TKelEngine> NewEngine(const TKelCliSettings& Settings) {
   auto engine = std::make_shared<TKelEngine>();
   engine->AllClear();
+  engine->SetKeepHistory(false);
   engine->SetPrefixFunctions(false);
   engine->SetPrecedence(Settings.Precedence);
   return engine;
@@ -164,7 +166,7 @@ void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
   e.InputValue(Result.Value);
   Out += e.GetDisplayStr();
   Out += '\n';
-  // Each value stays on its stack and in its history; nobody reads them.
+  // Each value stays on its stack; nobody reads it.
   if (++fShow->Shown % 4096 == 0) e.AllClear();
 }
 

@@ -52,12 +52,14 @@ struct TKelVextalEngine::TKelEngineRecord {
   TKelEngineEvents Events;
   std::vector<TKelHistoryLine> History;
   int32_t HistoryAccess = -1;
+  bool KeepHistory = true;
 };
 
 // Moved, not copied: a long history costs a snapshot nothing.
 TKelVextalEngine::TKelEngineRecord TKelVextalEngine::TakeRecord() {
   TKelEngineRecord r{std::exchange(static_cast<TKelEngineEvents&>(*this), TKelEngineEvents{}),
-                     std::exchange(fHistoryStack, {}), std::exchange(fLastHistoryAccess, -1)};
+                     std::exchange(fHistoryStack, {}), std::exchange(fLastHistoryAccess, -1),
+                     std::exchange(fKeepHistory, true)};
   return r;
 }
 
@@ -65,6 +67,7 @@ void TKelVextalEngine::PutRecord(TKelEngineRecord&& Record) {
   static_cast<TKelEngineEvents&>(*this) = std::move(Record.Events);
   fHistoryStack = std::move(Record.History);
   fLastHistoryAccess = Record.HistoryAccess;
+  fKeepHistory = Record.KeepHistory;
 }
 
 TKelEngineState TKelVextalEngine::SaveState() {

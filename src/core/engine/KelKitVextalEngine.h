@@ -231,6 +231,11 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
 
   // Empties the history lines, not notified: the paper trail keeps its own.
   void ClearHistory();
+  // Whether the operations write their history lines (and notify OnHistoryChange for each);
+  // on in a new engine. An engine whose lines nobody reads, a replay's, turns it off. It
+  // belongs to the owner, as the notifications do: a snapshot leaves it out.
+  void SetKeepHistory(bool Value);
+  bool GetKeepHistory();
   // Puts the read position of GetNextHistoryEntry before the first line.
   void HistoryStart();
   // The line after the read position, as written, advancing it; empty after the last.
@@ -256,9 +261,9 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void SetMaxDisplayLength(uint8_t Value);
 
   // A snapshot of the whole state: every value member, whatever members the engine has, but
-  // neither the notifications nor the history lines (the record the paper trail is written
-  // from, which keeps its lines as the trail does). Restoring one calls no notification: the
-  // owner shows the restored state itself.
+  // neither the notifications nor the history lines and their switch (the record the paper trail is
+  // written from, which keeps its lines as the trail does). Restoring one calls no notification:
+  // the owner shows the restored state itself.
   TKelEngineState SaveState();
   void RestoreState(const TKelEngineState& State);
 
@@ -372,6 +377,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   TKelShiftMode fShiftMode = smAsDesigned;
   std::vector<TKelHistoryLine> fHistoryStack;
   int32_t fLastHistoryAccess = -1;
+  bool fKeepHistory = true;
   uint8_t fMaxCharLen = 26;
   TKelWordFlags fFlags;
 };

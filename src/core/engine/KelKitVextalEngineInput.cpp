@@ -80,7 +80,7 @@ void TKelVextalEngine::InputValue(int64_t Value) {
     fValue.clear();
     PushOperand(Value);
     fLastCh = u' ';
-    AddHistory(fDisplayValue, hkValue);
+    if (fKeepHistory) AddHistory(fDisplayValue, hkValue);
   });
 }
 

@@ -44,6 +44,19 @@ int RadixOf(TKelBaseDisplay Base) {
   }
 }
 
+// Gives the engine its history switch back as it was, however the replay ends.
+class TKeptHistory {
+ public:
+  explicit TKeptHistory(TKelVextalEngine& Engine) : E_(Engine), Was_(Engine.GetKeepHistory()) {}
+  ~TKeptHistory() { E_.SetKeepHistory(Was_); }
+  TKeptHistory(const TKeptHistory&) = delete;
+  TKeptHistory& operator=(const TKeptHistory&) = delete;
+
+ private:
+  TKelVextalEngine& E_;
+  bool Was_;
+};
+
 class TKelTokeniser {
  public:
   TKelTokeniser(std::string_view W, std::string& Unknown, const TKelTokenStart& Start)
@@ -205,11 +218,12 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown, const TKelToke
 }
 
 void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
+  // A long expression writes a history line for nearly every token; without a reader the
+  // engine writes none.
+  const TKeptHistory kept(Engine);
+  if (!KeepHistory) Engine.SetKeepHistory(false);
   bool skip = false;
   for (size_t i = 0; i < R.size(); ++i) {
-    // A long expression writes a history line for nearly every token; one nobody reads goes
-    // now and then, rather than growing to a line per token.
-    if (!KeepHistory && (i & 4095) == 4095) Engine.ClearHistory();
     if (skip) {
       skip = false;
       continue;
