@@ -3,6 +3,8 @@
 #include "core/engine/KelKitVextalEngine.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "core/engine/KelKitEngineTexts.h"
@@ -143,6 +145,27 @@ void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
   fBinDerived = false;
 }
 
+// The same for a word: its low word-size bits as the word's hex digits, written over the old
+// form's characters, a byte's two digits at a time.
+void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
+  static constexpr auto kPairs = [] {
+    std::array<char, 512> pairs{};
+    for (int b = 0; b < 256; ++b) {
+      pairs[size_t(2 * b)] = "0123456789ABCDEF"[b >> 4];
+      pairs[size_t(2 * b + 1)] = "0123456789ABCDEF"[b & 0xF];
+    }
+    return pairs;
+  }();
+  char digits[16];
+  for (int i = 14; i >= 0; i -= 2, Word >>= 8)
+    std::memcpy(digits + i, &kPairs[(Word & 0xFF) * 2], 2);
+  const int n = WordDigitCount(bdHex, Size);
+  fValueHex.assign(digits + 16 - n, size_t(n));
+  fFormsSize = Size;
+  fOctDerived = false;
+  fBinDerived = false;
+}
+
 const std::string& TKelVextalEngine::ValueOct() {
   if (!fOctDerived) {
     fValueOct = OctWordForm(fValueHex, fFormsSize);
@@ -169,7 +192,7 @@ std::string TKelVextalEngine::BinWordForm(const std::string& HexWord, TKelBitSiz
 }
 
 void TKelVextalEngine::SetWordForms(int64_t V, TKelBitSize Size) {
-  SetHexForm(Int64ToHexText(V), Size);
+  SetHexWord(uint64_t(V), Size);
 }
 
 void TKelVextalEngine::ParseValue() {
@@ -191,7 +214,36 @@ std::string TKelVextalEngine::TypedHexText(TKelBaseDisplay Base) const {
   }
 }
 
+// The word of the typed text at Size, read straight from its digits: what its hex text cut or
+// padded to the word reads as. A typed text holds nothing but capital digits of its base (Dec
+// takes anything, as its reader does); any other text, a pasted one, takes the long way.
+bool TKelVextalEngine::TypedWord(TKelBitSize Size, uint64_t& Word) const {
+  uint64_t v = 0;
+  if (fBaseDisplay == bdDec) {
+    v = uint64_t(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
+  } else {
+    // Digits above 64 bits fall off the top, as the hex text's cut drops them.
+    const int shift = BitsPerDigit(fBaseDisplay);
+    const unsigned radix = 1u << shift;
+    for (const char c : fValue) {
+      const unsigned d = c >= '0' && c <= '9'   ? unsigned(c - '0')
+                         : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
+                                                : radix;
+      if (d >= radix) return false;
+      v = (v << shift) | d;
+    }
+  }
+  Word = WordPattern(int64_t(v), Size);
+  return true;
+}
+
 void TKelVextalEngine::ParseValueAt(TKelBitSize Size) {
+  uint64_t word;
+  if (TypedWord(Size, word)) {
+    SetHexWord(word, Size);
+    fValue64 = int64_t(word);
+    return;
+  }
   SetHexForm(TypedHexText(fBaseDisplay), Size);
   fValue64 = HexTextToInt64(fValueHex);
 }

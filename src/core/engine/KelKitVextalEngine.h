@@ -278,7 +278,9 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void ParseValue();
   void ParseValueAt(TKelBitSize Size);
   std::string TypedHexText(TKelBaseDisplay Base) const;
+  bool TypedWord(TKelBitSize Size, uint64_t& Word) const;
   void SetHexForm(std::string HexDigits, TKelBitSize Size);
+  void SetHexWord(uint64_t Word, TKelBitSize Size);
   void SetWordForms(int64_t V, TKelBitSize Size);
   const std::string& ValueOct();
   const std::string& ValueBin();
