@@ -18,13 +18,11 @@ using TKelEngine = TKelVextalEngine;
 // A fresh engine with the window's settings at their first defaults, but for those the
 // options choose: each option that sets a mode of the engine sets it here. Nobody reads its
 // history lines, so it writes none.
-std::shared_ptr<TKelEngine> NewEngine(const TKelCliSettings& Settings) {
-  auto engine = std::make_shared<TKelEngine>();
-  engine->AllClear();
-  engine->SetKeepHistory(false);
-  engine->SetPrefixFunctions(false);
-  engine->SetPrecedence(Settings.Precedence);
-  return engine;
+void MakeFresh(TKelEngine& Engine, const TKelCliSettings& Settings) {
+  Engine.AllClear();
+  Engine.SetKeepHistory(false);
+  Engine.SetPrefixFunctions(false);
+  Engine.SetPrecedence(Settings.Precedence);
 }
 
 // The tokens of the base and size words, and of the operators that take the number shown as
@@ -82,12 +80,18 @@ constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
 
 }  // namespace
 
-// Stands for the window's own engine, which takes the replay's result with the quiet setters
-// and shows it in its value display grouped by its spacing.
-struct TKelCliCalc::TShow {
-  explicit TShow(const TKelCliSettings& Settings) : Engine(NewEngine(Settings)) {}
-  std::shared_ptr<TKelEngine> Engine;
-  unsigned Shown = 0;
+// The engines of a run, made once. Each replay starts on a copy of the fresh engine, which is
+// the state of one made anew, in buffers that are already there. Shown stands for the
+// window's own engine, which takes the replay's result with the quiet setters and shows it in
+// its value display grouped by its spacing.
+struct TKelCliCalc::TEngines {
+  explicit TEngines(const TKelCliSettings& Settings) {
+    MakeFresh(Fresh, Settings);
+    MakeFresh(Shown, Settings);
+    Shown.SetSpacing(Settings.Spacing);
+  }
+  TKelEngine Fresh, Replay, Shown;
+  unsigned ShownCount = 0;
 };
 
 TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
@@ -96,10 +100,9 @@ TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
       fBits(Settings.Bits),
       fUnsigned(Settings.Unsigned),
       fShiftMode(Settings.ShiftMode),
-      fShow(new TShow(Settings)) {
+      fEngines(new TEngines(Settings)) {
   // As the base selector does, decimal brings 64 bits.
   if (fBase == bdDec) fBits = eb64Bits;
-  fShow->Engine->SetSpacing(Settings.Spacing);
 }
 
 TKelCliCalc::~TKelCliCalc() = default;
@@ -129,23 +132,24 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirs
   fTokens += Own;
 
   TReplayed r;
-  std::shared_ptr<TKelEngine> engine = NewEngine(fSettings);
-  if (Memory) engine->SetMemory(*Memory);
+  TKelEngine& engine = fEngines->Replay;
+  engine = fEngines->Fresh;
+  if (Memory) engine.SetMemory(*Memory);
   // The replay goes on after an error, as in the window; the first error is the answer.
-  engine->OnError = [&r](auto& e) {
+  engine.OnError = [&r](auto& e) {
     if (r.Error.empty()) r.Error = e.GetLastError();
   };
-  ReplayTokens(*engine, fTokens, false);
+  ReplayTokens(engine, fTokens, false);
   try {
-    r.Value = engine->GetDisplayValue();
+    r.Value = engine.GetDisplayValue();
   } catch (const std::exception&) {
     r.Value = 0;
   }
-  r.Base = engine->GetBaseDisplay();
-  r.Bits = engine->GetBitSize();
-  r.Unsigned = engine->GetUnsigned();
-  r.ShiftMode = engine->GetShiftMode();
-  engine->OnError = {};
+  r.Base = engine.GetBaseDisplay();
+  r.Bits = engine.GetBitSize();
+  r.Unsigned = engine.GetUnsigned();
+  r.ShiftMode = engine.GetShiftMode();
+  engine.OnError = {};
   return r;
 }
 
@@ -159,7 +163,7 @@ void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
     }
     return;
   }
-  TKelEngine& e = *fShow->Engine;
+  TKelEngine& e = fEngines->Shown;
   e.SetBitSize2(Result.Bits);
   e.SetBaseDisplay2(Result.Base);
   e.SetUnsigned(Result.Unsigned);
@@ -167,7 +171,7 @@ void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
   Out += e.GetDisplayStr();
   Out += '\n';
   // Each value stays on its stack; nobody reads it.
-  if (++fShow->Shown % 4096 == 0) e.AllClear();
+  if (++fEngines->ShownCount % 4096 == 0) e.AllClear();
 }
 
 int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {
