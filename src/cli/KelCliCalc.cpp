@@ -1,5 +1,6 @@
 #include "cli/KelCliCalc.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -83,15 +84,23 @@ constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
 // The engines of a run, made once. Each replay starts on a copy of the fresh engine, which is
 // the state of one made anew, in buffers that are already there. Shown stands for the
 // window's own engine, which takes the replay's result with the quiet setters and shows it in
-// its value display grouped by its spacing.
+// its value display grouped by its spacing; what it shows depends on nothing but the value
+// and the modes, so there is one for each base, which then never converts its number.
 struct TKelCliCalc::TEngines {
   explicit TEngines(const TKelCliSettings& Settings) {
     MakeFresh(Fresh, Settings);
-    MakeFresh(Shown, Settings);
-    Shown.SetSpacing(Settings.Spacing);
+    for (int base = 0; base < 4; ++base) {
+      TKelEngine& e = Shown[base].Engine;
+      MakeFresh(e, Settings);
+      e.SetSpacing(Settings.Spacing);
+      e.SetBaseDisplay2(TKelBaseDisplay(base));
+    }
   }
-  TKelEngine Fresh, Replay, Shown;
-  unsigned ShownCount = 0;
+  TKelEngine Fresh, Replay;
+  struct {
+    TKelEngine Engine;
+    unsigned Count = 0;
+  } Shown[4];
 };
 
 TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
@@ -163,15 +172,15 @@ void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
     }
     return;
   }
-  TKelEngine& e = fEngines->Shown;
+  auto& shown = fEngines->Shown[std::clamp<int>(Result.Base, bdBin, bdOct)];
+  TKelEngine& e = shown.Engine;
   e.SetBitSize2(Result.Bits);
-  e.SetBaseDisplay2(Result.Base);
   e.SetUnsigned(Result.Unsigned);
   e.InputValue(Result.Value);
   Out += e.GetDisplayStr();
   Out += '\n';
   // Each value stays on its stack; nobody reads it.
-  if (++fEngines->ShownCount % 4096 == 0) e.AllClear();
+  if (++shown.Count % 4096 == 0) e.AllClear();
 }
 
 int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {

@@ -159,8 +159,9 @@ void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
   char digits[16];
   for (int i = 14; i >= 0; i -= 2, Word >>= 8)
     std::memcpy(digits + i, &kPairs[(Word & 0xFF) * 2], 2);
-  const int n = WordDigitCount(bdHex, Size);
-  fValueHex.assign(digits + 16 - n, size_t(n));
+  const size_t n = size_t(WordDigitCount(bdHex, Size));
+  if (fValueHex.size() != n) fValueHex.resize(n);
+  std::memcpy(fValueHex.data(), digits + 16 - n, n);
   fFormsSize = Size;
   fOctDerived = false;
   fBinDerived = false;
