@@ -143,11 +143,15 @@ void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
   fFormsSize = Size;
   fOctDerived = false;
   fBinDerived = false;
+  fHexIsWord = false;
 }
 
 // The same for a word: its low word-size bits as the word's hex digits, written over the old
-// form's characters, a byte's two digits at a time.
+// form's characters, a byte's two digits at a time. The number being typed is read again and
+// again unchanged; the forms it already has stay, the derived ones too.
 void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
+  Word = WordPattern(int64_t(Word), Size);
+  if (fHexIsWord && fHexWord == Word && fFormsSize == Size) return;
   static constexpr auto kPairs = [] {
     std::array<char, 512> pairs{};
     for (int b = 0; b < 256; ++b) {
@@ -157,14 +161,17 @@ void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
     return pairs;
   }();
   char digits[16];
-  for (int i = 14; i >= 0; i -= 2, Word >>= 8)
-    std::memcpy(digits + i, &kPairs[(Word & 0xFF) * 2], 2);
+  uint64_t rest = Word;
+  for (int i = 14; i >= 0; i -= 2, rest >>= 8)
+    std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
   const size_t n = size_t(WordDigitCount(bdHex, Size));
   if (fValueHex.size() != n) fValueHex.resize(n);
   std::memcpy(fValueHex.data(), digits + 16 - n, n);
   fFormsSize = Size;
   fOctDerived = false;
   fBinDerived = false;
+  fHexWord = Word;
+  fHexIsWord = true;
 }
 
 const std::string& TKelVextalEngine::ValueOct() {

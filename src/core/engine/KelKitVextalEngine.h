@@ -53,9 +53,9 @@ struct TKelEngineEvents {
 };
 
 // What an operation works with and what is derived from the state on demand: the scratch
-// operands, loaded anew for every operation, and the Oct and Bin forms, derived from the Hex
-// form when first asked for. A snapshot carries them along, but two states that differ only
-// here are the same state.
+// operands, loaded anew for every operation, the Oct and Bin forms, derived from the Hex
+// form when first asked for, and the word the Hex form was last written from. A snapshot
+// carries them along, but two states that differ only here are the same state.
 struct TKelEngineScratch {
   // A the right (top) operand, B the left one.
   int8_t A8 = 0, B8 = 0;
@@ -64,6 +64,8 @@ struct TKelEngineScratch {
   int64_t A64 = 0, B64 = 0;
   std::string fValueOct, fValueBin;
   bool fOctDerived = false, fBinDerived = false;
+  uint64_t fHexWord = 0;
+  bool fHexIsWord = false;  // the Hex form holds fHexWord's digits at its size
 
   bool operator==(const TKelEngineScratch&) const { return true; }
 };
