@@ -173,7 +173,7 @@ class TKelTokeniser {
 
   // The digits after a shift or rotate word become one count character.
   void FlushShiftCount(size_t p, char& c) {
-    if (!EqnTokenTakesCount(LastCode_) || !Word_.empty()) return;
+    if (!Word_.empty() || !EqnTokenTakesCount(LastCode_)) return;
     if (IsBlankOrControl(c) && Pending_ == 0) return;
     if (IsDigit(c)) {
       Pending_ = uint16_t(Pending_ * 10 + (c - '0'));
@@ -235,7 +235,11 @@ void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory
       skip = count != 0;
     }
     try {
-      if (!RunEqnToken(Engine, c, count) && IsHexDigit(c)) Engine.InputDigit(char16_t(c));
+      // No token is a hex digit (the catalogue makes sure of that).
+      if (IsHexDigit(c))
+        Engine.InputDigit(char16_t(c));
+      else
+        RunEqnToken(Engine, c, count);
     } catch (const std::runtime_error&) {
       // The replay engine has no handlers and nobody to tell; it carries on like the
       // engine does after the errors it handles itself.

@@ -5,30 +5,7 @@
 
 namespace {
 
-constexpr int8_t kNoRow = -1;
-constexpr int kModeRow = 64;  // rows from here on are mode words
-
-// The row of each token character: an operation's index, kModeRow plus a mode word's index,
-// or kNoRow.
-constexpr auto kTokenRows = [] {
-  std::array<int8_t, 128> rows{};
-  rows.fill(kNoRow);
-  for (size_t i = 0; i < kKelOpCount; ++i) rows[static_cast<size_t>(kKelOps[i].Token)] = int8_t(i);
-  for (size_t i = 0; i < std::size(kKelModeWords); ++i)
-    rows[static_cast<size_t>(kKelModeWords[i].Token)] = int8_t(kModeRow + int(i));
-  return rows;
-}();
-static_assert(kKelOpCount <= kModeRow && kModeRow + std::size(kKelModeWords) <= 127,
-              "the token index has room for every row");
-
-int TokenRow(char Token) {
-  const auto c = static_cast<unsigned char>(Token);
-  return c < kTokenRows.size() ? kTokenRows[c] : kNoRow;
-}
-
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using namespace KelEqnTokenRows;
 
 // The tokeniser's word list, built from the catalogue at compile time: a hash table whose
 // every word sits at its hash's slot or a few after it. The tokeniser asks for every word and
@@ -133,11 +110,6 @@ std::string_view EqnShiftModeText(TKelShiftMode Mode) {
   return m ? m->Recorded : std::string_view();
 }
 
-const TKelModeWordDef* EqnModeOfToken(char Token) {
-  const int row = TokenRow(Token);
-  return row >= kModeRow ? &kKelModeWords[size_t(row - kModeRow)] : nullptr;
-}
-
 char EqnModeToken(void (*Set)(TKelVextalEngine&, int), int Value) {
   const TKelModeWordDef* m = KelModeWord(Set, Value);
   return m ? m->Token : ' ';
@@ -152,15 +124,6 @@ char EqnWordToken(std::string_view Word, bool& Known) {
   }
   Known = false;
   return ' ';
-}
-
-bool EqnIsTokenChar(char Ch) {
-  return !IsLetter(Ch) && TokenRow(Ch) != kNoRow;
-}
-
-bool EqnTokenTakesCount(char Token) {
-  const int row = TokenRow(Token);
-  return row >= 0 && row < kModeRow && kKelOps[size_t(row)].TakesCount();
 }
 
 bool RunEqnToken(TKelVextalEngine& Engine, char Token, int32_t Count) {
