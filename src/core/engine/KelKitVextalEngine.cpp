@@ -73,6 +73,7 @@ void TKelVextalEngine::PutRecord(TKelEngineRecord&& Record) {
 }
 
 TKelEngineState TKelVextalEngine::SaveState() {
+  HexForm();  // states compare by their value members' text
   TKelEngineRecord record = TakeRecord();
   try {
     TKelEngineState state(*this);
@@ -144,14 +145,27 @@ void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
   fOctDerived = false;
   fBinDerived = false;
   fHexIsWord = false;
+  fHexPending = false;
 }
 
-// The same for a word: its low word-size bits as the word's hex digits, written over the old
-// form's characters, a byte's two digits at a time. The number being typed is read again and
-// again unchanged; the forms it already has stay, the derived ones too.
+// The same for a word: its low word-size bits, as hex digits once someone reads them (the
+// number being typed is read at every digit, its text seldom). A word the form already holds
+// leaves it as it is, the derived forms too.
 void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
   Word = WordPattern(int64_t(Word), Size);
   if (fHexIsWord && fHexWord == Word && fFormsSize == Size) return;
+  fFormsSize = Size;
+  fOctDerived = false;
+  fBinDerived = false;
+  fHexWord = Word;
+  fHexIsWord = true;
+  fHexPending = true;
+}
+
+// The Hex word form, its digits written over the old form's characters when they are still to
+// be written, a byte's two digits at a time.
+const std::string& TKelVextalEngine::HexForm() {
+  if (!fHexPending) return fValueHex;
   static constexpr auto kPairs = [] {
     std::array<char, 512> pairs{};
     for (int b = 0; b < 256; ++b) {
@@ -161,22 +175,19 @@ void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
     return pairs;
   }();
   char digits[16];
-  uint64_t rest = Word;
+  uint64_t rest = fHexWord;
   for (int i = 14; i >= 0; i -= 2, rest >>= 8)
     std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
-  const size_t n = size_t(WordDigitCount(bdHex, Size));
+  const size_t n = size_t(WordDigitCount(bdHex, fFormsSize));
   if (fValueHex.size() != n) fValueHex.resize(n);
   std::memcpy(fValueHex.data(), digits + 16 - n, n);
-  fFormsSize = Size;
-  fOctDerived = false;
-  fBinDerived = false;
-  fHexWord = Word;
-  fHexIsWord = true;
+  fHexPending = false;
+  return fValueHex;
 }
 
 const std::string& TKelVextalEngine::ValueOct() {
   if (!fOctDerived) {
-    fValueOct = OctWordForm(fValueHex, fFormsSize);
+    fValueOct = OctWordForm(HexForm(), fFormsSize);
     fOctDerived = true;
   }
   return fValueOct;
@@ -184,7 +195,7 @@ const std::string& TKelVextalEngine::ValueOct() {
 
 const std::string& TKelVextalEngine::ValueBin() {
   if (!fBinDerived) {
-    fValueBin = BinWordForm(fValueHex, fFormsSize);
+    fValueBin = BinWordForm(HexForm(), fFormsSize);
     fBinDerived = true;
   }
   return fValueBin;
@@ -253,7 +264,7 @@ void TKelVextalEngine::ParseValueAt(TKelBitSize Size) {
     return;
   }
   SetHexForm(TypedHexText(fBaseDisplay), Size);
-  fValue64 = HexTextToInt64(fValueHex);
+  fValue64 = HexTextToInt64(HexForm());
 }
 
 const std::string& TKelVextalEngine::CurrentForm() {
@@ -263,7 +274,7 @@ const std::string& TKelVextalEngine::CurrentForm() {
     case bdOct:
       return ValueOct();
     default:
-      return fValueHex;
+      return HexForm();
   }
 }
 
@@ -321,7 +332,7 @@ std::string TKelVextalEngine::GetDisplayValueHex() {
   ParseValue();
   std::string s;
   if (!fValue.empty())
-    s = fValueHex;
+    s = HexForm();
   else if (fOperandN >= 0)
     s = Int64ToHexText(fOperandStack[fOperandN]);
   return Grouped(s, bdHex);

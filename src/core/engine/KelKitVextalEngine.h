@@ -54,8 +54,9 @@ struct TKelEngineEvents {
 
 // What an operation works with and what is derived from the state on demand: the scratch
 // operands, loaded anew for every operation, the Oct and Bin forms, derived from the Hex
-// form when first asked for, and the word the Hex form was last written from. A snapshot
-// carries them along, but two states that differ only here are the same state.
+// form when first asked for, and the word the Hex form was last set to, whose digits are
+// written when first read. A snapshot carries them along (its Hex form written), but two
+// states that differ only here are the same state.
 struct TKelEngineScratch {
   // A the right (top) operand, B the left one.
   int8_t A8 = 0, B8 = 0;
@@ -65,7 +66,8 @@ struct TKelEngineScratch {
   std::string fValueOct, fValueBin;
   bool fOctDerived = false, fBinDerived = false;
   uint64_t fHexWord = 0;
-  bool fHexIsWord = false;  // the Hex form holds fHexWord's digits at its size
+  bool fHexIsWord = false;   // the Hex form stands for fHexWord's digits at its size
+  bool fHexPending = false;  // and they are still to be written
 
   bool operator==(const TKelEngineScratch&) const { return true; }
 };
@@ -283,6 +285,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   bool TypedWord(TKelBitSize Size, uint64_t& Word) const;
   void SetHexForm(std::string HexDigits, TKelBitSize Size);
   void SetHexWord(uint64_t Word, TKelBitSize Size);
+  const std::string& HexForm();
   void SetWordForms(int64_t V, TKelBitSize Size);
   const std::string& ValueOct();
   const std::string& ValueBin();
