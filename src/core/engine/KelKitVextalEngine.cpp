@@ -32,6 +32,17 @@ const std::string& ControlAndSpace() {
   return set;
 }
 
+// The digits of the word's low word-size bits in Bin, Oct or Hex, as many as the word has,
+// written over Out's characters.
+void WriteWordDigits(std::string& Out, uint64_t Word, TKelBaseDisplay Base, TKelBitSize Size) {
+  const int perDigit = BitsPerDigit(Base);
+  const uint64_t mask = (uint64_t{1} << perDigit) - 1;
+  const size_t n = size_t(WordDigitCount(Base, Size));
+  if (Out.size() != n) Out.resize(n);
+  Word = WordPattern(int64_t(Word), Size);
+  for (size_t i = n; i-- > 0; Word >>= perDigit) Out[i] = "0123456789ABCDEF"[Word & mask];
+}
+
 // Text cut or zero-padded on the left to exactly Width characters, copying only when it must.
 std::string FitTo(std::string Text, int Width) {
   const size_t w = static_cast<size_t>(Width);
@@ -185,9 +196,14 @@ const std::string& TKelVextalEngine::HexForm() {
   return fValueHex;
 }
 
+// A form that stands for a word is that word's digits; one read from a text (a pasted one)
+// is derived from the text, which may refuse.
 const std::string& TKelVextalEngine::ValueOct() {
   if (!fOctDerived) {
-    fValueOct = OctWordForm(HexForm(), fFormsSize);
+    if (fHexIsWord)
+      WriteWordDigits(fValueOct, fHexWord, bdOct, fFormsSize);
+    else
+      fValueOct = OctWordForm(HexForm(), fFormsSize);
     fOctDerived = true;
   }
   return fValueOct;
@@ -195,7 +211,10 @@ const std::string& TKelVextalEngine::ValueOct() {
 
 const std::string& TKelVextalEngine::ValueBin() {
   if (!fBinDerived) {
-    fValueBin = BinWordForm(HexForm(), fFormsSize);
+    if (fHexIsWord)
+      WriteWordDigits(fValueBin, fHexWord, bdBin, fFormsSize);
+    else
+      fValueBin = BinWordForm(HexForm(), fFormsSize);
     fBinDerived = true;
   }
   return fValueBin;
@@ -298,11 +317,8 @@ std::string TKelVextalEngine::DecText(int64_t V) const {
 
 std::string TKelVextalEngine::ValueToText(int64_t V) {
   if (fBaseDisplay == bdDec) return LeftPart(DecText(V), fMaxCharLen);
-  std::string form = FitTo(Int64ToHexText(V), WordDigitCount(bdHex, fBitSize));
-  if (fBaseDisplay == bdBin)
-    form = BinWordForm(form, fBitSize);
-  else if (fBaseDisplay == bdOct)
-    form = OctWordForm(form, fBitSize);
+  std::string form;
+  WriteWordDigits(form, uint64_t(V), fBaseDisplay, fBitSize);
   return Grouped(std::move(form), fBaseDisplay);
 }
 

@@ -32,7 +32,7 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   // Only zeros at the very start go: after a sign they stay ("-0" then "5" shows "-05"),
   // which reads as the same number.
   std::string& t = fValue;
-  t.erase(0, std::min(t.find_first_not_of('0'), t.size()));
+  if (!t.empty() && t[0] == '0') t.erase(0, std::min(t.find_first_not_of('0'), t.size()));
   if (IsSign(c)) {
     t.insert(t.begin(), c);
   } else {

@@ -141,6 +141,8 @@ class TKelTokeniser {
   // count. A literal that is refused is the word not understood. False when there is none.
   bool ReadLiteral(size_t& p) {
     if (p > 0 && !IsBlankOrControl(W_[p - 1]) && !EqnIsTokenChar(ToLower(W_[p - 1]))) return false;
+    // A prefix begins with 0, and Dec's own literal with a digit: most words go no further.
+    if (W_[p] != '0' && (Base_ != bdDec || !IsDigit(W_[p]))) return false;
     TKelLiteralScan scan = ScanPrefixedLiteral(W_, p, Base_);
     if (scan.State == TKelLiteralScan::None && Base_ == bdDec) scan = ScanSuffixedDecimal(W_, p);
     if (scan.State == TKelLiteralScan::None) return false;
