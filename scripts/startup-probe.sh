@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Start-up probe: the time from exec to the first visible window, and the resident memory one
+# Start-up probe: the time from the start to the X server's mapping of the first window (from
+# the server's own events, bench/startup/StartupWatch.cpp), and the resident memory one
 # second later, of the calculator and of the toolkit's floor (a window with a label and sixty
 # buttons, bench/startup/StartupFloor.cpp), as medians of interleaved runs in one go, so both
-# see the same machine. Each run starts with a fresh, empty configuration folder. Uses only
-# Xvfb, xdotool and /proc, on a private display of its own.
+# see the same machine. Each run starts with a fresh, empty configuration folder. Then the
+# shared libraries each maps at that moment, and the same figures for cold starts: before
+# each of those runs, every file either program maps is dropped from the page cache
+# (posix_fadvise through dd), so it is read from disk again, as after boot. Pages that
+# another running program maps cannot be dropped, so the cold runs load private copies of
+# the shared libraries and plugins (LD_LIBRARY_PATH, QT_PLUGIN_PATH) that nobody else maps;
+# the probe says how much of what both map was dropped, or why no cold start was measured.
+# Uses only Xvfb, xdotool, dd, fincore, readelf, /proc and the stopwatch, on a private display
+# of its own.
 #
 #   scripts/startup-probe.sh [BUILD]      BUILD defaults to "build"
-#   PROBE_RUNS=9          runs of each program (at least 7)
+#   PROBE_RUNS=9          warm runs of each program (at least 7)
+#   PROBE_COLD_RUNS=5     cold runs of each program (0: none)
 #   PROBE_DISPLAY=77      the display number to use (default: the first free one from 77)
 set -euo pipefail
 
 build=${1:-build}
 runs=${PROBE_RUNS:-7}
+cold_runs=${PROBE_COLD_RUNS:-5}
 calc="$build/src/kelvextalpro"
 floor="$build/bench/kelstartupfloor"
+watch="$build/bench/kelstartupwatch"
 visible_limit=30  # seconds a program may take to show its window
 settle=1          # seconds between the window showing and reading its memory
 
@@ -23,11 +34,13 @@ fail() {
 }
 
 [ "$runs" -ge 7 ] 2>/dev/null || fail "PROBE_RUNS must be a number of at least 7"
+[ "$cold_runs" -ge 0 ] 2>/dev/null || fail "PROBE_COLD_RUNS must be a number"
 for tool in Xvfb xdotool timeout; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 [ -x "$calc" ] || fail "$calc is not built (make build)"
 [ -x "$floor" ] || fail "$floor is not built (make build)"
+[ -x "$watch" ] || fail "$watch is not built (make build)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kel-startup-probe.XXXXXX")
 xvfb_pid=""
@@ -74,41 +87,39 @@ if [ "$ready" != 1 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
   fail "Xvfb did not start on :$display ($(tail -n 3 "$work/xvfb.log"))"
 fi
 
+run_env=()  # more environment for each run (the cold runs' library copies)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 
-now_us() {
-  local t=$EPOCHREALTIME
-  echo $((10#${t%.*} * 1000000 + 10#${t#*.}))
-}
-
-# One run: prints "<microseconds to visible> <resident kB>".
+# One run: prints "<microseconds to visible> <resident kB>"; the files the program maps then
+# go to $work/<program>.files.
 probe() {
-  local program=$1 config start visible rss waited
+  local program=$1 config visible rss watch_pid
   config=$(mktemp -d "$work/config.XXXXXX")
-  start=$(now_us)
-  XDG_CONFIG_HOME="$config" "$program" >"$work/last.log" 2>&1 &
-  prog_pid=$!
-  waited=0
-  until timeout 5 xdotool search --onlyvisible --pid "$prog_pid" >/dev/null 2>&1; do
-    if ! kill -0 "$prog_pid" 2>/dev/null; then
-      fail "$program ended before showing a window: $(tail -n 3 "$work/last.log")"
-    fi
-    waited=$(($(now_us) - start))
-    [ "$waited" -lt $((visible_limit * 1000000)) ] ||
-      fail "$program showed no window within $visible_limit s"
+  : >"$work/watch.out"
+  # The stopwatch starts the program (through env, which keeps its process id) and prints
+  # "<process id> <microseconds to the window's map>" once the server has mapped its window.
+  "$watch" "$visible_limit" env "${run_env[@]}" XDG_CONFIG_HOME="$config" "$program" \
+    >"$work/watch.out" 2>"$work/last.log" &
+  watch_pid=$!
+  until [ -s "$work/watch.out" ]; do
+    kill -0 "$watch_pid" 2>/dev/null ||
+      fail "$program showed no window: $(tail -n 3 "$work/last.log")"
+    sleep 0.01
   done
-  visible=$(($(now_us) - start))
+  read -r prog_pid visible <"$work/watch.out"
   sleep "$settle"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$prog_pid/status" 2>/dev/null || echo 0)
+  awk '$6 ~ /^\// { print $6 }' "/proc/$prog_pid/maps" 2>/dev/null | sort -u \
+    >"$work/$(basename "$program").files" || true
   kill -TERM "$prog_pid" 2>/dev/null || true
   for _ in $(seq 1 50); do
     kill -0 "$prog_pid" 2>/dev/null || break
     sleep 0.1
   done
   kill -KILL "$prog_pid" 2>/dev/null || true
-  wait "$prog_pid" 2>/dev/null || true
+  wait "$watch_pid" 2>/dev/null || true
   prog_pid=""
   rm -rf "$config"
   echo "$visible $rss"
@@ -137,14 +148,114 @@ calc_t=$(cut -d' ' -f1 "$work/calc" | median)
 calc_m=$(cut -d' ' -f2 "$work/calc" | median)
 times() { awk '{ printf "%s%.0f", (NR > 1 ? " " : ""), $1 / 1000 }' "$1"; }
 sizes() { awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $2 / 1024 }' "$1"; }
+# A table row: label, the runs' file.
+row() {
+  local t m
+  t=$(cut -d' ' -f1 "$2" | median)
+  m=$(cut -d' ' -f2 "$2" | median)
+  awk -v l="$1" -v t="$t" -v m="$m" -v ts="$(times "$2")" -v ms="$(sizes "$2")" \
+    'BEGIN { printf "| %s | %.1f ms | %.1f MiB | %s / %s |\n", l, t / 1000, m / 1024, ts, ms }'
+}
+ratio() {
+  awk -v ct="$(cut -d' ' -f1 "$1" | median)" -v ft="$(cut -d' ' -f1 "$2" | median)" \
+    -v cm="$(cut -d' ' -f2 "$1" | median)" -v fm="$(cut -d' ' -f2 "$2" | median)" \
+    'BEGIN { printf "| calculator / floor | %.2fx | %.2fx | |\n", ct / ft, cm / fm }'
+}
 
 echo "Start-up probe: $runs interleaved runs each on :$display, $(nproc) cores, load$(uptime | sed 's/.*load average//')"
 echo
 echo "| program | start-up (median) | resident memory (median) | every run: ms / MiB |"
 echo "|---|---|---|---|"
-awk -v t="$floor_t" -v m="$floor_m" -v ts="$(times "$work/floor")" -v ms="$(sizes "$work/floor")" \
-  'BEGIN { printf "| floor (label and sixty buttons) | %.1f ms | %.1f MiB | %s / %s |\n", t / 1000, m / 1024, ts, ms }'
-awk -v t="$calc_t" -v m="$calc_m" -v ts="$(times "$work/calc")" -v ms="$(sizes "$work/calc")" \
-  'BEGIN { printf "| calculator | %.1f ms | %.1f MiB | %s / %s |\n", t / 1000, m / 1024, ts, ms }'
-awk -v ct="$calc_t" -v ft="$floor_t" -v cm="$calc_m" -v fm="$floor_m" \
-  'BEGIN { printf "| calculator / floor | %.2fx | %.2fx | |\n", ct / ft, cm / fm }'
+row "floor (label and sixty buttons)" "$work/floor"
+row "calculator" "$work/calc"
+ratio "$work/calc" "$work/floor"
+
+# The shared libraries (and plugins) mapped when the memory was read.
+libraries() { grep -E '\.so(\.|$)' "$work/$1.files" | xargs -r -n1 basename | sort -u; }
+floor_name=$(basename "$floor")
+calc_name=$(basename "$calc")
+libraries "$floor_name" >"$work/floor.libs"
+libraries "$calc_name" >"$work/calc.libs"
+echo
+echo "Shared libraries mapped at start: floor $(wc -l <"$work/floor.libs"), calculator $(wc -l <"$work/calc.libs")."
+only_calc=$(comm -13 "$work/floor.libs" "$work/calc.libs" | tr '\n' ' ')
+only_floor=$(comm -23 "$work/floor.libs" "$work/calc.libs" | tr '\n' ' ')
+echo "Only the calculator's: ${only_calc:-none}"
+echo "Only the floor's: ${only_floor:-none}"
+
+[ "$cold_runs" -gt 0 ] || exit 0
+echo
+for tool in fincore readelf; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "Cold start: not measured, $tool is missing."
+    exit 0
+  fi
+done
+# Cold starts: every file either program mapped, the programs themselves included; the
+# shared libraries (but the dynamic loader) and the toolkit's plugins as copies of our own.
+cold=$work/cold
+mkdir -p "$cold/lib" "$cold/plugins"
+{ cat "$work/$floor_name.files" "$work/$calc_name.files"; realpath "$floor" "$calc"; } |
+  sort -u | while IFS= read -r f; do
+    [ -f "$f" ] || continue
+    case "$f" in
+      */ld-linux*) echo "$f" ;;
+      */qt6/plugins/*)
+        copy=$cold/plugins/${f#*/qt6/plugins/}
+        mkdir -p "$(dirname "$copy")"
+        cp "$f" "$copy" && echo "$copy"
+        ;;
+      *.so | *.so.*)
+        copy=$cold/lib/$(basename "$f")
+        cp "$f" "$copy" && echo "$copy"
+        soname=$(readelf -d "$f" 2>/dev/null | sed -n 's/.*(SONAME).*\[\(.*\)\].*/\1/p')
+        if [ -n "$soname" ] && [ "$soname" != "$(basename "$f")" ]; then
+          ln -sf "$(basename "$f")" "$cold/lib/$soname"
+        fi
+        ;;
+      *) echo "$f" ;;
+    esac
+  done >"$work/cold.files"
+cached() {
+  { xargs -r -d '\n' fincore -b -n -o RES <"$work/cold.files" 2>/dev/null || true; } |
+    awk '{ s += $1 } END { print s + 0 }'
+}
+drop() {
+  while IFS= read -r f; do
+    dd if="$f" iflag=nocache count=0 status=none 2>/dev/null || true
+  done <"$work/cold.files"
+}
+# The copies on disk first: pages not yet written cannot be dropped.
+xargs -r -d '\n' sync <"$work/cold.files" 2>/dev/null || true
+before=$(cached)
+drop
+after=$(cached)
+dropped=$(((before - after) / 1024))
+files=$(wc -l <"$work/cold.files")
+if [ "$before" -le 0 ] || [ "$dropped" -le 0 ]; then
+  echo "Cold start: not measured, this machine does not let the page cache be dropped (of $((before / 1024)) KiB cached in the $files files, none went)."
+  exit 0
+fi
+if [ $((before - after)) -lt $((before / 2)) ]; then
+  echo "Cold start: not measured, other programs running now map most of these files: of $((before / 1024)) KiB cached in the $files files, $dropped KiB could be dropped."
+  exit 0
+fi
+run_env=("LD_LIBRARY_PATH=$cold/lib" "QT_PLUGIN_PATH=$cold/plugins")
+: >"$work/floor.cold"
+: >"$work/calc.cold"
+for i in $(seq 1 "$cold_runs"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    drop; probe "$floor" >>"$work/floor.cold"
+    drop; probe "$calc" >>"$work/calc.cold"
+  else
+    drop; probe "$calc" >>"$work/calc.cold"
+    drop; probe "$floor" >>"$work/floor.cold"
+  fi
+done
+echo "Cold start: $cold_runs interleaved runs each, the $files files either program maps dropped from the page cache before each run ($dropped KiB of $((before / 1024)) KiB cached went; the rest, the dynamic loader and fonts, is mapped by other running programs)."
+echo
+echo "| program | start-up (median) | resident memory (median) | every run: ms / MiB |"
+echo "|---|---|---|---|"
+row "floor, cold" "$work/floor.cold"
+row "calculator, cold" "$work/calc.cold"
+ratio "$work/calc.cold" "$work/floor.cold"

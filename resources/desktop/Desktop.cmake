@@ -1,7 +1,8 @@
 # The program as a desktop application: one application id names its desktop entry, its icon
 # and its software metadata; Readme and What's New go to its data folder.
-# Installs `program` with its desktop files, compiles the icon into `library` (the window
-# shows it) and tells `library` the id and where the data folder lies from the program.
+# Installs `program` with its desktop files and tells `library` the id and where the data
+# folder lies from the program (the window's icon is prepared from the same SVG by
+# kel_add_prepared_pictures).
 function(kel_add_desktop_integration program library)
   include(GNUInstallDirs)
   set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
@@ -12,7 +13,6 @@ function(kel_add_desktop_integration program library)
        ${CMAKE_INSTALL_PREFIX}/${datadir})
   target_compile_definitions(${library} PRIVATE KEL_APP_ID="${id}"
                                                 KEL_DATA_FROM_PROGRAM="${fromprogram}")
-  qt_add_resources(${library} "kelapp" PREFIX "/app" BASE ${dir} FILES ${dir}/${id}.svg)
 
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${dir}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

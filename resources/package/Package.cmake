@@ -45,7 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kelvextal.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit's window system plugins are loaded, not linked: dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# So are its SVG plugins (libqt6svg6), which draw the dialogs' pictures, and the key pictures
+# at a scale the build did not prepare.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 # The terminal twin loads the line editing library only for its prompt.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, libedit2")
 include(CPack)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # An install into a temporary DESTDIR holds every file (the terminal twin and its manual page
 # too), its desktop entry and software metadata pass their validators, and the installed
-# program, started from there on a private X server, carries its application id and opens its
-# help.
+# program, started from there on a private X server, carries its application id, opens its
+# help, loads none of its modules at start, and prints and opens the options through the
+# modules installed beside it.
 set -euo pipefail
 
 build=$1
@@ -31,6 +32,10 @@ for f in bin/kelvextalpro bin/kelvextal share/man/man1/kelvextal.1.gz \
   [ -f "$usr/$f" ] || fail "missing $f"
 done
 [ -x "$usr/bin/kelvextalpro" ] || fail "the program is not executable"
+for module in libkelprint.so libkelupdate.so; do
+  [ -n "$(find "$usr" -path "*/kelvextalpro/modules/$module" -type f)" ] ||
+    fail "missing the module <libdir>/kelvextalpro/modules/$module"
+done
 [ "$("$usr/bin/kelvextal" 1+1)" = 0000000000000002 ] || fail "the terminal twin does not compute"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" ||
@@ -44,17 +49,25 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 [ -s "$tmp/display" ] || fail "no X server"
 export DISPLAY=:$(head -n1 "$tmp/display")
-export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run HOME=$tmp/home
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
 unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP DESKTOP_SESSION
+# No desktop session: the secret store is asked and does not answer, at once.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/no-bus
 mkdir -p "$tmp/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$tmp" >"$tmp/bin/xdg-open"
 chmod +x "$tmp/bin/xdg-open"
 PATH=$tmp/bin:$PATH "$usr/bin/kelvextalpro" >"$tmp/program.log" 2>&1 &
-pids+=($!)
+program=$!
+pids+=($program)
+# Whether the program maps a file of this name now, and from the installed tree.
+maps() { grep -q "$1" "/proc/$program/maps"; }
 
 wid=$(timeout 20 xdotool search --sync --classname "^$id\$" | head -n1) ||
   fail "no window with the class $id"
+for library in /libkelprint.so /libkelupdate.so /libQt6Network.so /libQt6Svg.so; do
+  if maps "$library"; then fail "the start loaded $library"; fi
+done
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 xdotool key F1
 help=$(timeout 20 xdotool search --sync --name "^KelVextal Pro Help\$" | head -n1) ||
@@ -84,4 +97,28 @@ for item in r:Readme.txt w:whatsnew.txt; do
 done
 grep -qx "file://$usr/share/kelvextalpro/Readme.txt\|$usr/share/kelvextalpro/Readme.txt" \
   "$tmp/opened" || fail "Readme.txt opened from elsewhere: $(cat "$tmp/opened")"
-echo "installed tree complete; the installed program opens its help and its text files"
+
+# Ctrl+P: the print dialog of the module, and its default, a PDF file in the home folder.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key ctrl+p
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^Print\$" | head -n1) ||
+  fail "Ctrl+P opened no print dialog: $(cat "$tmp/program.log")"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key Return
+pdf="$HOME/Paper Trail.pdf"
+for _ in $(seq 100); do tail -c 8 "$pdf" 2>/dev/null | grep -q "%%EOF" && break; sleep 0.1; done
+tail -c 8 "$pdf" 2>/dev/null | grep -q "%%EOF" || fail "nothing was printed to $pdf"
+if command -v pdftotext >/dev/null; then
+  pdftotext "$pdf" - | grep -q "Page 1 of 1" || fail "the printed trail has no footer"
+fi
+maps "$usr/lib.*/kelvextalpro/modules/libkelprint.so" || fail "printed without the installed module"
+
+# F10: the options read the proxy password through the installed update module.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key F10
+timeout 20 xdotool search --sync --onlyvisible --name "Options" >/dev/null ||
+  fail "F10 opened no options dialog"
+maps "$usr/lib.*/kelvextalpro/modules/libkelupdate.so" ||
+  fail "the options did not load the update module"
+echo "installed tree complete; the installed program opens its help and its text files, loads" \
+  "its modules when first used, prints and opens its options"

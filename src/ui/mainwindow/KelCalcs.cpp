@@ -304,31 +304,6 @@ void TKelCalcForm::CreateControls() {
   onCombo(c.SpacingCombo, &TKelCalcForm::SpacingComboChange);
   onCombo(c.SizeChangeCombo, &TKelCalcForm::SizeChangeComboChange);
 
-  // The history list and the information menu.
-  c.HistoryPM = new QMenu(this);
-  c.HistoryPM->setObjectName(QStringLiteral("HistoryPM"));
-  c.HistoryPM->setToolTipsVisible(true);
-
-  c.InfoPM = new QMenu(this);
-  c.InfoPM->setObjectName(QStringLiteral("InfoPM"));
-  c.InfoPM->setProperty("helpContext", 1040);
-  auto item = [this](const char* name, const char* caption, int topic,
-                     void (TKelCalcForm::*handler)()) {
-    QAction* a = fControls.InfoPM->addAction(QString::fromUtf8(caption));
-    a->setObjectName(QLatin1String(name));
-    if (topic) a->setProperty("helpContext", topic);
-    if (handler)
-      connect(a, &QAction::triggered, this,
-              [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    return a;
-  };
-  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
-  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
-  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
-  item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
-  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
-  item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
-
   // The caption font before the settings name one.
   for (QToolButton* b : c.MainPanel->findChildren<QToolButton*>()) {
     QFont f = b->font();
@@ -353,17 +328,6 @@ void TKelCalcForm::CreateControls() {
   });
   CreateKeys(TKelKeyPanel::Paper);
   CreateBitsPanel();
-
-  // After the bits panel's item: the word read as unsigned, ticked while it is.
-  fUnsignedItem = c.InfoPM->addAction(QStringLiteral("U&nsigned"));  // U is Undo's
-  fUnsignedItem->setObjectName(QStringLiteral("UnsignedItem"));
-  fUnsignedItem->setCheckable(true);
-  // Shown beside the item; the key itself is the key map's.
-  fUnsignedItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-  fUnsignedItem->setShortcutContext(Qt::WidgetShortcut);
-  connect(fUnsignedItem, &QAction::triggered, this,
-          [this] { Guarded([this] { UnsignedItemClick(); }); });
-  CreateUndoItems();
 
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
@@ -410,6 +374,56 @@ void TKelCalcForm::LayoutMainPanel(int displayHeight) {
     if (w->geometry() != r) w->setGeometry(r);
   }
   fMainHeight = kMainPanelHeight + 2 * grow;
+}
+
+// The history list and the information menu, with the items of the bits panel, the unsigned
+// reading and undo.
+void TKelCalcForm::CreateMenus() {
+  TKelCalcControls& c = fControls;
+  if (c.InfoPM) return;
+  c.HistoryPM = new QMenu(this);
+  c.HistoryPM->setObjectName(QStringLiteral("HistoryPM"));
+  c.HistoryPM->setToolTipsVisible(true);
+
+  c.InfoPM = new QMenu(this);
+  c.InfoPM->setObjectName(QStringLiteral("InfoPM"));
+  c.InfoPM->setProperty("helpContext", 1040);
+  auto item = [this](const char* name, const char* caption, int topic,
+                     void (TKelCalcForm::*handler)()) {
+    QAction* a = fControls.InfoPM->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(name));
+    if (topic) a->setProperty("helpContext", topic);
+    if (handler)
+      connect(a, &QAction::triggered, this,
+              [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    return a;
+  };
+  item("LastError1", "Last &Error", 1050, &TKelCalcForm::LastErrorItemClick);
+  item("MenuItem1", "&Readme", 1060, &TKelCalcForm::ReadmeItemClick);
+  item("KeyboardShortcuts1", "&Keyboard Shortcuts", 0, &TKelCalcForm::KeyboardShortcutsItemClick);
+  item("UpdatesItem", "&Check for Updates", 0, &TKelCalcForm::UpdatesItemClick);
+  item("WhatsNew1", "&What's New", 0, &TKelCalcForm::WhatsNewItemClick);
+  item("AboutItem", "&About", 1070, &TKelCalcForm::AboutItemClick);
+  CreateBitsItem();
+
+  // After the bits panel's item: the word read as unsigned, ticked while it is.
+  fUnsignedItem = c.InfoPM->addAction(QStringLiteral("U&nsigned"));  // U is Undo's
+  fUnsignedItem->setObjectName(QStringLiteral("UnsignedItem"));
+  fUnsignedItem->setCheckable(true);
+  fUnsignedItem->setChecked(fCalcEngine->GetUnsigned());
+  // Shown beside the item; the key itself is the key map's.
+  fUnsignedItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  fUnsignedItem->setShortcutContext(Qt::WidgetShortcut);
+  connect(fUnsignedItem, &QAction::triggered, this,
+          [this] { Guarded([this] { UnsignedItemClick(); }); });
+  CreateUndoItems();
+  UpdateUndoItems();
+}
+
+const TKelCalcControls& TKelCalcForm::Controls() const {
+  // Whoever asks for the controls may want the menus.
+  const_cast<TKelCalcForm*>(this)->CreateMenus();
+  return fControls;
 }
 
 // ---- keys -----------------------------------------------------------------------------------
@@ -650,6 +664,7 @@ void TKelCalcForm::PasteBtnClick() {
 // ---- history list ---------------------------------------------------------------------------
 
 void TKelCalcForm::HistoryDropDown() {
+  CreateMenus();
   QMenu* menu = fControls.HistoryPM;
   menu->clear();
   const std::vector<std::string>& entries = fMRU.Entries();
@@ -690,6 +705,7 @@ void TKelCalcForm::MRUClearList() {
 // ---- information menu -----------------------------------------------------------------------
 
 void TKelCalcForm::InfoDropDown() {
+  CreateMenus();
   QToolButton* b = Key(TKelKey::About);
   fControls.InfoPM->popup(b->mapToGlobal(QPoint(0, b->height())));
 }

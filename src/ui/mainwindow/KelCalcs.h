@@ -65,7 +65,9 @@ class TKelCalcForm : public QWidget {
 
   // ---- what the window holds -----------------------------------------------------------
   TKelVextalEngine& Engine() const { return *fCalcEngine; }
-  const TKelCalcControls& Controls() const { return fControls; }
+  // Every control. The two menus are made when first needed (nothing at start shows them),
+  // and so when the controls are asked for.
+  const TKelCalcControls& Controls() const;
   QToolButton* Key(TKelKey key) const { return fKeys[static_cast<size_t>(key)]; }
   const std::string& Eqn() const { return fEqn.Text(); }  // the recorded expression
   TKelMRUList& MRU() { return fMRU; }                     // the last ten results
@@ -191,6 +193,7 @@ class TKelCalcForm : public QWidget {
  private:
   // creation (KelCalcs.cpp)
   void CreateControls();
+  void CreateMenus();  // the history list and the information menu, once
   void CreateKeys(TKelKeyPanel place);
   void ConnectKey(const TKelKeyDef& def);
   void ShowEngineModes();  // the four selectors to the engine's modes, running no handler
@@ -233,6 +236,7 @@ class TKelCalcForm : public QWidget {
   void LayoutMainPanel(int displayHeight);
   // bits panel (KelCalcsBits.cpp)
   void CreateBitsPanel();
+  void CreateBitsItem();
   void UpdateBitsLook();
   void RefreshBitsPanel();
   int BitsPanelHeight() const;  // 0 while hidden
@@ -259,6 +263,7 @@ class TKelCalcForm : public QWidget {
   bool fBitsVisible = false;
   QAction* fBitsItem = nullptr;      // "Bits Panel" in the information menu
   QAction* fUnsignedItem = nullptr;  // "Unsigned" in the information menu
+  bool fBitsLookPending = false;     // the settings changed the look while the panel was hidden
   // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
   // copying the text; from the value display also with its trail line.
   void AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size, bool display);

@@ -34,15 +34,19 @@ void TKelCalcForm::CreateBitsPanel() {
     f.setBold(true);
     b->setFont(f);
   }
+}
 
-  c.InfoPM->addSeparator();
-  fBitsItem = c.InfoPM->addAction(QStringLiteral("&Bits Panel"));
+// In the information menu, made with the menu.
+void TKelCalcForm::CreateBitsItem() {
+  fControls.InfoPM->addSeparator();
+  fBitsItem = fControls.InfoPM->addAction(QStringLiteral("&Bits Panel"));
   fBitsItem->setObjectName(QStringLiteral("BitsPanelItem"));
   fBitsItem->setCheckable(true);
   // Shown beside the item; the key itself is the key map's.
   fBitsItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
   fBitsItem->setShortcutContext(Qt::WidgetShortcut);
   connect(fBitsItem, &QAction::triggered, this, [this] { Guarded([this] { BitsBtnClick(); }); });
+  fBitsItem->setChecked(fBitsVisible);
 }
 
 int TKelCalcForm::BitsPanelHeight() const {
@@ -53,7 +57,8 @@ void TKelCalcForm::BitsBtnClick() {
   TKelBitsPanel* panel = fControls.BitsPanel;
   const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
   fBitsVisible = !fBitsVisible;
-  fBitsItem->setChecked(fBitsVisible);
+  if (fBitsItem) fBitsItem->setChecked(fBitsVisible);
+  if (fBitsVisible && fBitsLookPending) UpdateBitsLook();
   RefreshBitsPanel();
   FitWindow();
   // The focus leaves a panel that goes with the rule of a click elsewhere.
@@ -85,9 +90,14 @@ void TKelCalcForm::BitsGridClick(int64_t value) {
   AddEqnValue(value);
 }
 
-// The lines look like the value display, the grid like the keys of colour group 1.
+// The lines look like the value display, the grid like the keys of colour group 1. A hidden
+// panel takes its look when it is shown: fitting its fonts costs a start more than the rest
+// of the panel.
 void TKelCalcForm::UpdateBitsLook() {
   if (!fControls.BitsPanel) return;  // a palette change while the window is being built
+  if (fBitsItem) fBitsItem->setChecked(fBitsVisible);
+  fBitsLookPending = !fBitsVisible;
+  if (fBitsLookPending) return;
   const QPalette app = QGuiApplication::palette();
   TKelBitsLook look;
   look.LineFont = fControls.ValueDisplay->DisplayFont();
@@ -103,7 +113,6 @@ void TKelCalcForm::UpdateBitsLook() {
   look.CellInk = KelReadableColor(KelColorToQColor(fPrefs.Button1FontColour), look.CellFace,
                                   app.color(QPalette::ButtonText));
   fControls.BitsPanel->SetLook(look);
-  fBitsItem->setChecked(fBitsVisible);
   RefreshBitsPanel();
 }
 

@@ -17,7 +17,6 @@
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitWindowing.h"
 #include "ui/settings/KelCalcData.h"
-#include "ui/update/KelProxySecret.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelKitUICtrl.h"
@@ -48,7 +47,7 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
   // The proxy password's keeper is the data module; the store is not asked here.
-  if (TKelCalcDM* dm = KelCalcDM()) TakeProxyPassword(p, dm->ProxySecret());
+  if (TKelCalcDM* dm = KelCalcDM()) TakeProxyPassword(p, dm->KnownProxySecret());
   return p;
 }
 
@@ -80,7 +79,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   // A changed password goes to the secret store: one typed in the options, or one an older
   // version left scrambled in the file, which stays there until the store holds it.
   if (TKelCalcDM* dm = KelCalcDM();
-      dm && QString::fromStdString(prefs.ProxyPassword) != dm->ProxySecret().Password())
+      dm && QString::fromStdString(prefs.ProxyPassword) != dm->KnownProxySecret().Password())
     dm->SetProxyPassword(QString::fromStdString(prefs.ProxyPassword));
 }
 

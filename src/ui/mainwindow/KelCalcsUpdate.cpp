@@ -1,27 +1,38 @@
 // The window's side of the update check: the information menu's item and the weekly check
-// after the window is shown. The check itself is the data module's.
+// after the window is shown. The check itself is the data module's; the notice is the update
+// module's, loaded when first used.
 #include <QApplication>
 #include <QTimer>
 
 #include "core/update/KelKitVersion.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitDateTimeLocale.h"
+#include "ui/platform/KelKitModules.h"
+#include "ui/platform/KelKitMsgs.h"
 #include "ui/settings/KelCalcData.h"
-#include "ui/update/VersionCheck.h"
+#include "ui/update/KelUpdateModule.h"
 
 void TKelCalcForm::UpdatesItemClick() {
   TKelCalcDM* dm = KelCalcDM();
   if (!dm) return;  // no configuration folder to fetch into
+  QString error;
+  const auto* updates = KelModule<IKelUpdateModule>(&error);
+  if (!updates) {
+    ShowErrorMessage(QStringLiteral("Unable to check for a newer version.\n") + error);
+    return;
+  }
   const auto check = [this, dm](QWidget* parent) { return dm->CheckForUpdates(fPrefs, parent); };
-  ShowVersionCheck(this, check(this), check);
+  updates->ShowVersionCheck(this, check(this), check);
 }
 
 void TKelCalcForm::StartupUpdateCheck() {
   TKelCalcDM* dm = KelCalcDM();
   if (!dm || !fPrefs.UpdateCheck || !IsUpdateCheckDue(fPrefs.LastUpdate, KelNow())) return;
-  // Nothing waits for it: the window stays in use while the check runs.
+  // Nothing waits for it: the window stays in use while the check runs. Like any failed
+  // weekly check, one without its module says nothing.
   dm->CheckForUpdatesInBackground(fPrefs, this, [this](const TKelUpdateOutcome& outcome) {
-    if (!IsNewerVersion(outcome)) return;
+    const auto* updates = KelModule<IKelUpdateModule>(nullptr);
+    if (!updates || !updates->IsNewerVersion(outcome)) return;
     // Shown from a clean stack, not from inside the network's notification.
     QTimer::singleShot(0, this, [this, outcome] { ShowNewerVersion(outcome); });
   });
@@ -34,9 +45,10 @@ void TKelCalcForm::ShowNewerVersion(const TKelUpdateOutcome& outcome) {
     return;
   }
   TKelCalcDM* dm = KelCalcDM();
-  if (!dm) return;
+  const auto* updates = KelModule<IKelUpdateModule>(nullptr);
+  if (!dm || !updates) return;
   Guarded([&] {
-    ShowVersionCheck(this, outcome,
-                     [this, dm](QWidget* parent) { return dm->CheckForUpdates(fPrefs, parent); });
+    updates->ShowVersionCheck(
+        this, outcome, [this, dm](QWidget* parent) { return dm->CheckForUpdates(fPrefs, parent); });
   });
 }

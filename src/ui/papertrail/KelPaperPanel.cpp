@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +12,8 @@
 #include "core/text/KelKitLiterals.h"
 #include "core/text/KelPaperLines.h"
 #include "ui/papertrail/PaperTrail.h"
+#include "ui/platform/KelKitDateTimeLocale.h"
+#include "ui/platform/KelKitModules.h"
 #include "ui/platform/KelKitMsgs.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitTextLines.h"
@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kLogicalDpi = 96;  // the layout's figures are pixels at this density
 constexpr int kListWidth = 540;
+
+void ShowPrintError(const QString& reason) {
+  ShowErrorMessage(QStringLiteral("Unable to print the Paper Trail.\n") + reason);
+}
 
 }  // namespace
 
@@ -194,15 +198,23 @@ bool TKelPaperPanel::SaveTo(const QString& path, QString* error) const {
 
 bool TKelPaperPanel::Print(QPrinter& printer, const TKelPaperPrintLayout& layout) const {
   QString error;
-  if (PrintPaperLines(printer, Lines(), layout, &error)) return true;
-  ShowErrorMessage(QStringLiteral("Unable to print the Paper Trail.\n") + error);
+  const auto* printing = KelModule<IKelPaperPrinter>(&error);
+  if (printing) {
+    TKelPaperPrintLayout dated = layout;
+    if (dated.DateText.isEmpty()) dated.DateText = DateToShortText(KelNow());
+    if (printing->Print(printer, Lines(), dated, &error)) return true;
+  }
+  ShowPrintError(error);
   return false;
 }
 
 void TKelPaperPanel::PrintWithDialog(const TKelPaperPrintLayout& layout) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Paper Trail"));
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  Print(printer, layout);
+  QString error;
+  const auto* printing = KelModule<IKelPaperPrinter>(&error);
+  if (!printing) {
+    ShowPrintError(error);
+    return;
+  }
+  printing->ChoosePrinter(this, QStringLiteral("Paper Trail"),
+                          [&](QPrinter& printer) { Print(printer, layout); });
 }

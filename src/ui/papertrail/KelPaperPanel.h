@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "core/engine/KelKitGlobals.h"
-#include "ui/papertrail/PaperPrint.h"
+#include "ui/print/KelPaperPrinter.h"
 
 class QPrinter;
 class TKelPaperList;
@@ -63,7 +63,9 @@ class TKelPaperPanel : public QWidget {
   // failure never leaves a half-written trail (or a damaged older file). On failure the error
   // box names the file and the reason, which also goes to `error`.
   bool SaveTo(const QString& path, QString* error = nullptr) const;
-  // The whole trail, hidden or not; the error box explains a failure.
+  // The whole trail, hidden or not, through the printing module (loaded when first used);
+  // a layout without a date prints today's. The error box explains a failure, a missing or
+  // broken module included.
   bool Print(QPrinter& printer, const TKelPaperPrintLayout& layout) const;
   void PrintWithDialog(const TKelPaperPrintLayout& layout);
 

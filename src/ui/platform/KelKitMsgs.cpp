@@ -13,14 +13,6 @@ void SetMessageHook(TKelMessageHook hook) {
   Hook() = std::move(hook);
 }
 
-TKelArrowCursor::TKelArrowCursor() {
-  QApplication::setOverrideCursor(Qt::ArrowCursor);
-}
-
-TKelArrowCursor::~TKelArrowCursor() {
-  QApplication::restoreOverrideCursor();
-}
-
 namespace {
 void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
   const TKelArrowCursor arrow;

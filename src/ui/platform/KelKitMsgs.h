@@ -1,6 +1,8 @@
 // The two message boxes every dialog uses: one OK button, arrow cursor while shown.
 #pragma once
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QString>
 #include <functional>
 
@@ -8,11 +10,11 @@ void ShowInfoMessage(const QString& text);   // title "Information"
 void ShowErrorMessage(const QString& text);  // title "Error"
 
 // The arrow while a box or dialog is up, whatever cursor was set before; put back on every
-// way out.
+// way out. Inline, so that the modules' dialogs have it too.
 class TKelArrowCursor {
  public:
-  TKelArrowCursor();
-  ~TKelArrowCursor();
+  TKelArrowCursor() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+  ~TKelArrowCursor() { QGuiApplication::restoreOverrideCursor(); }
   TKelArrowCursor(const TKelArrowCursor&) = delete;
   TKelArrowCursor& operator=(const TKelArrowCursor&) = delete;
 };

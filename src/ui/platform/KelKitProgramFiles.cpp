@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 #include "ui/platform/KelKitSystem.h"
+#include "ui/widgets/KelPreparedPictures.h"
 
 #ifndef KEL_APP_ID
 #define KEL_APP_ID "org.kelvextal.KelVextalPro"
@@ -19,22 +21,62 @@ QString ApplicationId() {
   return QStringLiteral(KEL_APP_ID);
 }
 
-QIcon ApplicationIcon() {
-  // Drawn here at the sizes a window's icon is asked for. Handed the SVG, the toolkit would
-  // load its SVG icon plugin and draw the icon up to 512 pixels wide when the window is
-  // first shown, which costs more than the rest of showing it; the desktop's own icon is the
-  // installed SVG.
-  QSvgRenderer svg(QStringLiteral(":/app/" KEL_APP_ID ".svg"));
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    svg.render(&painter);
-    painter.end();
-    icon.addPixmap(picture);
+namespace {
+
+// The prepared icon, unpacked each time a size is asked for and kept by nobody: the window
+// system takes every size once, when the window's icon is set.
+class TKelAppIconEngine : public QIconEngine {
+ public:
+  QIconEngine* clone() const override { return new TKelAppIconEngine; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int i = 0; i < KelPreparedAppIconCount; ++i)
+      sizes << QSize(KelPreparedAppIcons[i].Width, KelPreparedAppIcons[i].Height);
+    return sizes;
   }
-  return icon;
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const TKelPreparedImage* prepared = Nearest(size);
+    return prepared ? QSize(prepared->Width, prepared->Height).boundedTo(size) : QSize();
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const TKelPreparedImage* prepared = Nearest(size);
+    if (!prepared) return {};
+    const QByteArray pixels = qUncompress(prepared->Data, prepared->Size);
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), prepared->Width,
+                       prepared->Height, QImage::Format_ARGB32_Premultiplied);
+    const QSize wanted = image.size().boundedTo(size);
+    return QPixmap::fromImage(wanted == image.size() ? image.copy()
+                                                     : image.scaled(wanted, Qt::KeepAspectRatio,
+                                                                    Qt::SmoothTransformation));
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+ private:
+  // The smallest size that covers `size`, else the largest.
+  static const TKelPreparedImage* Nearest(const QSize& size) {
+    const TKelPreparedImage* covering = nullptr;
+    const TKelPreparedImage* largest = nullptr;
+    for (int i = 0; i < KelPreparedAppIconCount; ++i) {
+      const TKelPreparedImage& p = KelPreparedAppIcons[i];
+      if (!largest || p.Width > largest->Width) largest = &p;
+      if (p.Width >= size.width() && p.Height >= size.height() &&
+          (!covering || p.Width < covering->Width))
+        covering = &p;
+    }
+    return covering ? covering : largest;
+  }
+};
+
+}  // namespace
+
+QIcon ApplicationIcon() {
+  // Prepared by the build at the sizes a window's icon is asked for. Handed the SVG, the
+  // toolkit would load its SVG renderer and draw the icon up to 512 pixels wide when the
+  // window is first shown, which costs more than the rest of showing it; the desktop's own
+  // icon is the installed SVG.
+  return QIcon(new TKelAppIconEngine);
 }
 
 QString DecideProgramDataFolder(const QString& programFolder) {

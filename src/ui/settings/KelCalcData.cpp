@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "ui/platform/KelKitDateTimeLocale.h"
+#include "ui/platform/KelKitModules.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/update/KelProxySecret.h"
@@ -28,6 +29,22 @@ void MakeFolder(const QString& folder) {
   ::mkdir(QFile::encodeName(path).constData(), 0700);
 }
 }  // namespace
+
+// Without the update module there is no store to ask: the password lasts this session.
+class TKelCalcDM::TSessionSecret final : public IKelProxySecret {
+ public:
+  bool Asked() const override { return false; }
+  bool ReadDone() const override { return true; }
+  bool WaitForAnswer(int) override { return true; }
+  bool StoreAnswered() const override { return false; }
+  QString Password() const override { return fPassword; }
+  bool StoreHolds() const override { return false; }
+  void SetPassword(const QString& password) override { fPassword = password; }
+  bool WaitForWrites(int) override { return true; }
+
+ private:
+  QString fPassword;
+};
 
 TKelConfigSources TKelConfigSources::FromSystem() {
   TKelConfigSources s;
@@ -70,16 +87,19 @@ bool TKelCalcDM::PortableBuild() {
 
 TKelCalcDM::TKelCalcDM(QObject* parent) : TKelCalcDM(TKelConfigSources::FromSystem(), parent) {}
 
-TKelCalcDM::TKelCalcDM(const TKelConfigSources& sources, QObject* parent) : QObject(parent) {
+TKelCalcDM::TKelCalcDM(const TKelConfigSources& sources, QObject* parent)
+    : QObject(parent), fSessionSecret(std::make_unique<TSessionSecret>()) {
   DataModuleCreate(sources);
   gDataModule = this;
 }
 
 TKelCalcDM::~TKelCalcDM() {
   if (gDataModule == this) gDataModule = nullptr;
-  delete fUpdateCheck;
-  // A password handed to the store just before the end is not lost on the way.
-  if (fProxySecret) fProxySecret->WaitForWrites(SecretWaitMs);
+  if (fUpdater) {
+    fUpdater->Stop();
+    // A password handed to the store just before the end is not lost on the way.
+    fUpdater->Secret().WaitForWrites(SecretWaitMs);
+  }
 }
 
 void TKelCalcDM::DataModuleCreate(const TKelConfigSources& sources) {
@@ -98,46 +118,60 @@ QString TKelCalcDM::VersionFilePath() const {
   return fLocation.Folder.isEmpty() ? QString() : fLocation.Folder + VersionFileName;
 }
 
-TKelUpdateCheck& TKelCalcDM::BeginUpdateCheck(TKelCalcSettings& prefs) {
+// The module is looked for once: a missing one stays missing for the run.
+IKelUpdater* TKelCalcDM::Updater() {
+  if (!fUpdateModuleTried) {
+    fUpdateModuleTried = true;
+    fUpdateModule = KelModule<IKelUpdateModule>(&fUpdateModuleError);
+    if (fUpdateModule) fUpdater = fUpdateModule->NewUpdater(this);
+  }
+  return fUpdater.get();
+}
+
+IKelUpdater* TKelCalcDM::BeginUpdateCheck(TKelCalcSettings& prefs) {
   // The date of the check, kept whatever its end: a failed check waits a week too.
   prefs.LastUpdate = DateToYMDText(KelNow());
-  if (!fUpdateCheck || !fUpdateCheck->Running()) {
-    delete fUpdateCheck;
-    fUpdateCheck = new TKelUpdateCheck(this);
-    TKelUpdateRequest request = UpdateRequestFor(prefs);
-    request.Secret = &ProxySecret();
+  IKelUpdater* updater = Updater();
+  if (updater && !updater->Running()) {
+    TKelUpdateRequest request = fUpdateModule->RequestFor(prefs);
     request.TimeLimitMs = UpdateTimeLimitMs;
-    fUpdateCheck->Start(request, VersionFilePath());
+    updater->Begin(request, VersionFilePath());
   }
-  return *fUpdateCheck;
+  return updater;
 }
 
 TKelUpdateOutcome TKelCalcDM::EndUpdateCheck(TKelUpdateResult result) {
-  fWebSiteVersion = ReadWebSiteVersion(VersionFilePath());
+  fWebSiteVersion =
+      fUpdateModule ? fUpdateModule->ReadWebSiteVersion(VersionFilePath()) : QString();
   return {result, fWebSiteVersion};
 }
 
 TKelUpdateOutcome TKelCalcDM::CheckForUpdates(TKelCalcSettings& prefs, QWidget* parent) {
-  return EndUpdateCheck(WaitWithProgress(BeginUpdateCheck(prefs), parent));
+  IKelUpdater* updater = BeginUpdateCheck(prefs);
+  return EndUpdateCheck(updater ? updater->WaitWithProgress(parent) : TKelUpdateResult::Failed);
 }
 
 void TKelCalcDM::CheckForUpdatesInBackground(TKelCalcSettings& prefs, QObject* context,
                                              std::function<void(const TKelUpdateOutcome&)> done) {
-  TKelUpdateCheck& check = BeginUpdateCheck(prefs);
-  if (!check.Running()) {
-    if (done) done(EndUpdateCheck(check.Result()));
+  IKelUpdater* updater = BeginUpdateCheck(prefs);
+  if (!updater || !updater->Running()) {
+    const TKelUpdateResult result = updater ? updater->Result() : TKelUpdateResult::Failed;
+    if (done) done(EndUpdateCheck(result));
     return;
   }
-  connect(&check, &TKelUpdateCheck::Finished, context ? context : this,
-          [this, done = std::move(done)](TKelUpdateResult result) {
-            const TKelUpdateOutcome outcome = EndUpdateCheck(result);
-            if (done) done(outcome);
-          });
+  updater->WhenFinished(context, [this, done = std::move(done)](TKelUpdateResult result) {
+    const TKelUpdateOutcome outcome = EndUpdateCheck(result);
+    if (done) done(outcome);
+  });
 }
 
-TKelProxySecret& TKelCalcDM::ProxySecret() {
-  if (!fProxySecret) fProxySecret = std::make_unique<TKelProxySecret>();
-  return *fProxySecret;
+IKelProxySecret& TKelCalcDM::ProxySecret() {
+  if (IKelUpdater* updater = Updater()) return updater->Secret();
+  return *fSessionSecret;
+}
+
+const IKelProxySecret& TKelCalcDM::KnownProxySecret() const {
+  return fUpdater ? fUpdater->Secret() : *fSessionSecret;
 }
 
 QString TKelCalcDM::ProxyPassword() {
@@ -150,13 +184,17 @@ void TKelCalcDM::SetProxyPassword(const QString& password) {
 }
 
 bool TKelCalcDM::SecretStoreAnswered() {
-  TKelProxySecret& secret = ProxySecret();
+  IKelProxySecret& secret = ProxySecret();
   if (!secret.ReadDone()) secret.WaitForAnswer(SecretWaitMs);
   return secret.StoreAnswered();
 }
 
 QString TKelCalcDM::SecretStoreNote() {
-  return SecretStoreAnswered() ? QString() : TKelProxySecret::NoStoreNote;
+  if (SecretStoreAnswered()) return QString();
+  if (!fUpdater)
+    return fUpdateModuleError +
+           QStringLiteral(" The proxy password is kept for this session only.");
+  return TKelProxySecret::NoStoreNote;
 }
 
 TKelCalcDM* KelCalcDM() {

@@ -4,15 +4,13 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "ui/settings/KelIniStore.h"
-#include "ui/update/KelUpdateCheck.h"
+#include "ui/update/KelUpdateModule.h"
 
-class TKelProxySecret;
 struct TKelCalcSettings;
 
 // What the paper comments dialog shows next; forgotten at exit.
@@ -74,11 +72,12 @@ class TKelCalcDM : public QObject {
   TKelIniStore& RegCtrl() { return fRegCtrl; }
   TKelPaperCommentSettings PaperCommentSettings;
 
-  // ---- update check (ui/update) ----
+  // ---- update check (ui/update, a module loaded when first used) ----
   // One check: the version file fetched into the configuration folder under a modal
   // progress dialog over `parent` (Cancel, time limit), then the website version text read
   // from it. "Last Update" in `prefs` becomes today whether or not the fetch succeeded. A
-  // check already running in the background is waited for instead of a second one.
+  // check already running in the background is waited for instead of a second one. Without
+  // the update module it fails at once (UpdateModuleError() says why).
   TKelUpdateOutcome CheckForUpdates(TKelCalcSettings& prefs, QWidget* parent = nullptr);
   // The same without a dialog and without waiting: `done` runs when it ends, unless
   // `context` is gone by then.
@@ -87,9 +86,15 @@ class TKelCalcDM : public QObject {
   QString WebSiteVersion() const { return fWebSiteVersion; }  // of the last check
   QString VersionFilePath() const;
   int UpdateTimeLimitMs = TKelUpdateRequest::DefaultTimeLimitMs;
+  // Why the update module is not there; empty while it is, or before it was first needed.
+  QString UpdateModuleError() const { return fUpdateModuleError; }
 
-  // The proxy password's keeper: the secret store is asked when it is first needed.
-  TKelProxySecret& ProxySecret();
+  // The proxy password's keeper: the secret store is asked when it is first needed. Reaching
+  // it loads the update module; without the module the password lasts the session only.
+  IKelProxySecret& ProxySecret();
+  // The keeper as far as it exists now, loading nothing for it: its password is empty until
+  // one is set or read.
+  const IKelProxySecret& KnownProxySecret() const;
   // The password, asking the store first when it was not asked yet (waits at most
   // SecretWaitMs); and the Updates tab's line: empty when the store answered.
   QString ProxyPassword();
@@ -102,15 +107,20 @@ class TKelCalcDM : public QObject {
   int SecretWaitMs = 15000;
 
  private:
+  class TSessionSecret;
   void DataModuleCreate(const TKelConfigSources& sources);
-  TKelUpdateCheck& BeginUpdateCheck(TKelCalcSettings& prefs);
+  IKelUpdater* Updater();
+  IKelUpdater* BeginUpdateCheck(TKelCalcSettings& prefs);
   TKelUpdateOutcome EndUpdateCheck(TKelUpdateResult result);
 
   bool fPortable = false;
   TKelConfigLocation fLocation;
   TKelIniStore fRegCtrl;
-  std::unique_ptr<TKelProxySecret> fProxySecret;
-  QPointer<TKelUpdateCheck> fUpdateCheck;  // while one runs
+  const IKelUpdateModule* fUpdateModule = nullptr;
+  std::unique_ptr<IKelUpdater> fUpdater;  // once the update module was needed
+  bool fUpdateModuleTried = false;
+  QString fUpdateModuleError;
+  std::unique_ptr<TSessionSecret> fSessionSecret;  // the password without the module
   QString fWebSiteVersion;
 };
 

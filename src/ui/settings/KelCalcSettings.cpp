@@ -7,7 +7,7 @@
 #include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
-#include "ui/update/KelProxySecret.h"
+#include "ui/update/KelUpdateModule.h"
 
 namespace {
 using S = TKelCalcSettings;
@@ -230,7 +230,7 @@ void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs) {
   for (const TKelSettingRow& row : kRows) row.WriteTo(Ini, Prefs);
 }
 
-void TakeProxyPassword(TKelCalcSettings& prefs, const TKelProxySecret& secret) {
+void TakeProxyPassword(TKelCalcSettings& prefs, const IKelProxySecret& secret) {
   prefs.ProxyPassword = secret.Password().toStdString();
   if (prefs.ProxyPassword != prefs.FileProxyPassword || secret.StoreHolds())
     prefs.FileProxyPassword.clear();

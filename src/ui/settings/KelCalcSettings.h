@@ -20,7 +20,7 @@
 
 class QString;
 class TKelIniStore;
-class TKelProxySecret;
+class IKelProxySecret;
 
 // A setting's kind: the type of its field and the form of its value in the file.
 namespace KelSettingTypes {
@@ -111,7 +111,7 @@ void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs);
 std::string ProxyScrambleKey();
 // The proxy password as its keeper knows it now, into `prefs`; the file's copy of an older
 // version is let go once the store holds the password or the password changed.
-void TakeProxyPassword(TKelCalcSettings& prefs, const TKelProxySecret& secret);
+void TakeProxyPassword(TKelCalcSettings& prefs, const IKelProxySecret& secret);
 
 // Some settings with a value each, such as a scheme of the options dialog: it says which
 // fields it sets, and sets them.

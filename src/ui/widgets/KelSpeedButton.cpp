@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/widgets/KelKeyIcon.h"
@@ -41,6 +40,7 @@ void TKelSpeedButton::SetPicture(const QString& path) {
   QFile file(path);
   fPicture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   if (!fPicture.contains(kPictureInk)) fPicture.clear();
+  fPicturePath = path;
   fRendered.clear();
   update();
 }
@@ -50,14 +50,7 @@ const QPixmap& TKelSpeedButton::PictureIn(const QColor& ink, const QSize& size, 
   for (const TRendered& r : fRendered)
     if (r.Ink == key && r.Size == size && r.Scale == scale) return r.Picture;
   if (fRendered.size() >= 4) fRendered.erase(fRendered.begin());  // a theme or colour change
-  QPixmap picture(size * scale);
-  picture.fill(Qt::transparent);
-  {
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QByteArray svg = fPicture;
-    QSvgRenderer(svg.replace(kPictureInk, ink.name().toLatin1())).render(&p);
-  }
+  QPixmap picture = KeyPicture(fPicturePath, fPicture, ink, size * scale);
   picture.setDevicePixelRatio(scale);
   fRendered.push_back({key, size, scale, picture});
   return fRendered.back().Picture;

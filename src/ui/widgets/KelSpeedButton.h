@@ -46,6 +46,7 @@ class TKelSpeedButton : public QToolButton {
   };
   const QPixmap& PictureIn(const QColor& ink, const QSize& size, qreal scale);
 
+  QString fPicturePath;
   QByteArray fPicture;  // the SVG of a picture drawn in the ink, else empty
   // The picture rendered once per ink (plain, under the mouse, disabled) at the screen's own
   // resolution, so it stays sharp: a key repaints on every press and release, and rendering

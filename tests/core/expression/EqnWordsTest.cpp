@@ -178,7 +178,9 @@ TEST(EqnRecorderTest, PicturesOfALongTextShareItsBeginning) {
     back.RestoreState(states[i]);
     ASSERT_EQ(back.Text(), texts[i]) << i;
     EXPECT_TRUE(states[i] == states[i]);
-    if (i > 0) EXPECT_EQ(states[i] == states[i - 1], texts[i] == texts[i - 1]) << i;
+    if (i > 0) {
+      EXPECT_EQ(states[i] == states[i - 1], texts[i] == texts[i - 1]) << i;
+    }
     // A restored recorder goes on as the original did.
     back.AddDigit('9');
     EXPECT_EQ(back.Text(), texts[i] + '9');

@@ -2,6 +2,7 @@
 // maroon on light faces, a red that reads at 4.5:1 on any other.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/text/KelKitContrast.h"
@@ -23,6 +24,22 @@ TEST(ContrastTest, LuminanceAndRatioOfKnownPairs) {
   }
   EXPECT_DOUBLE_EQ(KelRelativeLuminance({0, 0, 0}), 0.0);
   EXPECT_DOUBLE_EQ(KelRelativeLuminance({255, 255, 255}), 1.0);
+}
+
+// The luminance takes each channel's linear value from a table: every entry is what the
+// standard RGB formula gives, to the last bit.
+TEST(ContrastTest, EveryChannelValueIsTheFormulas) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  for (int v = 0; v < 256; ++v) {
+    SCOPED_TRACE(v);
+    const uint8_t c = uint8_t(v);
+    EXPECT_EQ(KelRelativeLuminance({c, 0, 0}), 0.2126 * linear(v) + 0.7152 * 0.0 + 0.0722 * 0.0);
+    EXPECT_EQ(KelRelativeLuminance({0, c, 0}), 0.2126 * 0.0 + 0.7152 * linear(v) + 0.0722 * 0.0);
+    EXPECT_EQ(KelRelativeLuminance({0, 0, c}), 0.2126 * 0.0 + 0.7152 * 0.0 + 0.0722 * linear(v));
+  }
 }
 
 TEST(ContrastTest, MaroonStaysOnLightFaces) {

@@ -322,6 +322,7 @@ TEST_F(HelpWindowTest, MadeOnlyWhenHelpIsAskedFor) {
 }
 
 TEST_F(HelpWindowTest, EveryTopicOfTheWindowAndItsDialogsResolves) {
+  form->Controls();  // the menus are made when first needed
   std::set<int> topics = TopicsUnder(form.get());
   TAboutForm about(form.get());
   TEqnEditForm eqn(form.get());

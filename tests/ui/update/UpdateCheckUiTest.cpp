@@ -342,7 +342,9 @@ TEST_F(UpdateCheckTest, TheVersionFileIsTheProgramsOwn) {
     EXPECT_STREQ(ResultName(outcome.Result), c.result);
     EXPECT_EQ(outcome.WebSiteVersion.toStdString(), c.website);
     EXPECT_STREQ(kindOf(path), c.kindAfter);
-    if (QStringLiteral("file") == QLatin1String(c.kindAfter)) EXPECT_EQ(File(), "v2.8.0\r\n");
+    if (QStringLiteral("file") == QLatin1String(c.kindAfter)) {
+      EXPECT_EQ(File(), "v2.8.0\r\n");
+    }
     EXPECT_EQ(ReadAll(bashrc), rc);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".bashrc"});
     EXPECT_EQ(QDir(dm->ConfigFolder())

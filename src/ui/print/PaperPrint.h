@@ -1,20 +1,13 @@
 // Printing the paper trail: one printed line per trail line, right-aligned as on screen,
-// paginated, with "Page n of m" and the date at the foot of every page.
+// paginated, with "Page n of m" and the layout's date at the foot of every page.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-class QPrinter;
+#include "ui/print/KelPaperPrinter.h"
 
-struct TKelPaperPrintLayout {
-  QString FontName = QStringLiteral("Courier New");
-  int FontSize = 10;      // points
-  int MarginTop = 50;     // pixels at 96 dpi, from the paper's edge
-  int MarginBottom = 50;  // the footer sits just above it
-  int MarginSide = 50;    // left and right
-  QString DateText;       // footer date; empty: today in the locale's short form
-};
+class QPrinter;
 
 // Lines that fit on one page with this layout on this printer (at least 1).
 int PaperLinesPerPage(QPrinter& printer, const TKelPaperPrintLayout& layout);

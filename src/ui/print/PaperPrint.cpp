@@ -1,11 +1,9 @@
-#include "ui/papertrail/PaperPrint.h"
+#include "ui/print/PaperPrint.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
-
-#include "ui/platform/KelKitDateTimeLocale.h"
 
 namespace {
 
@@ -59,7 +57,7 @@ bool PrintPaperLines(QPrinter& printer, const QStringList& lines,
   const TPageGeometry g = Geometry(printer, layout);
   const int count = static_cast<int>(lines.size());
   const int pages = std::max(1, (count + g.LinesPerPage - 1) / g.LinesPerPage);
-  const QString date = layout.DateText.isEmpty() ? DateToShortText(KelNow()) : layout.DateText;
+  const QString& date = layout.DateText;
 
   QPainter painter;
   if (!painter.begin(&printer)) {

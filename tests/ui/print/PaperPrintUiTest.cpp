@@ -13,9 +13,9 @@
 
 #include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelCalcs.h"
-#include "ui/papertrail/PaperPrint.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/print/PaperPrint.h"
 
 namespace {
 
