@@ -1,5 +1,6 @@
 #include "cli/KelCliCalc.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -16,13 +17,13 @@ namespace {
 // The only place that names the engine's type.
 using TKelEngine = TKelVextalEngine;
 // A fresh engine with the window's settings at their first defaults, but for those the
-// options choose: each option that sets a mode of the engine sets it here.
-std::shared_ptr<TKelEngine> NewEngine(const TKelCliSettings& Settings) {
-  auto engine = std::make_shared<TKelEngine>();
-  engine->AllClear();
-  engine->SetPrefixFunctions(false);
-  engine->SetPrecedence(Settings.Precedence);
-  return engine;
+// options choose: each option that sets a mode of the engine sets it here. Nobody reads its
+// history lines, so it writes none.
+void MakeFresh(TKelEngine& Engine, const TKelCliSettings& Settings) {
+  Engine.AllClear();
+  Engine.SetKeepHistory(false);
+  Engine.SetPrefixFunctions(false);
+  Engine.SetPrecedence(Settings.Precedence);
 }
 
 // The tokens of the base and size words, and of the operators that take the number shown as
@@ -80,12 +81,26 @@ constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
 
 }  // namespace
 
-// Stands for the window's own engine, which takes the replay's result with the quiet setters
-// and shows it in its value display grouped by its spacing.
-struct TKelCliCalc::TShow {
-  explicit TShow(const TKelCliSettings& Settings) : Engine(NewEngine(Settings)) {}
-  std::shared_ptr<TKelEngine> Engine;
-  unsigned Shown = 0;
+// The engines of a run, made once. Each replay starts on a copy of the fresh engine, which is
+// the state of one made anew, in buffers that are already there. Shown stands for the
+// window's own engine, which takes the replay's result with the quiet setters and shows it in
+// its value display grouped by its spacing; what it shows depends on nothing but the value
+// and the modes, so there is one for each base, which then never converts its number.
+struct TKelCliCalc::TEngines {
+  explicit TEngines(const TKelCliSettings& Settings) {
+    MakeFresh(Fresh, Settings);
+    for (int base = 0; base < 4; ++base) {
+      TKelEngine& e = Shown[base].Engine;
+      MakeFresh(e, Settings);
+      e.SetSpacing(Settings.Spacing);
+      e.SetBaseDisplay2(TKelBaseDisplay(base));
+    }
+  }
+  TKelEngine Fresh, Replay;
+  struct {
+    TKelEngine Engine;
+    unsigned Count = 0;
+  } Shown[4];
 };
 
 TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
@@ -94,10 +109,9 @@ TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
       fBits(Settings.Bits),
       fUnsigned(Settings.Unsigned),
       fShiftMode(Settings.ShiftMode),
-      fShow(new TShow(Settings)) {
+      fEngines(new TEngines(Settings)) {
   // As the base selector does, decimal brings 64 bits.
   if (fBase == bdDec) fBits = eb64Bits;
-  fShow->Engine->SetSpacing(Settings.Spacing);
 }
 
 TKelCliCalc::~TKelCliCalc() = default;
@@ -127,23 +141,24 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirs
   fTokens += Own;
 
   TReplayed r;
-  std::shared_ptr<TKelEngine> engine = NewEngine(fSettings);
-  if (Memory) engine->SetMemory(*Memory);
+  TKelEngine& engine = fEngines->Replay;
+  engine = fEngines->Fresh;
+  if (Memory) engine.SetMemory(*Memory);
   // The replay goes on after an error, as in the window; the first error is the answer.
-  engine->OnError = [&r](auto& e) {
+  engine.OnError = [&r](auto& e) {
     if (r.Error.empty()) r.Error = e.GetLastError();
   };
-  ReplayTokens(*engine, fTokens, false);
+  ReplayTokens(engine, fTokens, false);
   try {
-    r.Value = engine->GetDisplayValue();
+    r.Value = engine.GetDisplayValue();
   } catch (const std::exception&) {
     r.Value = 0;
   }
-  r.Base = engine->GetBaseDisplay();
-  r.Bits = engine->GetBitSize();
-  r.Unsigned = engine->GetUnsigned();
-  r.ShiftMode = engine->GetShiftMode();
-  engine->OnError = {};
+  r.Base = engine.GetBaseDisplay();
+  r.Bits = engine.GetBitSize();
+  r.Unsigned = engine.GetUnsigned();
+  r.ShiftMode = engine.GetShiftMode();
+  engine.OnError = {};
   return r;
 }
 
@@ -157,15 +172,15 @@ void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
     }
     return;
   }
-  TKelEngine& e = *fShow->Engine;
+  auto& shown = fEngines->Shown[std::clamp<int>(Result.Base, bdBin, bdOct)];
+  TKelEngine& e = shown.Engine;
   e.SetBitSize2(Result.Bits);
-  e.SetBaseDisplay2(Result.Base);
   e.SetUnsigned(Result.Unsigned);
   e.InputValue(Result.Value);
   Out += e.GetDisplayStr();
   Out += '\n';
-  // Each value stays on its stack and in its history; nobody reads them.
-  if (++fShow->Shown % 4096 == 0) e.AllClear();
+  // Each value stays on its stack; nobody reads it.
+  if (++shown.Count % 4096 == 0) e.AllClear();
 }
 
 int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {

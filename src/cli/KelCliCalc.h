@@ -64,6 +64,6 @@ class TKelCliCalc {
   std::string fTokens;
   bool fHasLast = false;
   int64_t fLast = 0;
-  struct TShow;
-  std::unique_ptr<TShow> fShow;
+  struct TEngines;
+  std::unique_ptr<TEngines> fEngines;
 };

@@ -2,7 +2,9 @@
 // kept in step, and long input that crosses every buffer boundary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cli/CliRun.h"
 
@@ -39,6 +41,66 @@ TEST(CliStream, EachLineStartsAfreshInTheOptionsModes) {
   const TCliRun r = RunCli({"-b", "oct", "-w", "16"}, "dec 10\n10\n7 madd\nmr\n+5\n");
   EXPECT_EQ(r.Out, "10\n000010\n000007\n000000\n000005\n");
   EXPECT_EQ(r.Status, 0);
+}
+
+// One run of many lines gives each line what a run of that line alone gives, whatever the
+// lines before it left behind: an error half way, the memory, modes, open brackets, a shift
+// waiting for its count.
+TEST(CliStream, EachLineOfALongRunGivesWhatARunOfItAloneGives) {
+  const char* const lines[] = {"8/0 + 5",
+                               "7 madd",
+                               "mr",
+                               "dec 12",
+                               "bits8 7F + 1",
+                               "unsigned -1",
+                               "-1",
+                               "shrlogical 80 shr 1",
+                               "80 shr 1",
+                               "(1 + 2",
+                               "3 * (4",
+                               "1 shl",
+                               "5 neg",
+                               "not 5",
+                               "0x1F + 1",
+                               "bin 101 +",
+                               "3 *",
+                               "FF popcnt",
+                               "oct 777",
+                               "bits16 8000 / FFFF",
+                               "mr + 1",
+                               "1F clz",
+                               "signed dec 5",
+                               "foo",
+                               "2 rol 63",
+                               "msub mr",
+                               "bits32 FFFFFFFF * 2",
+                               "1 + 1"};
+  const std::vector<std::vector<std::string>> optionSets = {
+      {},
+      {"-b", "dec"},
+      {"-b", "oct", "-w", "16"},
+      {"-u", "-b", "dec"},
+      {"--shift-mode", "arithmetic", "-w", "16"},
+      {"-a", "-p", "off"}};
+  for (const auto& options : optionSets) {
+    std::string input, out, err;
+    int status = 0, number = 0;
+    for (const char* line : lines) {
+      input += std::string(line) + "\n";
+      const TCliRun alone = RunCli(options, std::string(line) + "\n");
+      out += alone.Out;
+      // Its message, numbered as the line is in the long run.
+      ++number;
+      if (!alone.Err.empty())
+        err += "line " + std::to_string(number) + alone.Err.substr(alone.Err.find(':'));
+      status = std::max(status, alone.Status);
+    }
+    const TCliRun together = RunCli(options, input);
+    const std::string shown = options.empty() ? "no options" : options[0] + "...";
+    EXPECT_EQ(together.Out, out) << shown;
+    EXPECT_EQ(together.Err, err) << shown;
+    EXPECT_EQ(together.Status, status) << shown;
+  }
 }
 
 TEST(CliStream, AllPrintsABlockAResultAndAnEmptyLineForAFailure) {

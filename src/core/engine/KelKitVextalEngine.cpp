@@ -3,6 +3,8 @@
 #include "core/engine/KelKitVextalEngine.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "core/engine/KelKitEngineTexts.h"
@@ -30,6 +32,17 @@ const std::string& ControlAndSpace() {
   return set;
 }
 
+// The digits of the word's low word-size bits in Bin, Oct or Hex, as many as the word has,
+// written over Out's characters.
+void WriteWordDigits(std::string& Out, uint64_t Word, TKelBaseDisplay Base, TKelBitSize Size) {
+  const int perDigit = BitsPerDigit(Base);
+  const uint64_t mask = (uint64_t{1} << perDigit) - 1;
+  const size_t n = size_t(WordDigitCount(Base, Size));
+  if (Out.size() != n) Out.resize(n);
+  Word = WordPattern(int64_t(Word), Size);
+  for (size_t i = n; i-- > 0; Word >>= perDigit) Out[i] = "0123456789ABCDEF"[Word & mask];
+}
+
 // Text cut or zero-padded on the left to exactly Width characters, copying only when it must.
 std::string FitTo(std::string Text, int Width) {
   const size_t w = static_cast<size_t>(Width);
@@ -52,12 +65,14 @@ struct TKelVextalEngine::TKelEngineRecord {
   TKelEngineEvents Events;
   std::vector<TKelHistoryLine> History;
   int32_t HistoryAccess = -1;
+  bool KeepHistory = true;
 };
 
 // Moved, not copied: a long history costs a snapshot nothing.
 TKelVextalEngine::TKelEngineRecord TKelVextalEngine::TakeRecord() {
   TKelEngineRecord r{std::exchange(static_cast<TKelEngineEvents&>(*this), TKelEngineEvents{}),
-                     std::exchange(fHistoryStack, {}), std::exchange(fLastHistoryAccess, -1)};
+                     std::exchange(fHistoryStack, {}), std::exchange(fLastHistoryAccess, -1),
+                     std::exchange(fKeepHistory, true)};
   return r;
 }
 
@@ -65,9 +80,11 @@ void TKelVextalEngine::PutRecord(TKelEngineRecord&& Record) {
   static_cast<TKelEngineEvents&>(*this) = std::move(Record.Events);
   fHistoryStack = std::move(Record.History);
   fLastHistoryAccess = Record.HistoryAccess;
+  fKeepHistory = Record.KeepHistory;
 }
 
 TKelEngineState TKelVextalEngine::SaveState() {
+  HexForm();  // states compare by their value members' text
   TKelEngineRecord record = TakeRecord();
   try {
     TKelEngineState state(*this);
@@ -138,11 +155,55 @@ void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
   fFormsSize = Size;
   fOctDerived = false;
   fBinDerived = false;
+  fHexIsWord = false;
+  fHexPending = false;
 }
 
+// The same for a word: its low word-size bits, as hex digits once someone reads them (the
+// number being typed is read at every digit, its text seldom). A word the form already holds
+// leaves it as it is, the derived forms too.
+void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
+  Word = WordPattern(int64_t(Word), Size);
+  if (fHexIsWord && fHexWord == Word && fFormsSize == Size) return;
+  fFormsSize = Size;
+  fOctDerived = false;
+  fBinDerived = false;
+  fHexWord = Word;
+  fHexIsWord = true;
+  fHexPending = true;
+}
+
+// The Hex word form, its digits written over the old form's characters when they are still to
+// be written, a byte's two digits at a time.
+const std::string& TKelVextalEngine::HexForm() {
+  if (!fHexPending) return fValueHex;
+  static constexpr auto kPairs = [] {
+    std::array<char, 512> pairs{};
+    for (int b = 0; b < 256; ++b) {
+      pairs[size_t(2 * b)] = "0123456789ABCDEF"[b >> 4];
+      pairs[size_t(2 * b + 1)] = "0123456789ABCDEF"[b & 0xF];
+    }
+    return pairs;
+  }();
+  char digits[16];
+  uint64_t rest = fHexWord;
+  for (int i = 14; i >= 0; i -= 2, rest >>= 8)
+    std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
+  const size_t n = size_t(WordDigitCount(bdHex, fFormsSize));
+  if (fValueHex.size() != n) fValueHex.resize(n);
+  std::memcpy(fValueHex.data(), digits + 16 - n, n);
+  fHexPending = false;
+  return fValueHex;
+}
+
+// A form that stands for a word is that word's digits; one read from a text (a pasted one)
+// is derived from the text, which may refuse.
 const std::string& TKelVextalEngine::ValueOct() {
   if (!fOctDerived) {
-    fValueOct = OctWordForm(fValueHex, fFormsSize);
+    if (fHexIsWord)
+      WriteWordDigits(fValueOct, fHexWord, bdOct, fFormsSize);
+    else
+      fValueOct = OctWordForm(HexForm(), fFormsSize);
     fOctDerived = true;
   }
   return fValueOct;
@@ -150,7 +211,10 @@ const std::string& TKelVextalEngine::ValueOct() {
 
 const std::string& TKelVextalEngine::ValueBin() {
   if (!fBinDerived) {
-    fValueBin = BinWordForm(fValueHex, fFormsSize);
+    if (fHexIsWord)
+      WriteWordDigits(fValueBin, fHexWord, bdBin, fFormsSize);
+    else
+      fValueBin = BinWordForm(HexForm(), fFormsSize);
     fBinDerived = true;
   }
   return fValueBin;
@@ -166,7 +230,7 @@ std::string TKelVextalEngine::BinWordForm(const std::string& HexWord, TKelBitSiz
 }
 
 void TKelVextalEngine::SetWordForms(int64_t V, TKelBitSize Size) {
-  SetHexForm(Int64ToHexText(V), Size);
+  SetHexWord(uint64_t(V), Size);
 }
 
 void TKelVextalEngine::ParseValue() {
@@ -188,9 +252,38 @@ std::string TKelVextalEngine::TypedHexText(TKelBaseDisplay Base) const {
   }
 }
 
+// The word of the typed text at Size, read straight from its digits: what its hex text cut or
+// padded to the word reads as. A typed text holds nothing but capital digits of its base (Dec
+// takes anything, as its reader does); any other text, a pasted one, takes the long way.
+bool TKelVextalEngine::TypedWord(TKelBitSize Size, uint64_t& Word) const {
+  uint64_t v = 0;
+  if (fBaseDisplay == bdDec) {
+    v = uint64_t(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
+  } else {
+    // Digits above 64 bits fall off the top, as the hex text's cut drops them.
+    const int shift = BitsPerDigit(fBaseDisplay);
+    const unsigned radix = 1u << shift;
+    for (const char c : fValue) {
+      const unsigned d = c >= '0' && c <= '9'   ? unsigned(c - '0')
+                         : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
+                                                : radix;
+      if (d >= radix) return false;
+      v = (v << shift) | d;
+    }
+  }
+  Word = WordPattern(int64_t(v), Size);
+  return true;
+}
+
 void TKelVextalEngine::ParseValueAt(TKelBitSize Size) {
+  uint64_t word;
+  if (TypedWord(Size, word)) {
+    SetHexWord(word, Size);
+    fValue64 = int64_t(word);
+    return;
+  }
   SetHexForm(TypedHexText(fBaseDisplay), Size);
-  fValue64 = HexTextToInt64(fValueHex);
+  fValue64 = HexTextToInt64(HexForm());
 }
 
 const std::string& TKelVextalEngine::CurrentForm() {
@@ -200,7 +293,7 @@ const std::string& TKelVextalEngine::CurrentForm() {
     case bdOct:
       return ValueOct();
     default:
-      return fValueHex;
+      return HexForm();
   }
 }
 
@@ -224,11 +317,8 @@ std::string TKelVextalEngine::DecText(int64_t V) const {
 
 std::string TKelVextalEngine::ValueToText(int64_t V) {
   if (fBaseDisplay == bdDec) return LeftPart(DecText(V), fMaxCharLen);
-  std::string form = FitTo(Int64ToHexText(V), WordDigitCount(bdHex, fBitSize));
-  if (fBaseDisplay == bdBin)
-    form = BinWordForm(form, fBitSize);
-  else if (fBaseDisplay == bdOct)
-    form = OctWordForm(form, fBitSize);
+  std::string form;
+  WriteWordDigits(form, uint64_t(V), fBaseDisplay, fBitSize);
   return Grouped(std::move(form), fBaseDisplay);
 }
 
@@ -258,7 +348,7 @@ std::string TKelVextalEngine::GetDisplayValueHex() {
   ParseValue();
   std::string s;
   if (!fValue.empty())
-    s = fValueHex;
+    s = HexForm();
   else if (fOperandN >= 0)
     s = Int64ToHexText(fOperandStack[fOperandN]);
   return Grouped(s, bdHex);

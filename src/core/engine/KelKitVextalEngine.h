@@ -53,9 +53,10 @@ struct TKelEngineEvents {
 };
 
 // What an operation works with and what is derived from the state on demand: the scratch
-// operands, loaded anew for every operation, and the Oct and Bin forms, derived from the Hex
-// form when first asked for. A snapshot carries them along, but two states that differ only
-// here are the same state.
+// operands, loaded anew for every operation, the Oct and Bin forms, derived from the Hex
+// form when first asked for, and the word the Hex form was last set to, whose digits are
+// written when first read. A snapshot carries them along (its Hex form written), but two
+// states that differ only here are the same state.
 struct TKelEngineScratch {
   // A the right (top) operand, B the left one.
   int8_t A8 = 0, B8 = 0;
@@ -64,6 +65,9 @@ struct TKelEngineScratch {
   int64_t A64 = 0, B64 = 0;
   std::string fValueOct, fValueBin;
   bool fOctDerived = false, fBinDerived = false;
+  uint64_t fHexWord = 0;
+  bool fHexIsWord = false;   // the Hex form stands for fHexWord's digits at its size
+  bool fHexPending = false;  // and they are still to be written
 
   bool operator==(const TKelEngineScratch&) const { return true; }
 };
@@ -231,6 +235,11 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
 
   // Empties the history lines, not notified: the paper trail keeps its own.
   void ClearHistory();
+  // Whether the operations write their history lines (and notify OnHistoryChange for each);
+  // on in a new engine. An engine whose lines nobody reads, a replay's, turns it off. It
+  // belongs to the owner, as the notifications do: a snapshot leaves it out.
+  void SetKeepHistory(bool Value);
+  bool GetKeepHistory();
   // Puts the read position of GetNextHistoryEntry before the first line.
   void HistoryStart();
   // The line after the read position, as written, advancing it; empty after the last.
@@ -256,9 +265,9 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void SetMaxDisplayLength(uint8_t Value);
 
   // A snapshot of the whole state: every value member, whatever members the engine has, but
-  // neither the notifications nor the history lines (the record the paper trail is written
-  // from, which keeps its lines as the trail does). Restoring one calls no notification: the
-  // owner shows the restored state itself.
+  // neither the notifications nor the history lines and their switch (the record the paper trail is
+  // written from, which keeps its lines as the trail does). Restoring one calls no notification:
+  // the owner shows the restored state itself.
   TKelEngineState SaveState();
   void RestoreState(const TKelEngineState& State);
 
@@ -273,7 +282,10 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void ParseValue();
   void ParseValueAt(TKelBitSize Size);
   std::string TypedHexText(TKelBaseDisplay Base) const;
+  bool TypedWord(TKelBitSize Size, uint64_t& Word) const;
   void SetHexForm(std::string HexDigits, TKelBitSize Size);
+  void SetHexWord(uint64_t Word, TKelBitSize Size);
+  const std::string& HexForm();
   void SetWordForms(int64_t V, TKelBitSize Size);
   const std::string& ValueOct();
   const std::string& ValueBin();
@@ -372,6 +384,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   TKelShiftMode fShiftMode = smAsDesigned;
   std::vector<TKelHistoryLine> fHistoryStack;
   int32_t fLastHistoryAccess = -1;
+  bool fKeepHistory = true;
   uint8_t fMaxCharLen = 26;
   TKelWordFlags fFlags;
 };

@@ -252,7 +252,7 @@ void TKelVextalEngine::DoEquals() {
   fFlags = {};
   DoResult();
   AddHistory(KelOp(TKelEqnOp::Equals));
-  AddHistory(fDisplayValue, fDisplayValue == kErrorDisplay ? hkMark : hkValue);
+  if (fKeepHistory) AddHistory(fDisplayValue, fDisplayValue == kErrorDisplay ? hkMark : hkValue);
   fLastCh = u'=';
 }
 
@@ -335,10 +335,12 @@ void TKelVextalEngine::DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize
     }
     FinishUnary(r);
   });
-  std::string line(Op.History);
-  line += ' ';
-  line += Int32ToDecText(n);
-  AddHistory(std::move(line), Op.Kind);
+  if (fKeepHistory) {
+    std::string line(Op.History);
+    line += ' ';
+    line += Int32ToDecText(n);
+    AddHistory(std::move(line), Op.Kind);
+  }
   fLastCh = u' ';
 }
 

@@ -1,6 +1,7 @@
 // Typing: digits and signs, backspace, whole values, and the two clears.
 #include "core/engine/KelKitVextalEngine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/text/KelKitConvert.h"
@@ -30,7 +31,8 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   const char c = static_cast<char>(Ch);
   // Only zeros at the very start go: after a sign they stay ("-0" then "5" shows "-05"),
   // which reads as the same number.
-  std::string t = TrimLeadingChar(fValue, '0');
+  std::string& t = fValue;
+  if (!t.empty() && t[0] == '0') t.erase(0, std::min(t.find_first_not_of('0'), t.size()));
   if (IsSign(c)) {
     t.insert(t.begin(), c);
   } else {
@@ -42,7 +44,6 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   // (otherwise the text would read as zero whatever digits follow): a leading "+" goes alone,
   // a leading "-" takes the next sign with it.
   if (t.size() >= 2 && IsSign(t[0]) && IsSign(t[1])) t.erase(0, t[0] == '+' ? 1 : 2);
-  fValue = std::move(t);
   ShowTyped();
   fLastCh = Ch;
 }
@@ -80,7 +81,7 @@ void TKelVextalEngine::InputValue(int64_t Value) {
     fValue.clear();
     PushOperand(Value);
     fLastCh = u' ';
-    AddHistory(fDisplayValue, hkValue);
+    if (fKeepHistory) AddHistory(fDisplayValue, hkValue);
   });
 }
 

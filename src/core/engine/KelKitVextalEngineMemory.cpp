@@ -13,7 +13,7 @@ using namespace KelEngineTexts;
 // ---- Memory -------------------------------------------------------------------------------------
 
 void TKelVextalEngine::MemoryLine() {
-  if (fMemoryHistory) AddHistory("[M: " + ValueToText(fMemory) + " ]", hkMemory);
+  if (fMemoryHistory && fKeepHistory) AddHistory("[M: " + ValueToText(fMemory) + " ]", hkMemory);
 }
 
 void TKelVextalEngine::MemoryClear() {
@@ -69,16 +69,19 @@ int64_t TKelVextalEngine::GetMemoryValue() {
 
 // ---- History ------------------------------------------------------------------------------------
 
+// A caller that builds its line asks fKeepHistory first, so that no line is built for nobody.
 void TKelVextalEngine::AddHistory(std::string Line, TKelHistoryKind Kind) {
+  if (!fKeepHistory) return;
   fHistoryStack.push_back({std::move(Line), Kind});
   Notify(OnHistoryChange);
 }
 
 void TKelVextalEngine::AddHistory(const TKelOpDef& Op) {
-  AddHistory(std::string(Op.History), Op.Kind);
+  if (fKeepHistory) AddHistory(std::string(Op.History), Op.Kind);
 }
 
 void TKelVextalEngine::AddHistoryValue(int64_t V) {
+  if (!fKeepHistory) return;
   // The forms always hold the word forms of fValue64, so the number just read needs no second
   // conversion.
   if (V == fValue64 && fFormsSize == fBitSize && fBaseDisplay != bdDec)
@@ -97,6 +100,14 @@ std::string TKelVextalEngine::Regrouped(const TKelHistoryLine& Line) const {
 void TKelVextalEngine::ClearHistory() {
   fHistoryStack.clear();
   fLastHistoryAccess = -1;
+}
+
+void TKelVextalEngine::SetKeepHistory(bool Value) {
+  fKeepHistory = Value;
+}
+
+bool TKelVextalEngine::GetKeepHistory() {
+  return fKeepHistory;
 }
 
 void TKelVextalEngine::HistoryStart() {

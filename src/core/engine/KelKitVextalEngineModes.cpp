@@ -114,7 +114,7 @@ void TKelVextalEngine::ExtendCurrent(TKelBitSize OldSize) {
   if (WordValue(v, OldSize) >= 0) return;
   const int64_t r = WordExtend(v, OldSize, fBitSize);
   SetWordForms(r, fBitSize);
-  fValue64 = HexTextToInt64(fValueHex);
+  fValue64 = HexTextToInt64(HexForm());
   if (typed)
     fValue = fBaseDisplay == bdDec ? DecText(r) : CurrentForm();
   else

@@ -84,25 +84,6 @@ int64_t Wrap64(char16_t Code, int64_t B, int64_t A) {
 
 }  // namespace
 
-int WordBits(TKelBitSize Size) {
-  switch (Size) {
-    case eb8Bits:
-      return 8;
-    case eb16Bits:
-      return 16;
-    case eb32Bits:
-      return 32;
-    default:
-      return 64;
-  }
-}
-
-uint64_t WordPattern(int64_t V, TKelBitSize Size) {
-  const int bits = WordBits(Size);
-  const uint64_t u = uint64_t(V);
-  return bits == 64 ? u : u & ((uint64_t{1} << bits) - 1);
-}
-
 int64_t WordValue(int64_t V, TKelBitSize Size) {
   switch (Size) {
     case eb8Bits:

@@ -11,11 +11,26 @@
 // A unary operation on a word at a word size, as the operation catalogue holds one.
 using TKelWordFunction = int64_t (*)(TKelBitSize Size, int64_t A);
 
-// 8, 16, 32 or 64.
-int WordBits(TKelBitSize Size);
+// 8, 16, 32 or 64. (Inline, as the next: the engine asks them for every digit.)
+constexpr int WordBits(TKelBitSize Size) {
+  switch (Size) {
+    case eb8Bits:
+      return 8;
+    case eb16Bits:
+      return 16;
+    case eb32Bits:
+      return 32;
+    default:
+      return 64;
+  }
+}
 
 // The low word-size bits of V.
-uint64_t WordPattern(int64_t V, TKelBitSize Size);
+constexpr uint64_t WordPattern(int64_t V, TKelBitSize Size) {
+  const int bits = WordBits(Size);
+  const uint64_t u = uint64_t(V);
+  return bits == 64 ? u : u & ((uint64_t{1} << bits) - 1);
+}
 
 // The low word-size bits of V read as a signed number of that width, sign-extended.
 int64_t WordValue(int64_t V, TKelBitSize Size);

@@ -44,6 +44,19 @@ int RadixOf(TKelBaseDisplay Base) {
   }
 }
 
+// Gives the engine its history switch back as it was, however the replay ends.
+class TKeptHistory {
+ public:
+  explicit TKeptHistory(TKelVextalEngine& Engine) : E_(Engine), Was_(Engine.GetKeepHistory()) {}
+  ~TKeptHistory() { E_.SetKeepHistory(Was_); }
+  TKeptHistory(const TKeptHistory&) = delete;
+  TKeptHistory& operator=(const TKeptHistory&) = delete;
+
+ private:
+  TKelVextalEngine& E_;
+  bool Was_;
+};
+
 class TKelTokeniser {
  public:
   TKelTokeniser(std::string_view W, std::string& Unknown, const TKelTokenStart& Start)
@@ -128,6 +141,8 @@ class TKelTokeniser {
   // count. A literal that is refused is the word not understood. False when there is none.
   bool ReadLiteral(size_t& p) {
     if (p > 0 && !IsBlankOrControl(W_[p - 1]) && !EqnIsTokenChar(ToLower(W_[p - 1]))) return false;
+    // A prefix begins with 0, and Dec's own literal with a digit: most words go no further.
+    if (W_[p] != '0' && (Base_ != bdDec || !IsDigit(W_[p]))) return false;
     TKelLiteralScan scan = ScanPrefixedLiteral(W_, p, Base_);
     if (scan.State == TKelLiteralScan::None && Base_ == bdDec) scan = ScanSuffixedDecimal(W_, p);
     if (scan.State == TKelLiteralScan::None) return false;
@@ -160,7 +175,7 @@ class TKelTokeniser {
 
   // The digits after a shift or rotate word become one count character.
   void FlushShiftCount(size_t p, char& c) {
-    if (!EqnTokenTakesCount(LastCode_) || !Word_.empty()) return;
+    if (!Word_.empty() || !EqnTokenTakesCount(LastCode_)) return;
     if (IsBlankOrControl(c) && Pending_ == 0) return;
     if (IsDigit(c)) {
       Pending_ = uint16_t(Pending_ * 10 + (c - '0'));
@@ -205,11 +220,12 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown, const TKelToke
 }
 
 void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory) {
+  // A long expression writes a history line for nearly every token; without a reader the
+  // engine writes none.
+  const TKeptHistory kept(Engine);
+  if (!KeepHistory) Engine.SetKeepHistory(false);
   bool skip = false;
   for (size_t i = 0; i < R.size(); ++i) {
-    // A long expression writes a history line for nearly every token; one nobody reads goes
-    // now and then, rather than growing to a line per token.
-    if (!KeepHistory && (i & 4095) == 4095) Engine.ClearHistory();
     if (skip) {
       skip = false;
       continue;
@@ -221,7 +237,11 @@ void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory
       skip = count != 0;
     }
     try {
-      if (!RunEqnToken(Engine, c, count) && IsHexDigit(c)) Engine.InputDigit(char16_t(c));
+      // No token is a hex digit (the catalogue makes sure of that).
+      if (IsHexDigit(c))
+        Engine.InputDigit(char16_t(c));
+      else
+        RunEqnToken(Engine, c, count);
     } catch (const std::runtime_error&) {
       // The replay engine has no handlers and nobody to tell; it carries on like the
       // engine does after the errors it handles itself.

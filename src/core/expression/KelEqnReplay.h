@@ -34,7 +34,7 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown, const TKelToke
 // Runs a token string on `Engine`, token by token, then evaluates with DoEquals. An error
 // that an engine operation lets out (the unguarded setters) is dropped and the replay goes
 // on, as with the errors the engine handles itself.
-// Without `KeepHistory` the engine's history is emptied now and then as the replay goes on.
+// Without `KeepHistory` the replay writes no history lines (those the engine had stay).
 void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory = true);
 
 struct TKelReplayResult {

@@ -1,33 +1,60 @@
 #include "core/expression/KelEqnWords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr int8_t kNoRow = -1;
-constexpr int kModeRow = 64;  // rows from here on are mode words
+using namespace KelEqnTokenRows;
 
-// The row of each token character: an operation's index, kModeRow plus a mode word's index,
-// or kNoRow.
-constexpr auto kTokenRows = [] {
-  std::array<int8_t, 128> rows{};
-  rows.fill(kNoRow);
-  for (size_t i = 0; i < kKelOpCount; ++i) rows[static_cast<size_t>(kKelOps[i].Token)] = int8_t(i);
-  for (size_t i = 0; i < std::size(kKelModeWords); ++i)
-    rows[static_cast<size_t>(kKelModeWords[i].Token)] = int8_t(kModeRow + int(i));
-  return rows;
+// The tokeniser's word list, built from the catalogue at compile time: a hash table whose
+// every word sits at its hash's slot or a few after it. The tokeniser asks for every word and
+// for every beginning of every number, so most questions are answered before any hashing: no
+// word begins with a digit, and none is longer than the longest.
+struct TKelWordSlot {
+  std::string_view Word;
+  char Token = ' ';
+};
+constexpr size_t kWordSlots = 128;  // a power of two, at least twice the words
+
+constexpr size_t WordSlot(std::string_view Word) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : Word) h = (h ^ uint8_t(c)) * 16777619u;
+  return h & (kWordSlots - 1);
+}
+
+template <class TEach>
+constexpr void ForEachWord(TEach&& Each) {
+  for (const TKelOpDef& op : kKelOps)
+    for (std::string_view w : op.Words)
+      if (!w.empty()) Each(w, op.Token);
+  for (const TKelModeWordDef& m : kKelModeWords) Each(m.Word, m.Token);
+}
+
+constexpr auto kWordTable = [] {
+  std::array<TKelWordSlot, kWordSlots> table{};
+  ForEachWord([&](std::string_view w, char token) {
+    size_t i = WordSlot(w);
+    while (!table[i].Word.empty()) i = (i + 1) & (kWordSlots - 1);
+    table[i] = {w, token};
+  });
+  return table;
 }();
-static_assert(kKelOpCount <= kModeRow && kModeRow + std::size(kKelModeWords) <= 127,
-              "the token index has room for every row");
 
-int TokenRow(char Token) {
-  const auto c = static_cast<unsigned char>(Token);
-  return c < kTokenRows.size() ? kTokenRows[c] : kNoRow;
-}
-
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+struct TKelWordShape {
+  size_t Count = 0, Longest = 0;
+  std::array<bool, 256> Starts{};  // the first characters of the words
+};
+constexpr TKelWordShape kWordShape = [] {
+  TKelWordShape shape;
+  ForEachWord([&](std::string_view w, char) {
+    ++shape.Count;
+    shape.Longest = std::max(shape.Longest, w.size());
+    shape.Starts[uint8_t(w[0])] = true;
+  });
+  return shape;
+}();
+static_assert(2 * kWordShape.Count <= kWordSlots, "the word table has room to spare");
 
 }  // namespace
 
@@ -83,11 +110,6 @@ std::string_view EqnShiftModeText(TKelShiftMode Mode) {
   return m ? m->Recorded : std::string_view();
 }
 
-const TKelModeWordDef* EqnModeOfToken(char Token) {
-  const int row = TokenRow(Token);
-  return row >= kModeRow ? &kKelModeWords[size_t(row - kModeRow)] : nullptr;
-}
-
 char EqnModeToken(void (*Set)(TKelVextalEngine&, int), int Value) {
   const TKelModeWordDef* m = KelModeWord(Set, Value);
   return m ? m->Token : ' ';
@@ -96,22 +118,12 @@ char EqnModeToken(void (*Set)(TKelVextalEngine&, int), int Value) {
 char EqnWordToken(std::string_view Word, bool& Known) {
   Known = true;
   if (Word.empty()) return ' ';
-  for (const TKelOpDef& op : kKelOps)
-    for (std::string_view w : op.Words)
-      if (w == Word) return op.Token;
-  for (const TKelModeWordDef& m : kKelModeWords)
-    if (m.Word == Word) return m.Token;
+  if (Word.size() <= kWordShape.Longest && kWordShape.Starts[uint8_t(Word[0])]) {
+    for (size_t i = WordSlot(Word); !kWordTable[i].Word.empty(); i = (i + 1) & (kWordSlots - 1))
+      if (kWordTable[i].Word == Word) return kWordTable[i].Token;
+  }
   Known = false;
   return ' ';
-}
-
-bool EqnIsTokenChar(char Ch) {
-  return !IsLetter(Ch) && TokenRow(Ch) != kNoRow;
-}
-
-bool EqnTokenTakesCount(char Token) {
-  const int row = TokenRow(Token);
-  return row >= 0 && row < kModeRow && kKelOps[size_t(row)].TakesCount();
 }
 
 bool RunEqnToken(TKelVextalEngine& Engine, char Token, int32_t Count) {

@@ -354,19 +354,6 @@ int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned
   }
 }
 
-bool IsDigitOfBase(char32_t Ch, TKelBaseDisplay Base) {
-  switch (Base) {
-    case bdBin:
-      return Ch == U'0' || Ch == U'1';
-    case bdOct:
-      return Ch >= U'0' && Ch <= U'7';
-    case bdHex:
-      return (Ch >= U'0' && Ch <= U'9') || (Ch >= U'A' && Ch <= U'F') || (Ch >= U'a' && Ch <= U'f');
-    default:
-      return Ch >= U'0' && Ch <= U'9';
-  }
-}
-
 // ---- String helpers --------------------------------------------------------------------------
 
 std::string LeftPart(const std::string& Text, int64_t N) {

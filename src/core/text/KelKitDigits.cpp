@@ -5,24 +5,6 @@
 #include "core/engine/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 
-int BitsPerDigit(TKelBaseDisplay Base) {
-  switch (Base) {
-    case bdBin:
-      return 1;
-    case bdOct:
-      return 3;
-    case bdHex:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int WordDigitCount(TKelBaseDisplay Base, TKelBitSize Size) {
-  const int perDigit = BitsPerDigit(Base);
-  return perDigit == 0 ? 0 : (WordBits(Size) + perDigit - 1) / perDigit;
-}
-
 std::string DigitsOf(uint64_t Value, TKelBaseDisplay Base, int MinDigits) {
   const int radix = Base == bdBin ? 2 : Base == bdOct ? 8 : Base == bdHex ? 16 : 10;
   char buffer[64];

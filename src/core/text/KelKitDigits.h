@@ -7,13 +7,28 @@
 #include <string>
 
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitWordMath.h"
 
 // The bits one digit stands for: 1 in Bin, 3 in Oct, 4 in Hex; 0 in Dec, which has no digit
 // of its own bits.
-int BitsPerDigit(TKelBaseDisplay Base);
+constexpr int BitsPerDigit(TKelBaseDisplay Base) {
+  switch (Base) {
+    case bdBin:
+      return 1;
+    case bdOct:
+      return 3;
+    case bdHex:
+      return 4;
+    default:
+      return 0;
+  }
+}
 // The digits of a whole word in Hex (2, 4, 8, 16), Oct (3, 6, 11, 22) and Bin (8 to 64);
 // 0 in Dec, whose texts have no fixed width.
-int WordDigitCount(TKelBaseDisplay Base, TKelBitSize Size);
+constexpr int WordDigitCount(TKelBaseDisplay Base, TKelBitSize Size) {
+  const int perDigit = BitsPerDigit(Base);
+  return perDigit == 0 ? 0 : (WordBits(Size) + perDigit - 1) / perDigit;
+}
 
 // The digits of Value in Base, capital letters, padded with "0" to at least MinDigits.
 std::string DigitsOf(uint64_t Value, TKelBaseDisplay Base, int MinDigits = 1);

@@ -52,6 +52,30 @@ TEST_P(HistoryLines, AreWrittenInOrder) {
   EXPECT_EQ(RawHistory(*e), c.Lines) << c.Keys;
 }
 
+// An engine that keeps no lines writes none and tells nobody of one, and ends in the state an
+// engine that writes them ends in; a snapshot restored leaves the switch as it was.
+TEST_P(HistoryLines, WithoutThemTheEngineEndsAlike) {
+  const THistoryCase& c = GetParam();
+  auto kept = MakeEngine(c.Setup);
+  auto unkept = MakeEngine(c.Setup);
+  int told = 0;
+  unkept->OnHistoryChange = [&told](TKelVextalEngine&) { ++told; };
+  for (auto* e : {kept.get(), unkept.get()}) e->SetMemoryHistory(c.MemoryLines);
+  unkept->SetKeepHistory(false);
+  Feed(*kept, c.Keys);
+  Feed(*unkept, c.Keys);
+  EXPECT_EQ(unkept->GetHistoryLength(), 0);
+  EXPECT_EQ(told, 0);
+  EXPECT_TRUE(kept->SaveState() == unkept->SaveState());
+  EXPECT_EQ(unkept->GetDisplayStr(), kept->GetDisplayStr());
+  EXPECT_EQ(unkept->GetLastError(), kept->GetLastError());
+
+  unkept->RestoreState(MakeEngine(c.Setup)->SaveState());
+  EXPECT_FALSE(unkept->GetKeepHistory());
+  kept->RestoreState(unkept->SaveState());
+  EXPECT_TRUE(kept->GetKeepHistory());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operations, HistoryLines,
     ::testing::Values(

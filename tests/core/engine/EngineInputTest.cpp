@@ -67,6 +67,38 @@ INSTANTIATE_TEST_SUITE_P(
         TDisplayCase{kDec, "2 + 3 Clr 4 =", "6"}, TDisplayCase{kDec, "2 + 3 AllClr 4 =", "4"},
         TDisplayCase{kHex64Byte, "8 / 0 =", "Error!"}));
 
+// What the number being typed stands for: its digits' low word-size bits, also when the text
+// holds more bits than the word (a word's octal digits, a text kept over a smaller word).
+TEST(EngineInput, TypedDigitsReadAsTheirWord) {
+  struct TCase {
+    TEngineSetup Setup;
+    const char* Keys;
+    int64_t Value;
+    const char* Hex;
+  };
+  TEngineSetup hex16Truncate{bdHex, eb16Bits};
+  hex16Truncate.SizeChange = pscTruncate;
+  TEngineSetup decUnsigned{bdDec};
+  decUnsigned.Unsigned = true;
+  const TCase cases[] = {
+      {kOct8, "777", 255, "FF"},
+      {TEngineSetup{bdOct}, "1777777777777777777777", -1, "FFFFFFFFFFFFFFFF"},
+      {TEngineSetup{bdOct}, "3777777777777777777777", -1, "FFFFFFFFFFFFFFFF"},
+      {kBin8, "10000001", 129, "81"},
+      {hex16Truncate, "1234 #8", 0x34, "34"},
+      {TEngineSetup{bdHex, eb32Bits}, "FEDCBA98", 0xFEDCBA98, "FEDCBA98"},
+      {kDec, "- 5", -5, "FFFFFFFFFFFFFFFB"},
+      {kDec, "9223372036854775808", INT64_MIN, "8000000000000000"},
+      {decUnsigned, "18446744073709551615", -1, "FFFFFFFFFFFFFFFF"},
+  };
+  for (const TCase& c : cases) {
+    auto e = MakeEngine(c.Setup);
+    Feed(*e, c.Keys);
+    EXPECT_EQ(e->GetDisplayValueHex(), c.Hex) << c.Keys;
+    EXPECT_EQ(e->GetDisplayValue(), c.Value) << c.Keys;
+  }
+}
+
 TEST(EngineInput, CreationState) {
   auto e = std::make_shared<TKelVextalEngine>();
   EXPECT_EQ(e->GetDisplayStr(), "00000000");

@@ -91,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         TModeCase{Modes(bdBin, eb8Bits), "10100101 @Hex", "A5"},
         TModeCase{Modes(bdOct, eb16Bits), "177777 @Hex", "FFFF"},
         TModeCase{Modes(bdDec, eb64Bits), "- 1 @Oct", "1777777777777777777777"},
+        // A result in Oct or Bin is the word's own digits, a negative one's too.
+        TModeCase{Modes(bdOct, eb8Bits), "0 - 1 =", "377"},
+        TModeCase{Modes(bdOct, eb16Bits), "0 - 1 =", "177777"},
+        TModeCase{Modes(bdOct, eb32Bits), "0 - 2 =", "37777777776"},
+        TModeCase{Modes(bdOct, eb64Bits), "1 SHL63", "1000000000000000000000"},
+        TModeCase{Modes(bdBin, eb8Bits), "0 - 10 =", "11111110"},
+        TModeCase{Modes(bdBin, eb16Bits), "1 SHL15", "1000000000000000"},
         // The converted text is still being typed: digits go on after it.
         TModeCase{Modes(bdDec, eb64Bits), "255 @Hex 1", "FF1"},
         // A pending operator survives the change; otherwise the expression is evaluated first.

@@ -244,8 +244,8 @@ TEST(ReplayTest, EvaluationOptionsAreTaken) {
   EXPECT_EQ(ComputeTokens(tokens, false, true).Value, 7);
 }
 
-// A replay of many thousands of tokens, long enough for the history to be emptied on the
-// way, ends where a replay that keeps every line ends; a caller's engine keeps its lines.
+// A replay of many thousands of tokens that writes no history lines ends where a replay that
+// keeps every line ends; a caller's engine keeps its lines.
 TEST(ReplayTest, ALongReplayEndsTheSameWithoutItsHistory) {
   std::string text = "bits16 Hex ";
   for (int i = 0; i < 6000; ++i) text += i % 7 == 0 ? "( 3 * 2 ) - " : "1 + ";
@@ -267,6 +267,22 @@ TEST(ReplayTest, ALongReplayEndsTheSameWithoutItsHistory) {
   kept->HistoryStart();
   while (!kept->GetNextHistoryEntry().empty()) ++lines;
   EXPECT_GT(lines, 4096);
+
+  // Without its lines the replay leaves the engine as the replay with them does, and its
+  // switch as it was; the lines it had stay, unless the replay clears them.
+  std::shared_ptr<TKelVextalEngine> engines[2];
+  for (auto& e : engines) {
+    e = std::make_shared<TKelVextalEngine>();
+    e->AllClear();
+    e->PaperLine();
+  }
+  ReplayTokens(*engines[0], tokens, false);
+  ReplayTokens(*engines[1], tokens, true);
+  EXPECT_TRUE(engines[0]->SaveState() == engines[1]->SaveState());
+  EXPECT_TRUE(engines[0]->GetKeepHistory());
+  engines[0]->PaperLine();
+  ReplayTokens(*engines[0], TokeniseStr("1 + 2", unknown), false);
+  EXPECT_EQ(engines[0]->GetHistoryLength(), 1);
 }
 
 }  // namespace
