@@ -196,7 +196,9 @@ TEST(ReplayTest, ABrokenLiteralIsTheWordNotUnderstood) {
     std::string unknown;
     const std::string tokens = TokeniseStr(text, unknown);
     EXPECT_EQ(unknown, word) << text;
-    if (*word) EXPECT_EQ(tokens, "") << text;
+    if (*word) {
+      EXPECT_EQ(tokens, "") << text;
+    }
   }
 }
 
