@@ -1091,7 +1091,7 @@
     </message>
     <message>
         <source>Swap Bytes</source>
-        <translation>Permuter octets</translation>
+        <translation>Perm. octets</translation>
     </message>
     <message>
         <source>&lt;b&gt;Swap Bytes&lt;/b&gt;: the word&apos;s bytes&lt;br&gt;in reverse order.&lt;br&gt;Shortcut: [Alt-S]</source>
