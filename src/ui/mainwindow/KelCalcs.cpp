@@ -442,7 +442,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
                          : fControls.BitsPanel->KeyRow();
     auto* b = new TKelSpeedButton(panel);
     b->setObjectName(QLatin1String(def.Name));
-    b->setProperty("tag", def.Tag);
+    b->SetTag(def.Tag);
     const QString caption = KelKeyText(def.Caption);
     b->setText(caption);
     if (*def.Icon) {
