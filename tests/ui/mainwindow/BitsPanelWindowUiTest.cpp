@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/papertrail/KelPaperPanel.h"
+#include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
@@ -113,7 +116,14 @@ TEST_F(BitsWindowTest, AltBAndTheMenuShowAndHideItBelowTheKeypad) {
   EXPECT_EQ(Panel()->geometry(), QRect(0, 443, 587, h));
   // The keypad and the trail stay where they were.
   EXPECT_EQ(form->Controls().MemoryDisplay->mapTo(form.get(), QPoint()), memory);
-  EXPECT_TRUE(TabChain().contains(Grid()));
+  // Made when first shown, it still comes last in the focus chain, after the trail's list.
+  const QList<QWidget*> chain = TabChain();
+  EXPECT_TRUE(chain.contains(Grid()));
+  const auto first = std::find_if(chain.begin(), chain.end(),
+                                  [this](QWidget* w) { return Panel()->isAncestorOf(w); });
+  EXPECT_TRUE(
+      std::all_of(first, chain.end(), [this](QWidget* w) { return Panel()->isAncestorOf(w); }));
+  EXPECT_LT(chain.indexOf(form->Controls().PaperPanel->List()), chain.indexOf(Grid()));
 
   form->PaperBtnClick();
   EXPECT_EQ(form->size(), QSize(587, 242 + h));
