@@ -331,7 +331,8 @@ void TKelCalcForm::CreateControls() {
     });
   });
   CreateKeys(TKelKeyPanel::Paper);
-  CreateBitsPanel();
+  // The bits panel is made when first shown: a start that does not show it saves building
+  // its lines, grid and keys.
 
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
@@ -343,10 +344,10 @@ void TKelCalcForm::CreateControls() {
     const TKelCalcControls& c = fControls;
     c.CalcPanel->setGeometry(rect());
     const int w = c.CalcPanel->width();
-    const int bits = c.BitsPanel->isHidden() ? 0 : c.BitsPanel->height();
+    const int bits = !c.BitsPanel || c.BitsPanel->isHidden() ? 0 : c.BitsPanel->height();
     c.PaperPanel->setGeometry(0, 0, w, c.PaperPanel->height());
     c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - fMainHeight, w, fMainHeight);
-    c.BitsPanel->setGeometry(0, c.CalcPanel->height() - bits, w, bits);
+    if (c.BitsPanel) c.BitsPanel->setGeometry(0, c.CalcPanel->height() - bits, w, bits);
   };
   fDockFilter = new TKelEventFilter(
       [dock](QObject*, QEvent* e) {
@@ -357,7 +358,6 @@ void TKelCalcForm::CreateControls() {
       this);
   installEventFilter(fDockFilter);
   c.PaperPanel->installEventFilter(fDockFilter);
-  c.BitsPanel->installEventFilter(fDockFilter);
 
   setFixedSize(kClientWidth,
                kMainPanelHeight + (c.PaperPanel->isHidden() ? 0 : c.PaperPanel->height()));
@@ -442,7 +442,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
                          : fControls.BitsPanel->KeyRow();
     auto* b = new TKelSpeedButton(panel);
     b->setObjectName(QLatin1String(def.Name));
-    b->setProperty("tag", def.Tag);
+    b->SetTag(def.Tag);
     const QString caption = KelKeyText(def.Caption);
     b->setText(caption);
     if (*def.Icon) {
@@ -466,7 +466,7 @@ void TKelCalcForm::CreateKeys(TKelKeyPanel place) {
 }
 
 // One engine call each, then the recorded text; or the window's handler.
-void TKelCalcForm::ConnectKey(const TKelKeyDef& def) {
+std::function<void()> TKelCalcForm::KeyAction(const TKelKeyDef& def) {
   std::function<void()> action;
   if (def.Digit) {
     const char digit = def.Digit;
@@ -487,16 +487,26 @@ void TKelCalcForm::ConnectKey(const TKelKeyDef& def) {
   } else if (def.Handler) {
     const auto handler = def.Handler;
     action = [this, handler] { (this->*handler)(); };
-  } else {
-    return;
   }
+  return action;
+}
+
+void TKelCalcForm::ConnectKey(const TKelKeyDef& def) {
+  std::function<void()> action = KeyAction(def);
+  if (!action) return;
   connect(Key(def.Key), &QToolButton::clicked, this,
           [this, action = std::move(action)] { Guarded(action); });
 }
 
 void TKelCalcForm::ClickKey(TKelKey key) {
   QToolButton* button = Key(key);
-  if (!button) return;
+  if (!button) {
+    // A key of the bits panel before the panel is first made acts as its hidden button does.
+    for (const TKelKeyDef& def : KelKeyTable())
+      if (def.Key == key)
+        if (const std::function<void()> action = KeyAction(def)) Guarded(action);
+    return;
+  }
   // The keyboard clicks a key whatever its state; the engine ignores digits of other bases.
   QPointer<QToolButton> guard(button);
   const bool disabled = !button->isEnabled();

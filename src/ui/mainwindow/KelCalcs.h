@@ -36,6 +36,7 @@ class TKelBitsPanel;
 class TKelDisplayLabel;
 class TKelHintFilter;
 class TKelPaperPanel;
+class TKelSpeedButton;
 struct TKelPaperPrintLayout;
 struct TKelUpdateOutcome;
 
@@ -53,7 +54,8 @@ struct TKelCalcControls {
   QSpinBox* BitSpin = nullptr;
   QMenu* InfoPM = nullptr;
   QMenu* HistoryPM = nullptr;
-  TKelBitsPanel* BitsPanel = nullptr;  // ours: docked below the keypad's panel, hidden at first
+  // Ours: docked below the keypad's panel, made when first shown (nullptr until then).
+  TKelBitsPanel* BitsPanel = nullptr;
 };
 
 class TKelCalcForm : public QWidget {
@@ -74,6 +76,8 @@ class TKelCalcForm : public QWidget {
   bool PaperVisible() const { return fPaperVisible; }
   bool InSpin() const { return fInSpin; }  // the bit count box has the focus
   bool BitsVisible() const { return fBitsVisible; }
+  // The bits panel, made now (hidden, as it is until first shown) if it was not yet.
+  TKelBitsPanel* BitsPanel() const;
 
   // ---- settings (KelCalcsSettings.cpp) ---------------------------------------------------
   // Every setting as the running window has it, and applying a record: start-up, exit and
@@ -196,6 +200,7 @@ class TKelCalcForm : public QWidget {
   void CreateMenus();  // the history list and the information menu, once
   void CreateKeys(TKelKeyPanel place);
   void ConnectKey(const TKelKeyDef& def);
+  std::function<void()> KeyAction(const TKelKeyDef& def);  // what a click of its key does
   void ShowEngineModes();  // the four selectors to the engine's modes, running no handler
   void CreateUndoItems();
   void UpdateUndoItems();  // enabled when there is something to do
@@ -217,6 +222,8 @@ class TKelCalcForm : public QWidget {
   void FormDestroySettings();  // writes every setting (exit)
   void UpdateCalcFonts();
   void UpdateButtonColour(int tag, TKelColor colour, TKelColor fontColour);
+  // One key as the settings have it; for keys made after the settings were applied.
+  void ApplyKeyPrefs(TKelSpeedButton* sb);
   void UpdateHintSettings();
   void UpdateDisplayColours();
   // What the window really shows where `colour` lies on the back panel: a see-through colour
@@ -235,7 +242,7 @@ class TKelCalcForm : public QWidget {
   // the value display grows, the memory display below it.
   void LayoutMainPanel(int displayHeight);
   // bits panel (KelCalcsBits.cpp)
-  void CreateBitsPanel();
+  void CreateBitsPanel();  // once, when first needed
   void CreateBitsItem();
   void UpdateBitsLook();
   void RefreshBitsPanel();
@@ -263,7 +270,7 @@ class TKelCalcForm : public QWidget {
   bool fBitsVisible = false;
   QAction* fBitsItem = nullptr;      // "Bits Panel" in the information menu
   QAction* fUnsignedItem = nullptr;  // "Unsigned" in the information menu
-  bool fBitsLookPending = false;     // the settings changed the look while the panel was hidden
+  bool fBitsLookPending = true;      // the panel has not taken the look of the settings now
   // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
   // copying the text; from the value display also with its trail line.
   void AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size, bool display);

@@ -12,14 +12,18 @@
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/widgets/KelDisplayLabel.h"
+#include "ui/widgets/KelSpeedButton.h"
 
+// Made when first shown, after every other control, so that it comes last in the focus
+// chain; hidden, it is no part of it. Its keys take the settings the others took at start.
 void TKelCalcForm::CreateBitsPanel() {
   TKelCalcControls& c = fControls;
-  // Made after every other control, so that it comes last in the focus chain; hidden, it
-  // is no part of it.
+  if (c.BitsPanel) return;
   c.BitsPanel = new TKelBitsPanel(c.CalcPanel);
   c.BitsPanel->setProperty("helpContext", kHelpBitsPanelTopic);
   c.BitsPanel->hide();
+  c.BitsPanel->setGeometry(0, c.CalcPanel->height(), c.CalcPanel->width(), 0);
+  c.BitsPanel->installEventFilter(fDockFilter);
   connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
           [this](int64_t value) { Guarded([&] { BitsGridClick(value); }); });
   connect(c.BitsPanel, &TKelBitsPanel::LineMenuRequested, this,
@@ -28,12 +32,19 @@ void TKelCalcForm::CreateBitsPanel() {
     if (fBitsVisible) FitWindow();
   });
   CreateKeys(TKelKeyPanel::Bits);
-  for (QToolButton* b : c.BitsPanel->KeyRow()->findChildren<QToolButton*>()) {
+  for (TKelSpeedButton* b : c.BitsPanel->KeyRow()->findChildren<TKelSpeedButton*>()) {
     QFont f = b->font();
     f.setPointSize(9);
     f.setBold(true);
     b->setFont(f);
+    ApplyKeyPrefs(b);
   }
+  fBitsLookPending = true;
+}
+
+TKelBitsPanel* TKelCalcForm::BitsPanel() const {
+  const_cast<TKelCalcForm*>(this)->CreateBitsPanel();
+  return fControls.BitsPanel;
 }
 
 // In the information menu, made with the menu.
@@ -54,9 +65,10 @@ int TKelCalcForm::BitsPanelHeight() const {
 }
 
 void TKelCalcForm::BitsBtnClick() {
-  TKelBitsPanel* panel = fControls.BitsPanel;
-  const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
+  const TKelBitsPanel* panel = fControls.BitsPanel;
+  const bool hadFocus = panel && panel->isAncestorOf(QApplication::focusWidget());
   fBitsVisible = !fBitsVisible;
+  if (fBitsVisible) CreateBitsPanel();
   if (fBitsItem) fBitsItem->setChecked(fBitsVisible);
   if (fBitsVisible && fBitsLookPending) UpdateBitsLook();
   RefreshBitsPanel();
@@ -91,12 +103,10 @@ void TKelCalcForm::BitsGridClick(int64_t value) {
 }
 
 // The lines look like the value display, the grid like the keys of colour group 1. A hidden
-// panel takes its look when it is shown: fitting its fonts costs a start more than the rest
-// of the panel.
+// panel, or one not made yet, takes its look when it is shown.
 void TKelCalcForm::UpdateBitsLook() {
-  if (!fControls.BitsPanel) return;  // a palette change while the window is being built
   if (fBitsItem) fBitsItem->setChecked(fBitsVisible);
-  fBitsLookPending = !fBitsVisible;
+  fBitsLookPending = !fBitsVisible || !fControls.BitsPanel;
   if (fBitsLookPending) return;
   const QPalette app = QGuiApplication::palette();
   TKelBitsLook look;

@@ -113,8 +113,10 @@ void TKelCalcForm::FitWindow() {
 
   panel->resize(clientWidth, panelHeight);
   panel->setVisible(fPaperVisible);
-  fControls.BitsPanel->resize(clientWidth, bitsHeight);
-  fControls.BitsPanel->setVisible(fBitsVisible);
+  if (TKelBitsPanel* bits = fControls.BitsPanel) {
+    bits->resize(clientWidth, bitsHeight);
+    bits->setVisible(fBitsVisible);
+  }
   setFixedSize(clientWidth, clientHeight);
   fFitting = false;
 }

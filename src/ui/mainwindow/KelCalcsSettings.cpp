@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
@@ -67,6 +69,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   UpdateButtonColour(3, prefs.Button3Colour, prefs.Button3FontColour);
   UpdateHintSettings();
   fBitsVisible = prefs.BitsVisible;
+  if (fBitsVisible) CreateBitsPanel();
   UpdateBitsLook();
   UpdatePaper();
   // Where it was left, unless that is nowhere to be seen.
@@ -169,23 +172,31 @@ void TKelCalcForm::SaveSettings() {
 
 // ---- the looks ------------------------------------------------------------------------------
 
+namespace {
+// The keys in the calculator font: the keypad's and the bits panel's, not the trail's.
+bool TakesCalcFont(const TKelCalcControls& c, const TKelSpeedButton* sb) {
+  return c.MainPanel->isAncestorOf(sb) || (c.BitsPanel && c.BitsPanel->isAncestorOf(sb));
+}
+
+void SetKeyFont(TKelSpeedButton* sb, const TKelCalcSettings& prefs) {
+  if (sb->font().family() != QLatin1String("Symbol")) {
+    QFont f = sb->font();
+    f.setFamily(QString::fromStdString(prefs.DispFont));
+    sb->setFont(f);
+  }
+  sb->Sunken = prefs.SunkenFont;
+}
+}  // namespace
+
 void TKelCalcForm::UpdateCalcFonts() {
-  const QString family = QString::fromStdString(fPrefs.DispFont);
   for (TKelSpeedButton* sb : SpeedButtons(this)) {
-    if (fControls.MainPanel->isAncestorOf(sb) || fControls.BitsPanel->isAncestorOf(sb)) {
-      if (sb->font().family() != QLatin1String("Symbol")) {
-        QFont f = sb->font();
-        f.setFamily(family);
-        sb->setFont(f);
-      }
-      sb->Sunken = fPrefs.SunkenFont;
-    }
+    if (TakesCalcFont(fControls, sb)) SetKeyFont(sb, fPrefs);
     sb->XP = fPrefs.XPButtons;
     sb->ApplyLook();
   }
   // The displays take it when the window is fitted to it.
   QFont f = fControls.ValueDisplay->DisplayFont();
-  f.setFamily(family);
+  f.setFamily(QString::fromStdString(fPrefs.DispFont));
   if (fPrefs.DispFontSize > 0) f.setPointSize(fPrefs.DispFontSize);
   fChosenDisplayFont = f;
 }
@@ -197,6 +208,17 @@ void TKelCalcForm::UpdateButtonColour(int tag, TKelColor colour, TKelColor fontC
     sb->Caption = fontColour;
     sb->ApplyLook();
   }
+}
+
+void TKelCalcForm::ApplyKeyPrefs(TKelSpeedButton* sb) {
+  if (TakesCalcFont(fControls, sb)) SetKeyFont(sb, fPrefs);
+  sb->XP = fPrefs.XPButtons;
+  const std::pair<TKelColor, TKelColor> colours[] = {
+      {fPrefs.Button1Colour, fPrefs.Button1FontColour},
+      {fPrefs.Button2Colour, fPrefs.Button2FontColour},
+      {fPrefs.Button3Colour, fPrefs.Button3FontColour}};
+  if (sb->Tag() >= 1 && sb->Tag() <= 3) std::tie(sb->Face, sb->Caption) = colours[sb->Tag() - 1];
+  sb->ApplyLook();
 }
 
 QColor TKelCalcForm::SeenOnBackPanel(const QColor& colour) const {

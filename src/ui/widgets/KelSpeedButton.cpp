@@ -18,8 +18,9 @@ TKelSpeedButton::TKelSpeedButton(QWidget* parent) : QToolButton(parent) {
   setAttribute(Qt::WA_Hover);
 }
 
-int TKelSpeedButton::Tag() const {
-  return property("tag").toInt();
+void TKelSpeedButton::SetTag(int tag) {
+  fTag = tag;
+  setProperty("tag", tag);
 }
 
 QColor TKelSpeedButton::FaceColour() const {

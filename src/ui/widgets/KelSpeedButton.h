@@ -1,6 +1,6 @@
 // A keypad key: a tool button that never takes the focus, colours its caption maroon under
 // the mouse (a light red on a dark face), and draws its caption itself so that it can be engraved
-// ("sunken"). Its colour group is kept as the dynamic property "tag".
+// ("sunken"). Its colour group is also shown as the dynamic property "tag".
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +20,10 @@ class TKelSpeedButton : public QToolButton {
   bool XP = true;
   bool Sunken = true;
 
-  int Tag() const;
+  // Kept as a member too: the settings read it for every key, and a dynamic property is
+  // looked up by name through the whole class chain each time.
+  int Tag() const { return fTag; }
+  void SetTag(int tag);
   // The face the caption is drawn on: the theme's in the desktop look, else our own.
   QColor FaceColour() const;
   // What the caption, or the picture, is drawn in now: the group's font colour (made
@@ -38,6 +41,7 @@ class TKelSpeedButton : public QToolButton {
   void leaveEvent(QEvent* event) override;
 
  private:
+  int fTag = 0;
   struct TRendered {
     QRgb Ink;
     QSize Size;

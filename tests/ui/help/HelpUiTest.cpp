@@ -501,7 +501,8 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
       }
       form->ClearPaperBtnClick();
 
-      TKelBitsGrid* grid = c.BitsPanel->Grid();
+      // Asked for when a step needs it: the panel is made when first shown.
+      auto grid = [&] { return form->BitsPanel()->Grid(); };
       for (const QString& step : parts[1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != form.get()) target = form.get();
@@ -518,9 +519,9 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         } else if (const auto key = named.find(step); key != named.end()) {
           QTest::keyClick(target, key->second);
         } else if (const int bit = step.mid(3).toInt(&ok); step.startsWith("bit") && ok) {
-          QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(bit).center());
+          QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->CellRect(bit).center());
         } else if (const int cell = step.mid(5).toInt(&ok); step.startsWith("hover") && ok) {
-          QTest::mouseMove(grid, grid->CellRect(cell).center());
+          QTest::mouseMove(grid(), grid()->CellRect(cell).center());
         } else {
           QTest::keyClicks(target, step);
         }
@@ -539,9 +540,9 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           while (!written.isEmpty() && written.first().isEmpty()) written.removeFirst();
           shown = written.join(QStringLiteral(" ; "));
         } else if (what == "tip") {
-          shown = grid->toolTip();
+          shown = grid()->toolTip();
         } else if (what == "focus") {
-          shown = grid->hasFocus() ? QStringLiteral("grid") : QStringLiteral("elsewhere");
+          shown = grid()->hasFocus() ? QStringLiteral("grid") : QStringLiteral("elsewhere");
         } else if (what == "panel") {
           shown = form->BitsVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
         } else if (what == "replay") {
@@ -554,10 +555,10 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         } else if (what == "clipboard") {
           shown = QGuiApplication::clipboard()->text();
         } else if (what == "flags") {
-          shown = QString(c.BitsPanel->CarryFlag()->On() ? "C" : "-") +
-                  (c.BitsPanel->OverflowFlag()->On() ? "V" : "-");
+          shown = QString(form->BitsPanel()->CarryFlag()->On() ? "C" : "-") +
+                  (form->BitsPanel()->OverflowFlag()->On() ? "V" : "-");
         } else if (const auto line = lines.find(what); line != lines.end()) {
-          shown = c.BitsPanel->Line(line->second)->text();
+          shown = form->BitsPanel()->Line(line->second)->text();
         } else {
           ADD_FAILURE() << "unknown field " << what.toStdString();
         }

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/expression/KelEqnReplay.h"
 #include "support/UiTestSupport.h"
@@ -24,7 +26,7 @@ class BitOperationsTest : public TKelFormTest {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
-  TKelBitsPanel* Panel() const { return form->Controls().BitsPanel; }
+  TKelBitsPanel* Panel() const { return form->BitsPanel(); }
   void ShowPanel() {
     if (!form->BitsVisible()) QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
     ASSERT_TRUE(Panel()->isVisible());
@@ -95,7 +97,8 @@ TEST_F(BitOperationsTest, AClickActsOnTheNumberShownAndIsRecordedAndWritten) {
   EXPECT_EQ(Replayed(), 0x3417);
 }
 
-// Each key with the panel hidden, on a fresh calculator at 8 bits in Hex.
+// Each key with the panel hidden, on a fresh calculator at 8 bits in Hex: before the panel
+// was ever made, and the same again once it has been shown and hidden.
 TEST_F(BitOperationsTest, EveryKeyWorksWithThePanelHidden) {
   struct TCase {
     const char* Typed;
@@ -109,13 +112,29 @@ TEST_F(BitOperationsTest, EveryKeyWorksWithThePanelHidden) {
   };
   ASSERT_FALSE(form->BitsVisible());
   SetSize(eb8Bits);
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Typed) + " " + QTest::toString(c.Key));
-    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
-    Type(c.Typed);
-    QTest::keyClick(form.get(), c.Key, Qt::AltModifier);
-    EXPECT_EQ(Display(), c.Display);
+  std::vector<std::pair<QStringList, std::string>> written;  // the trail and the expression
+  for (bool made : {false, true}) {
+    SCOPED_TRACE(made ? "shown and hidden again" : "never shown");
+    if (made) {
+      ShowPanel();
+      QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
+    }
+    ASSERT_EQ(form->Controls().BitsPanel != nullptr, made);
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(c.Typed) + " " + QTest::toString(c.Key));
+      QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+      Type(c.Typed);
+      QTest::keyClick(form.get(), c.Key, Qt::AltModifier);
+      EXPECT_EQ(Display(), c.Display);
+    }
+    written.emplace_back(form->PaperLines(), form->Eqn());
   }
+  // The second round wrote what the first did.
+  const qsizetype round = written[1].first.size() - written[0].first.size();
+  ASSERT_GT(round, 10);
+  EXPECT_EQ(written[1].first.mid(written[1].first.size() - round),
+            written[0].first.mid(written[0].first.size() - round));
+  EXPECT_EQ(written[1].second, written[0].second);
   EXPECT_TRUE(Panel()->isHidden());
 }
 

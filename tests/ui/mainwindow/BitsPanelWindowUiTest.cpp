@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,12 @@
 #include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/papertrail/KelPaperPanel.h"
+#include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
+#include "ui/widgets/KelSpeedButton.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ class BitsWindowTest : public TKelFormTest {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
-  TKelBitsPanel* Panel() const { return form->Controls().BitsPanel; }
+  TKelBitsPanel* Panel() const { return form->BitsPanel(); }
   TKelBitsGrid* Grid() const { return Panel()->Grid(); }
   QAction* MenuItem() const {
     return form->Controls().InfoPM->findChild<QAction*>(QStringLiteral("BitsPanelItem"));
@@ -75,13 +79,23 @@ class BitsWindowTest : public TKelFormTest {
 
 TEST_F(BitsWindowTest, HiddenTheWindowIsAsItWas) {
   EXPECT_FALSE(form->BitsVisible());
-  EXPECT_TRUE(Panel()->isHidden());
-  EXPECT_EQ(form->size(), QSize(587, 443));
-  form->PaperBtnClick();
-  EXPECT_EQ(form->size(), QSize(587, 242));
-  form->PaperBtnClick();
-  for (QWidget* w : TabChain())
-    EXPECT_FALSE(Panel()->isAncestorOf(w)) << w->objectName().toStdString();
+  // Not made until first shown; once made, hidden again, the window is the same.
+  EXPECT_EQ(form->Controls().BitsPanel, nullptr);
+  EXPECT_EQ(form->findChild<TKelBitsPanel*>(), nullptr);
+  for (bool made : {false, true}) {
+    SCOPED_TRACE(made ? "shown and hidden again" : "never shown");
+    if (made) {
+      Key(Qt::Key_B, Qt::AltModifier);
+      Key(Qt::Key_B, Qt::AltModifier);
+      ASSERT_TRUE(form->Controls().BitsPanel && form->Controls().BitsPanel->isHidden());
+    }
+    EXPECT_EQ(form->size(), QSize(587, 443));
+    form->PaperBtnClick();
+    EXPECT_EQ(form->size(), QSize(587, 242));
+    form->PaperBtnClick();
+    for (QWidget* w : TabChain())
+      EXPECT_FALSE(made && Panel()->isAncestorOf(w)) << w->objectName().toStdString();
+  }
   EXPECT_EQ(MenuItem()->text(), "&Bits Panel");
   EXPECT_FALSE(MenuItem()->isChecked());
   // Shift+Alt+B does nothing while the panel is hidden.
@@ -102,7 +116,14 @@ TEST_F(BitsWindowTest, AltBAndTheMenuShowAndHideItBelowTheKeypad) {
   EXPECT_EQ(Panel()->geometry(), QRect(0, 443, 587, h));
   // The keypad and the trail stay where they were.
   EXPECT_EQ(form->Controls().MemoryDisplay->mapTo(form.get(), QPoint()), memory);
-  EXPECT_TRUE(TabChain().contains(Grid()));
+  // Made when first shown, it still comes last in the focus chain, after the trail's list.
+  const QList<QWidget*> chain = TabChain();
+  EXPECT_TRUE(chain.contains(Grid()));
+  const auto first = std::find_if(chain.begin(), chain.end(),
+                                  [this](QWidget* w) { return Panel()->isAncestorOf(w); });
+  EXPECT_TRUE(
+      std::all_of(first, chain.end(), [this](QWidget* w) { return Panel()->isAncestorOf(w); }));
+  EXPECT_LT(chain.indexOf(form->Controls().PaperPanel->List()), chain.indexOf(Grid()));
 
   form->PaperBtnClick();
   EXPECT_EQ(form->size(), QSize(587, 242 + h));
@@ -378,6 +399,73 @@ TEST_F(BitsSettingTest, TheSettingSurvivesARestart) {
   EXPECT_FALSE(form->Controls().BitsPanel->isHidden());
   EXPECT_EQ(form->size(), shown);
   EXPECT_GT(shown.height(), 443);
+}
+
+// A start with the panel hidden does not make it; shown later, after keys and settings that
+// came while it did not exist, it is the panel a start with it shown gives after the same.
+TEST_F(BitsSettingTest, FirstShownLaterItIsThePanelShownAtStart) {
+  auto later = std::make_unique<TKelCalcForm>();
+  ASSERT_FALSE(later->BitsVisible());
+  EXPECT_EQ(later->Controls().BitsPanel, nullptr);
+  EXPECT_EQ(later->findChild<TKelBitsPanel*>(), nullptr);
+  {
+    TKelIniStore s(dm->ConfigFile());
+    s.WriteBool("Properties", "Bits Visible", true);
+    ASSERT_TRUE(s.Save());
+  }
+  auto atStart = std::make_unique<TKelCalcForm>();
+  ASSERT_TRUE(atStart->BitsVisible());
+  ASSERT_NE(atStart->Controls().BitsPanel, nullptr);
+
+  for (TKelCalcForm* form : {later.get(), atStart.get()}) {
+    ChangePrefs(*form, [](TKelCalcSettings& p) {
+      p.XPButtons = false;
+      p.SunkenFont = true;
+      p.Button1Colour = KelColors::clNavy;
+      p.Button1FontColour = KelColors::clYellow;
+      p.ValueDisplayColour = KelColors::clTeal;
+      p.DispFontSize = 12;
+    });
+    form->Controls().BitsCombo->setCurrentIndex(eb16Bits);
+    QTest::keyClicks(form, "1234");
+    QTest::keyClick(form, Qt::Key_S, Qt::AltModifier);  // swap bytes: 3412
+    QTest::keyClicks(form, "+7FFF=");                   // signed overflow
+  }
+  EXPECT_EQ(later->Controls().BitsPanel, nullptr);
+  later->BitsBtnClick();
+
+  TKelBitsPanel* a = later->Controls().BitsPanel;
+  TKelBitsPanel* b = atStart->Controls().BitsPanel;
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->OverflowFlag()->On());
+  for (int i = 0; i < kKelBitsLineCount; ++i) {
+    EXPECT_EQ(a->Line(TKelBitsLine(i))->text(), b->Line(TKelBitsLine(i))->text()) << i;
+    EXPECT_EQ(a->Caption(TKelBitsLine(i))->font(), b->Caption(TKelBitsLine(i))->font()) << i;
+  }
+  EXPECT_EQ(a->Line(TKelBitsLine::Hex)->Digits(), "B411");
+  EXPECT_EQ(a->Grid()->Word(), b->Grid()->Word());
+  EXPECT_EQ(a->Grid()->Size(), b->Grid()->Size());
+  EXPECT_EQ(a->CarryFlag()->On(), b->CarryFlag()->On());
+  EXPECT_EQ(a->OverflowFlag()->On(), b->OverflowFlag()->On());
+  EXPECT_EQ(a->Look().LineFont, b->Look().LineFont);
+  EXPECT_EQ(a->Look().LineBack, b->Look().LineBack);
+  EXPECT_EQ(a->Look().CellFace, QColor(0, 0, 128));
+  EXPECT_EQ(a->Look().CellFace, b->Look().CellFace);
+  EXPECT_EQ(a->Look().CellInk, b->Look().CellInk);
+  for (const char* name :
+       {"CountBtn", "LeadZeroBtn", "TrailZeroBtn", "ReverseBtn", "SwapBytesBtn"}) {
+    SCOPED_TRACE(name);
+    const auto* keyA = a->findChild<TKelSpeedButton*>(QLatin1String(name));
+    const auto* keyB = b->findChild<TKelSpeedButton*>(QLatin1String(name));
+    ASSERT_TRUE(keyA && keyB);
+    EXPECT_EQ(keyA->font(), keyB->font());
+    EXPECT_EQ(keyA->FaceColour(), keyB->FaceColour());
+    EXPECT_EQ(keyA->InkColour(), keyB->InkColour());
+  }
+  EXPECT_EQ(a->geometry(), b->geometry());
+  EXPECT_EQ(later->size(), atStart->size());
+  // Pixel for pixel (the panels alone: the trail's first lines may carry the time).
+  EXPECT_EQ(a->grab().toImage(), b->grab().toImage());
 }
 
 }  // namespace

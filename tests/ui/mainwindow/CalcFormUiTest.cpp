@@ -415,6 +415,7 @@ TEST_F(CalcFormTest, RecordsTheTextOfEveryKey) {
 // Every key of an operation, clicked between two numbers, does what the operation does on an
 // engine of its own and records the operation's word.
 TEST_F(CalcFormTest, EveryOperationKeyRunsItsOperationAndRecordsItsWord) {
+  form->BitsPanel();  // made when first shown, with the keys of its row
   form->Controls().BitSpin->setValue(3);
   for (const TKelKeyDef& def : KelKeyTable()) {
     if (!def.Op) continue;

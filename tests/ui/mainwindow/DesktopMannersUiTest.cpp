@@ -124,6 +124,7 @@ TEST_F(DesktopMannersTest, PicturesTakeTheirGroupsFontColour) {
 }
 
 TEST_F(DesktopMannersTest, EveryKeyHasAnAccessibleNameAndItsHintAsDescription) {
+  form->BitsPanel();  // made when first shown, with the keys of its row
   std::set<QString> names;
   for (const TKelKeyDef& def : KelKeyTable()) {
     QToolButton* b = form->Key(def.Key);

@@ -156,6 +156,7 @@ TEST_F(KeyMapTest, KeysClickTheirButtons) {
 // The same from the table's side: every row has its button, with its name, place, look and
 // hint, and each of its characters and keys clicks it (so a row added later is covered too).
 TEST_F(KeyMapTest, EveryRowOfTheKeyTableHasItsButtonAndEveryKeyReachesIt) {
+  form->BitsPanel();  // made when first shown, with its key row
   std::vector<std::string> clicked;
   for (QToolButton* b : form->findChildren<QToolButton*>()) {
     QObject::disconnect(b, &QToolButton::clicked, nullptr, nullptr);

@@ -115,7 +115,8 @@ void Run(TKelCalcForm& form, const QString& line) {
   } else if (command == QLatin1String("translations")) {
     return Say(QStringLiteral("translations ") + LoadedTranslations(*qApp).join(QLatin1Char(' ')));
   } else if (command == QLatin1String("text")) {
-    form.Controls();  // the menus too
+    form.Controls();   // the menus too
+    form.BitsPanel();  // and the bits panel
     const QObject* control = form.findChild<QObject*>(rest.section(QLatin1Char(' '), 0, 0));
     const QByteArray property = rest.section(QLatin1Char(' '), 1, 1).toLatin1();
     const QString value = control ? control->property(property.constData()).toString()
