@@ -8,6 +8,7 @@
 #include "core/engine/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 #include "core/text/KelKitLiterals.h"
 
 namespace {
@@ -29,19 +30,6 @@ inline bool IsHexDigit(char c) {
 }
 inline char ToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-int RadixOf(TKelBaseDisplay Base) {
-  switch (Base) {
-    case bdBin:
-      return 2;
-    case bdOct:
-      return 8;
-    case bdDec:
-      return 10;
-    default:
-      return 16;
-  }
 }
 
 // Gives the engine its history switch back as it was, however the replay ends.

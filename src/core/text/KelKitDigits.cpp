@@ -6,9 +6,8 @@
 #include "core/text/KelKitConvert.h"
 
 std::string DigitsOf(uint64_t Value, TKelBaseDisplay Base, int MinDigits) {
-  const int radix = Base == bdBin ? 2 : Base == bdOct ? 8 : Base == bdHex ? 16 : 10;
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, Value, radix).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, Value, RadixOf(Base)).ptr;
   std::string text(buffer, end);
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');

@@ -23,6 +23,10 @@ constexpr int BitsPerDigit(TKelBaseDisplay Base) {
       return 0;
   }
 }
+// The number base: 2, 8, 16 or 10.
+constexpr int RadixOf(TKelBaseDisplay Base) {
+  return Base == bdBin ? 2 : Base == bdOct ? 8 : Base == bdHex ? 16 : 10;
+}
 // The digits of a whole word in Hex (2, 4, 8, 16), Oct (3, 6, 11, 22) and Bin (8 to 64);
 // 0 in Dec, whose texts have no fixed width.
 constexpr int WordDigitCount(TKelBaseDisplay Base, TKelBitSize Size) {

@@ -2,6 +2,7 @@
 
 #include "core/bits/KelBitsText.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ bool IsWordChar(char c) {
 
 bool IsDigitAt(std::string_view s, size_t i, TKelBaseDisplay Base) {
   return i < s.size() && IsDigitOfBase(static_cast<unsigned char>(s[i]), Base);
-}
-
-int RadixOf(TKelBaseDisplay Base) {
-  switch (Base) {
-    case bdBin:
-      return 2;
-    case bdOct:
-      return 8;
-    case bdHex:
-      return 16;
-    default:
-      return 10;
-  }
 }
 
 unsigned DigitValue(char c) {
