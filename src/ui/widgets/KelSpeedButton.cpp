@@ -18,11 +18,6 @@ TKelSpeedButton::TKelSpeedButton(QWidget* parent) : QToolButton(parent) {
   setAttribute(Qt::WA_Hover);
 }
 
-void TKelSpeedButton::SetTag(int tag) {
-  fTag = tag;
-  setProperty("tag", tag);
-}
-
 QColor TKelSpeedButton::FaceColour() const {
   const QColor theme = QGuiApplication::palette().color(QPalette::Button);
   return XP ? theme : KelColorToQColor(Face, theme);
@@ -36,11 +31,11 @@ QColor TKelSpeedButton::InkColour() const {
 }
 
 void TKelSpeedButton::SetPicture(const QString& path) {
-  // The icon stays for the size hints and for whoever asks the button for it.
-  setIcon(KeyIcon(path));
   QFile file(path);
-  fPicture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  if (!fPicture.contains(kPictureInk)) fPicture.clear();
+  const QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  // The icon stays for the size hints and for whoever asks the button for it.
+  setIcon(svg.isEmpty() ? KeyIcon(path) : KeyIcon(path, svg));
+  fPicture = svg.contains(kPictureInk) ? svg : QByteArray();
   fPicturePath = path;
   fRendered.clear();
   update();

@@ -1,6 +1,6 @@
 // A keypad key: a tool button that never takes the focus, colours its caption maroon under
 // the mouse (a light red on a dark face), and draws its caption itself so that it can be engraved
-// ("sunken"). Its colour group is also shown as the dynamic property "tag".
+// ("sunken"). Its colour group is also shown as the property "tag".
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +12,11 @@
 #include "core/text/KelKitColors.h"
 
 class TKelSpeedButton : public QToolButton {
+  Q_OBJECT
+  // Read from the member: setting a dynamic property on every key cost a start a lookup
+  // by name through the class chain and an event each.
+  Q_PROPERTY(int tag READ Tag)
+
  public:
   explicit TKelSpeedButton(QWidget* parent);
 
@@ -20,10 +25,8 @@ class TKelSpeedButton : public QToolButton {
   bool XP = true;
   bool Sunken = true;
 
-  // Kept as a member too: the settings read it for every key, and a dynamic property is
-  // looked up by name through the whole class chain each time.
   int Tag() const { return fTag; }
-  void SetTag(int tag);
+  void SetTag(int tag) { fTag = tag; }
   // The face the caption is drawn on: the theme's in the desktop look, else our own.
   QColor FaceColour() const;
   // What the caption, or the picture, is drawn in now: the group's font colour (made
