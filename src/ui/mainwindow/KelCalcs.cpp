@@ -178,6 +178,9 @@ void TKelCalcForm::CreateControls() {
   c.CalcPanel->setFocusPolicy(Qt::NoFocus);
   c.CalcPanel->setAutoFillBackground(true);
   c.CalcPanel->installEventFilter(fFocusFilter);
+  // In the default colour while it is empty, so that its controls are made in it; the
+  // settings, read later, seldom change it.
+  UpdateBackPanelColour();
 
   c.MainPanel = new QWidget(c.CalcPanel);
   c.MainPanel->setObjectName(QStringLiteral("MainPanel"));

@@ -237,8 +237,12 @@ void TKelCalcForm::UpdateDisplayColours() {
   };
   paint(fControls.ValueDisplay, fPrefs.ValueDisplayColour, fPrefs.ValueDisplayFontColour);
   paint(fControls.MemoryDisplay, fPrefs.MemoryDisplayColour, fPrefs.MemoryDisplayFontColour);
-  // Set only when it changes: the panel passes a new palette on to every control in it.
-  const QColor back = KelColorToQColor(fPrefs.BackPanelColour, app.color(QPalette::Window));
+  UpdateBackPanelColour();
+}
+
+void TKelCalcForm::UpdateBackPanelColour() {
+  const QColor back =
+      KelColorToQColor(fPrefs.BackPanelColour, QGuiApplication::palette().color(QPalette::Window));
   QPalette pal = fControls.CalcPanel->palette();
   const auto shown = [&](QPalette::ColorGroup group) {
     return pal.color(group, QPalette::Window) == back;

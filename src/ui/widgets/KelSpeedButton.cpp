@@ -1,8 +1,8 @@
 #include "ui/widgets/KelSpeedButton.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResource>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -31,8 +31,9 @@ QColor TKelSpeedButton::InkColour() const {
 }
 
 void TKelSpeedButton::SetPicture(const QString& path) {
-  QFile file(path);
-  const QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  // Straight from the resource: a file opened on it costs the key more than its text.
+  const QResource resource(path);
+  const QByteArray svg = resource.isValid() ? resource.uncompressedData() : QByteArray();
   // The icon stays for the size hints and for whoever asks the button for it.
   setIcon(svg.isEmpty() ? KeyIcon(path) : KeyIcon(path, svg));
   fPicture = svg.contains(kPictureInk) ? svg : QByteArray();

@@ -1,6 +1,6 @@
 // A keypad key: a tool button that never takes the focus, colours its caption maroon under
 // the mouse (a light red on a dark face), and draws its caption itself so that it can be engraved
-// ("sunken"). Its colour group is also shown as the property "tag".
+// ("sunken").
 #pragma once
 
 #include <QByteArray>
@@ -12,11 +12,6 @@
 #include "core/text/KelKitColors.h"
 
 class TKelSpeedButton : public QToolButton {
-  Q_OBJECT
-  // Read from the member: setting a dynamic property on every key cost a start a lookup
-  // by name through the class chain and an event each.
-  Q_PROPERTY(int tag READ Tag)
-
  public:
   explicit TKelSpeedButton(QWidget* parent);
 
@@ -25,6 +20,8 @@ class TKelSpeedButton : public QToolButton {
   bool XP = true;
   bool Sunken = true;
 
+  // The colour group. A plain member: a dynamic property cost every key a lookup by name
+  // through the class chain and an event at start.
   int Tag() const { return fTag; }
   void SetTag(int tag) { fTag = tag; }
   // The face the caption is drawn on: the theme's in the desktop look, else our own.
