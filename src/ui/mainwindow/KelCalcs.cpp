@@ -178,6 +178,9 @@ void TKelCalcForm::CreateControls() {
   c.CalcPanel->setFocusPolicy(Qt::NoFocus);
   c.CalcPanel->setAutoFillBackground(true);
   c.CalcPanel->installEventFilter(fFocusFilter);
+  // In the default colour while it is empty, so that its controls are made in it; the
+  // settings, read later, seldom change it.
+  UpdateBackPanelColour();
 
   c.MainPanel = new QWidget(c.CalcPanel);
   c.MainPanel->setObjectName(QStringLiteral("MainPanel"));
@@ -308,13 +311,13 @@ void TKelCalcForm::CreateControls() {
   onCombo(c.SpacingCombo, &TKelCalcForm::SpacingComboChange);
   onCombo(c.SizeChangeCombo, &TKelCalcForm::SizeChangeComboChange);
 
-  // The caption font before the settings name one.
-  for (QToolButton* b : c.MainPanel->findChildren<QToolButton*>()) {
-    QFont f = b->font();
-    f.setPointSize(10);
-    f.setBold(true);
-    b->setFont(f);
-  }
+  // The caption font, in the calculator font the settings name by default: a start with
+  // that default then sets no key's font twice.
+  QFont caption = c.MainPanel->font();
+  caption.setPointSize(10);
+  caption.setBold(true);
+  caption.setFamily(QString::fromStdString(fPrefs.DispFont));
+  for (QToolButton* b : c.MainPanel->findChildren<QToolButton*>()) b->setFont(caption);
 
   // The paper trail panel comes last, so its list follows the bit count box in the focus
   // chain; its buttons come from the key table with the keypad's.

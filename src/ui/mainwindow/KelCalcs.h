@@ -226,6 +226,8 @@ class TKelCalcForm : public QWidget {
   void ApplyKeyPrefs(TKelSpeedButton* sb);
   void UpdateHintSettings();
   void UpdateDisplayColours();
+  // The back panel in the settings' colour; a change passes on to every control in it.
+  void UpdateBackPanelColour();
   // What the window really shows where `colour` lies on the back panel: a see-through colour
   // shows the panel, a see-through panel the window.
   QColor SeenOnBackPanel(const QColor& colour) const;

@@ -179,9 +179,10 @@ bool TakesCalcFont(const TKelCalcControls& c, const TKelSpeedButton* sb) {
 }
 
 void SetKeyFont(TKelSpeedButton* sb, const TKelCalcSettings& prefs) {
-  if (sb->font().family() != QLatin1String("Symbol")) {
+  const QString family = QString::fromStdString(prefs.DispFont);
+  if (sb->font().family() != QLatin1String("Symbol") && sb->font().family() != family) {
     QFont f = sb->font();
-    f.setFamily(QString::fromStdString(prefs.DispFont));
+    f.setFamily(family);
     sb->setFont(f);
   }
   sb->Sunken = prefs.SunkenFont;
@@ -236,10 +237,20 @@ void TKelCalcForm::UpdateDisplayColours() {
   };
   paint(fControls.ValueDisplay, fPrefs.ValueDisplayColour, fPrefs.ValueDisplayFontColour);
   paint(fControls.MemoryDisplay, fPrefs.MemoryDisplayColour, fPrefs.MemoryDisplayFontColour);
+  UpdateBackPanelColour();
+}
+
+void TKelCalcForm::UpdateBackPanelColour() {
+  const QColor back =
+      KelColorToQColor(fPrefs.BackPanelColour, QGuiApplication::palette().color(QPalette::Window));
   QPalette pal = fControls.CalcPanel->palette();
-  pal.setColor(QPalette::Window,
-               KelColorToQColor(fPrefs.BackPanelColour, app.color(QPalette::Window)));
-  fControls.CalcPanel->setPalette(pal);
+  const auto shown = [&](QPalette::ColorGroup group) {
+    return pal.color(group, QPalette::Window) == back;
+  };
+  if (!shown(QPalette::Active) || !shown(QPalette::Inactive) || !shown(QPalette::Disabled)) {
+    pal.setColor(QPalette::Window, back);
+    fControls.CalcPanel->setPalette(pal);
+  }
 }
 
 void TKelCalcForm::UpdateHintSettings() {

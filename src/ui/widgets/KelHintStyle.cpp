@@ -126,12 +126,14 @@ void ShowHint(QWidget* w, const QPoint& pos, int msecDisplayTime) {
 }
 
 QString HintPlainText(const QString& hint) {
-  // The toolkit's rich text importer gives the same, at a hundred times the cost.
-  QString out;
-  out.reserve(hint.size());
+  // The toolkit's rich text importer gives the same, at a hundred times the cost. Every
+  // character written stands for at least one read, so the text is written in place.
+  QString out(hint.size(), Qt::Uninitialized);
+  QChar* const d = out.data();
+  qsizetype n = 0;
   bool blank = false;  // a run of blanks waits for the next character
   auto pendingBlank = [&] {
-    if (blank && !out.isEmpty() && !out.endsWith(u'\n')) out += u' ';
+    if (blank && n > 0 && d[n - 1] != u'\n') d[n++] = u' ';
     blank = false;
   };
   for (qsizetype i = 0; i < hint.size(); ++i) {
@@ -141,7 +143,7 @@ QString HintPlainText(const QString& hint) {
       if (close > i) {
         if (QStringView(hint).mid(i + 1, close - i - 1).compare(u"br", Qt::CaseInsensitive) == 0) {
           pendingBlank();
-          out += u'\n';
+          d[n++] = u'\n';
         }
         i = close;
         continue;
@@ -172,8 +174,9 @@ QString HintPlainText(const QString& hint) {
       continue;
     }
     pendingBlank();
-    out += ch;
+    d[n++] = ch;
   }
+  out.truncate(n);
   return out.trimmed();
 }
 

@@ -96,7 +96,10 @@ QPixmap KeyPicture(const QString& path, const QByteArray& svg, const QColor& ink
 QIcon KeyIcon(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QIcon(path);
-  const QByteArray svg = file.readAll();
+  return KeyIcon(path, file.readAll());
+}
+
+QIcon KeyIcon(const QString& path, const QByteArray& svg) {
   if (!svg.contains(kPictureInk)) return QIcon(path);  // a picture with colours of its own
   return QIcon(new TKelKeyIconEngine(path, svg));
 }

@@ -16,3 +16,5 @@ QPixmap KeyPicture(const QString& path, const QByteArray& svg, const QColor& ink
 // The picture at `path`. A picture drawn in the keys' dark grey follows the theme: on a dark
 // theme the grey gives way to the theme's button text, so the picture stays visible.
 QIcon KeyIcon(const QString& path);
+// The same for a picture whose SVG has been read already.
+QIcon KeyIcon(const QString& path, const QByteArray& svg);

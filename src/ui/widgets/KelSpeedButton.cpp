@@ -1,8 +1,8 @@
 #include "ui/widgets/KelSpeedButton.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResource>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -18,11 +18,6 @@ TKelSpeedButton::TKelSpeedButton(QWidget* parent) : QToolButton(parent) {
   setAttribute(Qt::WA_Hover);
 }
 
-void TKelSpeedButton::SetTag(int tag) {
-  fTag = tag;
-  setProperty("tag", tag);
-}
-
 QColor TKelSpeedButton::FaceColour() const {
   const QColor theme = QGuiApplication::palette().color(QPalette::Button);
   return XP ? theme : KelColorToQColor(Face, theme);
@@ -36,11 +31,12 @@ QColor TKelSpeedButton::InkColour() const {
 }
 
 void TKelSpeedButton::SetPicture(const QString& path) {
+  // Straight from the resource: a file opened on it costs the key more than its text.
+  const QResource resource(path);
+  const QByteArray svg = resource.isValid() ? resource.uncompressedData() : QByteArray();
   // The icon stays for the size hints and for whoever asks the button for it.
-  setIcon(KeyIcon(path));
-  QFile file(path);
-  fPicture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  if (!fPicture.contains(kPictureInk)) fPicture.clear();
+  setIcon(svg.isEmpty() ? KeyIcon(path) : KeyIcon(path, svg));
+  fPicture = svg.contains(kPictureInk) ? svg : QByteArray();
   fPicturePath = path;
   fRendered.clear();
   update();

@@ -1,6 +1,6 @@
 // A keypad key: a tool button that never takes the focus, colours its caption maroon under
 // the mouse (a light red on a dark face), and draws its caption itself so that it can be engraved
-// ("sunken"). Its colour group is also shown as the dynamic property "tag".
+// ("sunken").
 #pragma once
 
 #include <QByteArray>
@@ -20,10 +20,10 @@ class TKelSpeedButton : public QToolButton {
   bool XP = true;
   bool Sunken = true;
 
-  // Kept as a member too: the settings read it for every key, and a dynamic property is
-  // looked up by name through the whole class chain each time.
+  // The colour group. A plain member: a dynamic property cost every key a lookup by name
+  // through the class chain and an event at start.
   int Tag() const { return fTag; }
-  void SetTag(int tag);
+  void SetTag(int tag) { fTag = tag; }
   // The face the caption is drawn on: the theme's in the desktop look, else our own.
   QColor FaceColour() const;
   // What the caption, or the picture, is drawn in now: the group's font colour (made

@@ -174,3 +174,51 @@ TEST_F(ReadableColoursTest, LightKeysKeepTheirMaroonUnderTheMouse) {
     EXPECT_EQ(b->InkColour(), QColor(128, 0, 0)) << b->objectName().toStdString();
   }
 }
+
+// The back panel takes its colour before its controls exist and again only when it changes;
+// it still follows its setting both ways and a theme switch, in every colour group.
+TEST_F(ReadableColoursTest, TheBackPanelFollowsItsSettingAndTheTheme) {
+  using namespace KelColors;
+  const QWidget* panel = form->Controls().CalcPanel;
+  auto expectBack = [&](const QColor& colour) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      EXPECT_EQ(panel->palette().color(group, QPalette::Window), colour) << int(group);
+  };
+  auto themed = [] { return KelColorToQColor(clGrayText, QApplication::palette()); };
+  expectBack(themed());
+  ChangePrefs([](TKelCalcSettings& p) { p.BackPanelColour = clNavy; });
+  expectBack(QColor(0, 0, 128));
+  ChangePrefs([](TKelCalcSettings& p) { p.BackPanelColour = clGrayText; });
+  expectBack(themed());
+
+  const QPalette before = QApplication::palette();
+  QPalette other = before;
+  other.setColor(QPalette::Disabled, QPalette::Text, QColor(0x12, 0x34, 0x56));
+  QApplication::setPalette(other);
+  QApplication::processEvents();
+  expectBack(QColor(0x12, 0x34, 0x56));
+  QApplication::setPalette(before);
+  QApplication::processEvents();
+  expectBack(themed());
+}
+
+// The keypad's captions are bold 10 points in the calculator font, set once at start for the
+// default font; the trail's keys keep the toolkit's.
+class CalcFontTest : public TKelFormTest {};
+
+TEST_F(CalcFontTest, TheKeypadFollowsTheCalculatorFont) {
+  auto expectKeys = [&](const QString& family) {
+    for (TKelKey key : {TKelKey::Seven, TKelKey::And, TKelKey::Equals, TKelKey::MemoryClear}) {
+      const QFont f = form->Key(key)->font();
+      EXPECT_EQ(f.family(), family) << form->Key(key)->objectName().toStdString();
+      EXPECT_EQ(f.pointSize(), 10);
+      EXPECT_TRUE(f.bold());
+    }
+    EXPECT_NE(FindButton(*form, "CopyAllBtn")->font().family(), family);
+  };
+  expectKeys(QStringLiteral("Arial"));
+  ChangePrefs([](TKelCalcSettings& p) { p.DispFont = "DejaVu Sans"; });
+  expectKeys(QStringLiteral("DejaVu Sans"));
+  ChangePrefs([](TKelCalcSettings& p) { p.DispFont = "Arial"; });
+  expectKeys(QStringLiteral("Arial"));
+}

@@ -18,6 +18,7 @@
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/mainwindow/KelKeyTable.h"
+#include "ui/widgets/KelSpeedButton.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(KeyMapTest, EveryRowOfTheKeyTableHasItsButtonAndEveryKeyReachesIt) {
                                                               : c.BitsPanel->KeyRow();
     EXPECT_EQ(b->parentWidget(), panel);
     EXPECT_EQ(b->geometry(), QRect(def.X, def.Y, def.W, def.H));
-    EXPECT_EQ(b->property("tag").toInt(), def.Tag);
+    EXPECT_EQ(dynamic_cast<TKelSpeedButton&>(*b).Tag(), def.Tag);
     EXPECT_EQ(b->toolTip(), QString::fromUtf8(def.Hint));
     for (char16_t ch : def.Chars) {
       if (ch == 0) continue;

@@ -17,6 +17,7 @@
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/widgets/KelSpeedButton.h"
 
 namespace {
 
@@ -296,7 +297,7 @@ TEST_F(PaperTrailTest, TheSixButtonsStandInAColumnAndAct) {
     EXPECT_EQ(b->parentWidget(), form->Controls().PaperPanel) << name;
     EXPECT_EQ(b->geometry(), QRect(545, y, 30, 28)) << name;
     EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
-    EXPECT_EQ(b->property("tag").toInt(), 3) << name;
+    EXPECT_EQ(dynamic_cast<TKelSpeedButton&>(*b).Tag(), 3) << name;
   }
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
