@@ -1,5 +1,6 @@
 #include "ui/widgets/KelSpeedButton.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QResource>
@@ -32,10 +33,14 @@ QColor TKelSpeedButton::InkColour() const {
 
 void TKelSpeedButton::SetPicture(const QString& path) {
   // Straight from the resource: a file opened on it costs the key more than its text.
-  const QResource resource(path);
-  const QByteArray svg = resource.isValid() ? resource.uncompressedData() : QByteArray();
+  QByteArray svg;
+  if (const QResource resource(path); resource.isValid()) {
+    svg = resource.uncompressedData();
+  } else if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+    svg = file.readAll();
+  }
   // The icon stays for the size hints and for whoever asks the button for it.
-  setIcon(svg.isEmpty() ? KeyIcon(path) : KeyIcon(path, svg));
+  setIcon(KeyIcon(path, svg));
   fPicture = svg.contains(kPictureInk) ? svg : QByteArray();
   fPicturePath = path;
   fRendered.clear();
