@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -84,5 +85,16 @@ class TKelFormTest : public ::testing::Test {
     form.reset();
     SetMessageHook({});
     ForgetSettings();
+  }
+};
+
+// The same window shown and active, for tests that type into it or look at what it paints.
+class TKelShownFormTest : public TKelFormTest {
+ protected:
+  void SetUp() override {
+    TKelFormTest::SetUp();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
 };

@@ -18,14 +18,8 @@
 
 namespace {
 
-class BitOperationsTest : public TKelFormTest {
+class BitOperationsTest : public TKelShownFormTest {
  protected:
-  void SetUp() override {
-    TKelFormTest::SetUp();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
   TKelBitsPanel* Panel() const { return form->BitsPanel(); }
   void ShowPanel() {
     if (!form->BitsVisible()) QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);

@@ -29,14 +29,8 @@
 
 namespace {
 
-class BitsWindowTest : public TKelFormTest {
+class BitsWindowTest : public TKelShownFormTest {
  protected:
-  void SetUp() override {
-    TKelFormTest::SetUp();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
   TKelBitsPanel* Panel() const { return form->BitsPanel(); }
   TKelBitsGrid* Grid() const { return Panel()->Grid(); }
   QAction* MenuItem() const {

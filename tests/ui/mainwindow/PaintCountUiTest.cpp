@@ -22,13 +22,10 @@ class TPaintCounter : public QObject {
   }
 };
 
-class PaintCountTest : public TKelFormTest {
+class PaintCountTest : public TKelShownFormTest {
  protected:
   void SetUp() override {
-    TKelFormTest::SetUp();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TKelShownFormTest::SetUp();
     QApplication::processEvents();
   }
 };

@@ -20,14 +20,8 @@
 
 namespace {
 
-class UndoTest : public TKelFormTest {
+class UndoTest : public TKelShownFormTest {
  protected:
-  void SetUp() override {
-    TKelFormTest::SetUp();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
   void TearDown() override {
     TEqnEditForm::RunHook = nullptr;
     TKelFormTest::TearDown();
