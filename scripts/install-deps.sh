@@ -10,7 +10,7 @@ packages=(
   gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick poppler-utils libxcb1-dev
-  fonts-liberation fonts-dejavu-core fontconfig locales-all
+  fonts-liberation fonts-dejavu-core fontconfig libfontconfig-dev locales-all
   desktop-file-utils appstream
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   weston qt6-wayland

@@ -12,6 +12,7 @@
 #include "ui/platform/KelKitProgramFiles.h"
 #include "ui/program/KelCommandLine.h"
 #include "ui/program/KelDisplayGuard.h"
+#include "ui/program/KelFontWarmUp.h"
 #include "ui/program/KelSessionEnd.h"
 #include "ui/program/KelTranslations.h"
 #include "ui/settings/KelCalcData.h"
@@ -32,6 +33,7 @@ int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm
   args.push_back(nullptr);
   int count = int(args.size()) - 1;
 
+  TKelFontWarmUp fonts;  // read while the toolkit connects to the display
   std::optional<TKelDisplayGuard> guard(std::in_place);
   QApplication app(count, args.data());
   guard.reset();
@@ -51,6 +53,7 @@ int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm
         if (saving) saving->SaveSettings();
       },
       &app);
+  fonts.Wait();
   TKelCalcForm window;
   saving = &window;
   window.show();
