@@ -1,10 +1,17 @@
-// Fontconfig reads its whole configuration (some fifty XML files) the first time anything
-// asks it for a font: about a third of what a start does before its window shows. It needs
-// nothing of the toolkit, so while it lives this object has a second thread do that while
-// the toolkit connects to the display; the window waits for it before it looks up its first
-// font. Should the thread not start, the first font lookup reads the configuration as usual.
+// A start's first font and its first accessible text each wait on something outside the
+// window: the font configuration (fontconfig reads some fifty XML files the first time
+// anything asks it for a font) with the toolkit's font list made from it, and the
+// accessibility bridge's connection to the session bus. While this object lives, a second
+// thread reads the configuration while the toolkit connects to the display, and, once told
+// that the application object is there, fills the toolkit's font list (its functions are
+// thread-safe) while the window's thread connects the bridge. The window waits for it before
+// its first font. Without the thread (one processor, or none to be had) the first font
+// lookup does all of it, as it would anyway.
 #pragma once
 
+#include <QStringList>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 class TKelFontWarmUp {
@@ -14,10 +21,20 @@ class TKelFontWarmUp {
   TKelFontWarmUp(const TKelFontWarmUp&) = delete;
   TKelFontWarmUp& operator=(const TKelFontWarmUp&) = delete;
 
-  // Until the configuration is read: called before the first font lookup, so that it is read
-  // once, not by both threads at the same time.
+  // Once, when the application object is there and will outlive the wait: the thread goes on
+  // to the toolkit's font list and the families `first` names (the toolkit's own comes with
+  // them). Without this call, or after the wait, it ends once the configuration is read.
+  void ApplicationReady(const QStringList& first);
+  // Until the thread has ended: called before the first font lookup, so that nothing is read
+  // twice or by both threads at the same time.
   void Wait();
 
  private:
+  void Run();
+
+  std::mutex Lock;
+  std::condition_variable Changed;
+  bool Ready = false, Ending = false;
+  QStringList First;
   std::thread Reader;
 };

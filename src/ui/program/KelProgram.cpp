@@ -1,5 +1,6 @@
 #include "ui/program/KelProgram.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "ui/program/KelSessionEnd.h"
 #include "ui/program/KelTranslations.h"
 #include "ui/settings/KelCalcData.h"
+#include "ui/settings/KelCalcSettings.h"
 
 int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm&)>& started) {
   if (const std::optional<int> answered = AnswerInfoOptions(argc, argv)) return *answered;
@@ -33,7 +35,7 @@ int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm
   args.push_back(nullptr);
   int count = int(args.size()) - 1;
 
-  TKelFontWarmUp fonts;  // read while the toolkit connects to the display
+  TKelFontWarmUp fonts;  // the font configuration, read while the toolkit connects
   std::optional<TKelDisplayGuard> guard(std::in_place);
   QApplication app(count, args.data());
   guard.reset();
@@ -53,6 +55,10 @@ int RunKelVextalPro(int argc, char** argv, const std::function<void(TKelCalcForm
         if (saving) saving->SaveSettings();
       },
       &app);
+  // The toolkit's font list and the displays' default family on the second thread, while
+  // this one has the accessibility bridge connect to its bus; the window needs both at once.
+  fonts.ApplicationReady({QString::fromStdString(TKelCalcSettings().DispFont)});
+  QAccessible::isActive();
   fonts.Wait();
   TKelCalcForm window;
   saving = &window;
