@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")

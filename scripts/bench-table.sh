@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the Google Benchmark JSON files given as arguments as one Markdown table: a row per
 # benchmark (one per family for the sized ones, "BM_X/<size>"), with every figure, and for
 # the sized rows how the cost grows from the smallest size to the largest. User counters

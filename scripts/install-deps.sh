@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing, benchmarking and fuzzing need.
 # Only what is missing is installed; running it again does nothing.
 set -euo pipefail
@@ -15,7 +17,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   weston qt6-wayland
   dpkg-dev file lintian
-  libedit-dev scdoc python3
+  libedit-dev scdoc python3 reuse
 )
 
 missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: `make package` (lintian reports no error), installed
 # into this machine with apt-get, the installed program run headless for a second and ended
 # as a logout ends it (status 0, its settings written), then removed again. Needs root (or

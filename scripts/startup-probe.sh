@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up probe: the time from the start to the X server's mapping of the first window (from
 # the server's own events, bench/startup/StartupWatch.cpp), and the resident memory one
 # second later, of the calculator and of the toolkit's floor (a window with a label and sixty

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal twin's probe: standard input of 10^6 mixed short expressions (lines a second,
 // by the clock and by the processor time of the one thread), and the start-up of
 // "kelvextal 1+1" against a C program that prints one line, as medians of interleaved runs in

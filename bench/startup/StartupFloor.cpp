@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up probe: what the toolkit alone costs for a window of about the
 // calculator's size with a label and sixty buttons. Nothing of the product is linked in.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up probe's stopwatch: starts a program and says, on one line, its process id and
 // the microseconds from the start until the X server mapped a window of that process (one
 // whose _NET_WM_PID is its id). It watches the root window's map events, so nothing polls,

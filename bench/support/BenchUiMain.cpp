@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared entry of the ui benchmarks: a QApplication on the offscreen platform (unless one is
 // chosen) and a private configuration folder, so no run touches a display or a user's files.
 #include <benchmark/benchmark.h>

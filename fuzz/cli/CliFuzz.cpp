@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal twin reads its options and its lines from outside: any words as options, and
 // any text as lines at the prompt and from standard input, must end without a crash, and a
 // result is always whole lines of text.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a desktop application: one application id names its desktop entry, its icon
 # and its software metadata; Readme and What's New go to its data folder.
 # Installs `program` with its desktop files and tells `library` the id and where the data

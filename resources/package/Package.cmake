@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `make package` (cpack -G DEB in the build folder) makes
 # kelvextalpro_<version>_<arch>.deb of everything the install rules install, with its
 # dependencies computed from the binaries (dpkg-shlibdeps), and the documents Debian expects

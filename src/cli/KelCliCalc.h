@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator behind the terminal twin: an expression is tokenised and replayed on a fresh
 // engine exactly as the window's expression dialog does, and its result is shown as the
 // window's value display shows it after Compute.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the terminal twin: one table of options, read with getopt_long. An option
 // is one row: its names, its argument, its help line and what it sets.
 #pragma once

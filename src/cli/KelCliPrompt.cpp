@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prompt on a terminal. The line editing library is loaded here, when a prompt is first
 // shown, so that the runs without a terminal never load it; without it the prompt still
 // works, with the terminal's own line input.

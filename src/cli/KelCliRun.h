@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three ways the terminal twin runs: one expression from the arguments, standard input
 // line by line, and the prompt on a terminal. Each returns the exit status.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal twin of the calculator: the same core, no window.
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 #include "cli/KelCliCalc.h"
 #include "cli/KelCliOptions.h"
 #include "cli/KelCliRun.h"
+#include "core/update/KelKitLicence.h"
 
 int main(int argc, char** argv) {
   const TKelCliCommand command = ParseCliCommand(argc, argv);
@@ -18,7 +21,8 @@ int main(int argc, char** argv) {
       std::fputs(CliHelpText().c_str(), stdout);
       return std::fflush(stdout) == 0 ? 0 : kCliIoError;
     case TKelCliAction::Version:
-      std::printf("%s (KelVextal Pro) %s\n", std::string(kCliName).c_str(), KEL_VERSION_TEXT);
+      std::printf("%s (KelVextal Pro) %s\n%s", std::string(kCliName).c_str(), KEL_VERSION_TEXT,
+                  kKelVersionNotice);
       return std::fflush(stdout) == 0 ? 0 : kCliIoError;
     case TKelCliAction::Run:
       break;

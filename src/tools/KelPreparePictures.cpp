@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prepares the program's pictures at build time, so that a start draws them without the
 // SVG renderer:
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed kelvextal with an expression in its arguments: what it prints, in which base
 // and grouping, its messages and exit statuses, its options and its manual page.
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliRun.h"
+#include "core/update/KelKitLicence.h"
 
 using kel_test::RunCli;
 using kel_test::TCliRun;
@@ -156,7 +159,9 @@ TEST(CliArguments, HelpAndVersion) {
   EXPECT_EQ(RunCli({"-h"}).Out, help.Out);
   const TCliRun version = RunCli({"--version"});
   EXPECT_EQ(version.Status, 0);
-  EXPECT_EQ(version.Out, std::string("kelvextal (KelVextal Pro) ") + KEL_VERSION_TEXT + "\n");
+  EXPECT_EQ(version.Out,
+            std::string("kelvextal (KelVextal Pro) ") + KEL_VERSION_TEXT + "\n" + kKelVersionNotice);
+  EXPECT_NE(version.Out.find("License GPL-3.0-or-later"), std::string::npos);
   EXPECT_EQ(RunCli({"-V"}).Out, version.Out);
 }
 

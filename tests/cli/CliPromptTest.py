@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The prompt of kelvextal on a pseudo-terminal, as a user types at it: results, the modes a
 line of base and size words sets, "ans" and a leading operator, line editing and history,
 messages, and how it ends.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the terminal twin as a user's shell would: arguments, a standard input, and what it
 // wrote to standard output and standard error, with its exit status.
 #pragma once

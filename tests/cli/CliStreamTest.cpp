@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed kelvextal reading standard input: one result a line, in order, failing lines
 // kept in step, and long input that crosses every buffer boundary.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install into a temporary DESTDIR holds every file (the terminal twin and its manual page
 # too), its desktop entry and software metadata pass their validators, and the installed
 # program, started from there on a private X server, carries its application id, opens its

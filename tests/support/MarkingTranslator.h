@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A translation into a language of brackets: every text the program asks for comes back as
 // "[text]", so a test sees which shown texts went through the translation machinery and
 // which did not. Installed for the lifetime of the object.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings records for the tests, made from the catalogue: one with every setting changed,
 // and the record compared as the configuration file would hold it. A setting added to the
 // catalogue is in both without a line here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared entry of the ui tests: an application object and a private configuration folder, so
 // no test touches a real display or a real user's files. Tests that need a display get a
 // QApplication on the offscreen platform; the others a QCoreApplication.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the ui tests: readable QString failures, the message boxes caught instead
 // of shown, and a main window that starts from no saved settings.
 #pragma once

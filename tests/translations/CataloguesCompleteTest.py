@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every text of the windows has a finished translation in every catalogue, and no catalogue
 keeps a text the windows no longer have.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one key on the engine at 64 bits, with handlers that read back what the window reads
 // (the display string on every display change, the newest line on every history line).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tokenising and replaying a long expression of 10 KB, 100 KB and 1 MB: both must stay linear
 // in its length. The argument is the text's size in bytes.
 #include <benchmark/benchmark.h>

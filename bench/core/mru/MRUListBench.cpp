@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last-ten list as the equals key regroups it: a result already in the list moves to the
 // top, a new one pushes the oldest out. Entries of the widest kind, binary at 64 bits.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the display costs per key, and the digit strings on huge pasted texts.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key through the whole window, on the offscreen platform: a click on a keypad button or a
 // key press through the key map, until the value display shows the new text (the event loop
 // has turned and painted whatever the key changed), in each base at 64 bits; and "1 + 1 ="

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper trail at 10^3, 10^5 and 10^6 lines (scrolling and selecting from 10^2): a burst
 // of appends, scrolling to the end, selecting a line, copy all, save and clear. The trail's
 // panel stands on its own, with the window's look (Arial 8, twelve lines), shown on the

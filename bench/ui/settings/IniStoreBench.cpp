@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file at start and at exit: every setting and a full history section,
 // read from the file and written back through the store's safe replace, and the same work
 // without the disk (parsing and formatting alone).

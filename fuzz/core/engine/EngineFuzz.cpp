@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any sequence of the catalogue's operations, other keys, mode changes and whole values, each
 // one step for undo, with undo and redo mixed in: the guarded operations let nothing out, the
 // display is always "Error!" or digits of the base grouped where they belong, and an undo

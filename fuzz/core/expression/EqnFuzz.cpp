@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression text is the user's to edit: tokenising and replaying any text must end,
 // without a crash, and an unknown word must leave no tokens behind.
 #include <cstddef>

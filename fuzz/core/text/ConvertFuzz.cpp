@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasted and transferred text goes through these readers: none may crash, and the digit
 // conversions either fail with their own error or keep their exact digit counts.
 #include <cstddef>

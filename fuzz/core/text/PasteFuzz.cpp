@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user pastes or transfers from the paper trail: the text read in the calculator's
 // base by PastedTextToValue (a literal, or as the base reads its digits), in the engine's
 // reading, then InputValue. A text that is refused

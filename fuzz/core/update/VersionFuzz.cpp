@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version file comes from a web server: its first line and the comparison of what it
 // names must never crash, and the comparison must be an order (same with itself, turned
 // round when the sides swap, blind to a leading "v" and to trailing ".0" parts of a line

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file may be anything on disk: reading it must not crash, every typed
 // read must answer, and what we write back must read back the same.
 #include <QByteArray>

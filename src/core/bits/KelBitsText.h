@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts and bit arithmetic of the bits panel: a value at a word size written in every
 // base at once, and the flip of one bit.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's string table and its operator codes, for the engine's own files only: every
 // text the engine shows or writes to the history is compared character for character, so each
 // is written once, here or, for an operation's own line, in the operation catalogue.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's four mode enumerations. Their ordinals are what the window's selectors
 // and the configuration file use, so the order of the members is fixed.
 #pragma once

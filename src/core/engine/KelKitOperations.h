@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation catalogue: every keypad operation once, with the engine call that runs it,
 // the line it writes to the history and that line's kind, the word the expression records,
 // the replay's token and the tokeniser's words; and the mode words the selectors record. The

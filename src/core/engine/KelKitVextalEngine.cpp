@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's state: creation, the value forms and the display text, the display getters,
 // the plain settings, the notifications and the error procedure.
 #include "core/engine/KelKitVextalEngine.h"

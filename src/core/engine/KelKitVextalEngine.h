@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator engine: the number being typed, the operand and operator stacks, the modes,
 // the memory and the history lines. It knows nothing of windows; it reports every change
 // through its notifications, which receive the engine itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operand and operator stacks, the binary operators with precedence and brackets, the
 // evaluation, and the unary, shift and rotate operations. What an operation gives at a word
 // size is KelKitWordMath's; this file decides when it is applied and to what.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing: digits and signs, backspace, whole values, and the two clears.
 #include "core/engine/KelKitVextalEngine.h"
 

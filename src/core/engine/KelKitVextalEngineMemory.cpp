@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory register and its keys, and the history lines with their readers.
 #include "core/engine/KelKitVextalEngine.h"
 

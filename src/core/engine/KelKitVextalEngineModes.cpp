@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modes: base, word size with its size-change mode, digit grouping, and their texts.
 #include "core/engine/KelKitVextalEngine.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions asked of a word and the flags an operation leaves, as pure functions in the manner
 // of KelKitWordMath: an operand may carry bits above the word; only its low word-size bits take
 // part.

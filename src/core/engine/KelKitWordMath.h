@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's word arithmetic: what one operation gives at a word size, as pure functions
 // of their operands. An operand may carry bits above the word; only its low word-size bits,
 // read as a signed number of that width, take part. Results are signed 64-bit values and may

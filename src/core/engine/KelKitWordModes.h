@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word arithmetic under the two reading options: the word read as unsigned, and the right
 // shift as the user chose it. Pure functions in the manner of KelKitWordMath: operands may
 // carry bits above the word; only their low word-size bits take part.

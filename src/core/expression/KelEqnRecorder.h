@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression text as the keypad writes it: it begins with a bit size word and a base word
 // and grows by the words of each operation (KelEqnWords), digits, shift counts and entered
 // values; C and backspace trim the digits they take away. No length limit.

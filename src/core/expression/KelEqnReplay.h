@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression's tokeniser and its replay. The recorded (and user-edited) expression text
 // becomes a string of one-character tokens, which is then run on an engine. No Qt here: the
 // window only opens the dialog and copies the replay's result back.

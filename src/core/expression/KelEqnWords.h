@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the expression text, read from the operation catalogue (KelKitOperations):
 // what each keypad operation and each mode change writes into the text, the token the
 // tokeniser makes of it, and the engine call the replay runs for that token. The recorder and

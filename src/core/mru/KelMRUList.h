@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the last ten results, newest first, as the equals key fills it: "H: 00FF",
 // "D: 12" (a base letter, ": ", the display text with its grouping). Choosing an entry reads
 // its value back in the base its letter names.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Case of the program's own words (colour names, picture letters): ASCII letters only, the
 // same in every locale. The C library's tolower follows the locale, and in a Turkish one
 // 'I' is not the capital of 'i'.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named colours of the colour boxes, group by group in their list order. Each carries a
 // colour value as the configuration file keeps it (0x00BBGGRR, or a system colour).
 #pragma once

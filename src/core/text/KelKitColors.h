@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values as the configuration file keeps them: 0x00BBGGRR for an RGB colour,
 // 0xFF000000 plus an index for a desktop system colour, and two special values.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well one colour reads on another, measured as the web's accessibility guidelines do:
 // the relative luminance of each and their contrast ratio, from 1 (the same) to 21 (black
 // on white). And the colour a key's caption takes under the mouse on a given face.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer text in four bases and the string helpers the engine builds its displays from.
 //
 // Texts are std::string holding ASCII or UTF-8. Counts, widths and positions are in bytes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates and times as date-time values: a double whose integer part counts days since
 // 30 December 1899 and whose fraction is the time of day (for days before that date the
 // fraction still counts forward from midnight). Texts here need no locale; the locale's

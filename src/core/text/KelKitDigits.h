@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digits of a word in one place: how many a word has in a base, the digits themselves, and
 // how they are grouped. The engine's displays, the bits panel's lines and the tests take their
 // widths and groups from here.

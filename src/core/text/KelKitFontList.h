@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed fonts as the font boxes see them: one item per face name, with the pitch and
 // type the font lists are filtered by. Filled by the ui from the system's font database.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as programmers write them in code: the literals the calculator reads from pasted and
 // transferred text, and the texts of "Copy As".
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-width bit rotations on unsigned patterns. Pass a signed value and it is taken as its
 // two's-complement pattern (the narrow ones keep only their low 8, 16 or 32 bits); cast the
 // result back to the signed type when needed.

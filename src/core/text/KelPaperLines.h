@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operator lines joined with the value after them on the paper trail ("+ 0000000000000005"),
 // which fits more onto the trail. Only the engine's binary operators and "=" join; every
 // other line stays as the engine wrote it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo. A step is whatever the user does at once (a key, a click, a paste, a replay);
 // before each, the calculator's state is pictured, and a step that changed it can be taken
 // back to that picture and done again. The pictures are the engine's whole state and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Version texts ("v2.2.0") read part by part as numbers, the first line of the version
 // file, and whether the weekly update check is due.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog: product, release, copyright and where the configuration lives, with a
 // second page crediting what the program is made with and under which licences.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression dialog: shows the recorded expression for correcting, and closes with
 // Compute (accepted) or Cancel.
 #pragma once

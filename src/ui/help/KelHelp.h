@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Context help: F1 and the Help buttons open the page of the topic that the focused control,
 // or its nearest enclosing control, carries in its "helpContext" property. The help window
 // is made when help is first asked for.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages: which page answers which topic number, the contents in reading order,
 // an index of keywords and a word search over the pages. The pages are HTML compiled into
 // the program under :/help/.

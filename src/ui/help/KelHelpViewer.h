@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the pages in a browser with back, forward and the welcome page, and
 // beside them the contents, an index of keywords and a word search.
 #pragma once

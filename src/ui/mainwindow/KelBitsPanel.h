@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bits panel: the displayed value in every base at once (Hex, signed and unsigned Dec,
 // Oct, Bin), one line each, below them a grid of the word's bits that flips a bit on a click
 // or on Space, and under the grid a row for the bit operations' keys with the carry and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: creation, the keypad and selectors, the engine's notifications, copy and
 // paste, the history list, the information menu and the window's state.
 #include "ui/mainwindow/KelCalcs.h"

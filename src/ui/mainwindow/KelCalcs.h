@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: displays, keypad, selectors, bit count box, history list and information
 // menu, with the paper trail panel above the keypad. It turns the user's input into engine
 // calls and the engine's notifications into pixels; its methods are spread over the files of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the bits panel: docked below the keypad, shown and hidden by
 // Alt+B and the information menu, refreshed with the value display at the end of every
 // step, and a flipped bit typed in as the new number.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy As: a word as a literal of code, ready for source code, from the value display (its
 // context menu and Shift+Ctrl+C), from a line of the bits panel and from a line of the paper
 // trail. The texts are WordLiteralText's, in the order of its forms.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorded expression: its start, the values entered into it, the expression dialog and
 // the replay of the edited text.
 #include <QComboBox>

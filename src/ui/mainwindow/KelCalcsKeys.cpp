@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key map: the window sees every key aimed at one of its controls before that control
 // does, and turns it into a click of the matching button of the key table, so keyboard and
 // mouse run the same handlers. First the key itself with its modifiers (FormKeyDown), then

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options button and F10: the dialog edits a copy of the running window's settings, and
 // the window applies the copy when the user accepts.
 #include "ui/mainwindow/KelCalcs.h"

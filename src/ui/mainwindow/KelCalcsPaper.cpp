@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the paper trail: every line enters through AddLB (the engine's
 // history lines through the panel's AddHistoryLine, which may join them), the panel's height
 // follows the settings, and the panel's buttons act through the window.

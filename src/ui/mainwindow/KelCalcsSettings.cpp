@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's settings: read at start, written at exit, and applied in one place. The
 // configuration file is read once into the data module's store; at exit it is read again, so
 // that what others wrote meanwhile (keys and sections this program does not know) survives,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the update check: the information menu's item and the weekly check
 // after the window is shown. The check itself is the data module's; the notice is the update
 // module's, loaded when first used.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad and the paper trail's buttons as one table: each row is one button with its
 // design name, its spoken name, its place and look, its keys in the keyboard map and its
 // action. The window

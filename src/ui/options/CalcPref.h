@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: every setting the user may change while the program runs, on six
 // tabs, with two complete schemes ("Factory" and "Plain"). It edits a copy of the settings;
 // the window applies the copy when the dialog is accepted. Only the dialogs' focus and hot

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Colours" tab: the window's colours, and the dialogs' focus and hot colours, which
 // apply at once so that this dialog's own edit fields show them.
 #include <QCheckBox>

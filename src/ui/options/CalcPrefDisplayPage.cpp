@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Display" tab: the calculator's font and the look of its keys and window.
 #include <QCheckBox>
 #include <QComboBox>

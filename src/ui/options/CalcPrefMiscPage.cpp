@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Misc" tab: clearing, closing, and how the calculator reads operators.
 #include <QCheckBox>
 #include <QGroupBox>

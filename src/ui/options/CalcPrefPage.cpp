@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the options dialog's pages share: controls made alike and bound to their settings,
 // and the font boxes' rules.
 #include <QBoxLayout>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six tabs of the options dialog. Each page builds its controls (named as in the
 // dialog's description), each bound to the field of the settings record it edits, so that
 // a tab loads from a record and stores back into one by those bindings alone, and can be

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Paper Trail" tab: the trail's look and size, printing, and the start-up lines.
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Updates" tab: whether the program looks for a newer version, and how it connects.
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper trail panel above the keypad: the list of trail lines and, to its right, the
 // column of its six buttons (built by the window from its key table). It copies, saves,
 // prints and transfers the trail's lines; what a transfer enters goes out as a signal.

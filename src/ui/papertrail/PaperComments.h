@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper comments dialog: a title or comment line, an author line and a time stamp to
 // add to the paper trail. What was last transferred is shown again for the rest of the run.
 #pragma once

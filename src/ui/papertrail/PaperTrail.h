@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper trail list: right-aligned lines like an adding machine's roll, newest at the
 // bottom. It must stay cheap at a million lines and more:
 // - the lines live in one store of large text blocks with an 8-byte reference per line, not

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values of the configuration file turned into Qt colours. System colours are looked
 // up in the application palette at the moment of the call, so the window follows the
 // desktop's light or dark theme.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and time texts in the user's locale, read at every call (QLocale()), and the bridge
 // between Qt's date-times and the date-time values of KelKitDateTime.
 #pragma once

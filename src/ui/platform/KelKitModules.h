@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's modules: libraries that a start does not need (printing, the update check),
 // loaded from the program's library folder when first used. A module exports one function,
 // `entry`, that hands out its interface for the interface's version, or nothing for a

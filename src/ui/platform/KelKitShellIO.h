@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting programs and opening documents or addresses with the desktop's default handler.
 // Nothing here goes through a shell command line.
 #pragma once

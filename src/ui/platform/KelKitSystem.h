@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folders, user and system facts, and the character scrambler. Paths are QStrings with the
 // native separator "/"; folder getters end with "/" or are empty when there is no such folder.
 #pragma once

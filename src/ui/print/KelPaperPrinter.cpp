@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printing module's entry: the interface over PaperPrint and the system's print dialog.
 #include "ui/print/KelPaperPrinter.h"
 

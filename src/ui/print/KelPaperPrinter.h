@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program and its printing module share: the page layout and the printing
 // interface. Header-only, so that the module needs nothing of the program's code, and the
 // program nothing of the printing libraries until Print is first used.

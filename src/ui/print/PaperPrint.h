@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the paper trail: one printed line per trail line, right-aligned as on screen,
 // paginated, with "Page n of m" and the layout's date at the foot of every page.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program/KelCommandLine.h"
 
 #include <QCommandLineParser>
@@ -6,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/update/KelKitLicence.h"
 #include "ui/program/KelTranslations.h"
 
 namespace {
@@ -98,7 +101,7 @@ std::optional<int> AnswerInfoOptions(int argc, char** argv) {
   if (parser.isSet(options.Help)) {
     Print(stdout, parser.helpText());
   } else {
-    Print(stdout, VersionLine() + QLatin1Char('\n'));
+    Print(stdout, VersionLine() + QLatin1Char('\n') + QLatin1String(kKelVersionNotice));
   }
   return 0;
 }

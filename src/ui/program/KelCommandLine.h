@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version print and end the program without a display;
 // anything else the toolkit did not take for itself is refused with a message.
 #pragma once

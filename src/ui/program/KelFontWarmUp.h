@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start's first font and its first accessible text each wait on something outside the
 // window: the font configuration (fontconfig reads some fifty XML files the first time
 // anything asks it for a font) with the toolkit's font list made from it, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program from its first line to its last: the command line, the display, the
 // translations, the signals and the session manager, the data module, then the main window
 // until it closes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending as a desktop ends its programs. SIGTERM (logout, shutdown), SIGINT (Ctrl+C in the
 // terminal that started it) and SIGHUP (that terminal closed) leave every event loop, an
 // open dialog's as if cancelled, so the program ends through its normal close and writes

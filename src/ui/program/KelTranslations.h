@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own translation and the toolkit's (the standard dialogs and buttons), for the
 // first of the user's languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the program
 // has been translated into. English is the program's own language: a user who puts it before

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data module: created before the main window and alive for the whole run. It decides
 // where the configuration file lives, holds the INI store pointed at it, and keeps the
 // paper comments the user entered during this run.

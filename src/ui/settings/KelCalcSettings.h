@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record and its catalogue. The window holds one record while it runs; the
 // settings are read into it at start and written from it at exit. Settings that live in
 // the engine (memory, modes, precedence) are copied here only around those two moments.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file as the program keeps it: INI text with bracketed sections and
 // "key=value" lines. The whole file is read into memory once and written back whole, so a
 // failed write never leaves half a file. Section and key names compare without regard to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proxy password, kept in the desktop's secret store (service "KelVextal Pro", key
 // "Proxy Password") and never in the configuration file. The store is asked only when the
 // password is first needed, so nothing of it slows the start; where no store answers, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One update check: the version file fetched over HTTP or HTTPS into the configuration
 // folder. The transfer runs on a thread of its own that is made when a check starts and ends
 // with it, so nothing of it runs at start-up and the window answers whatever the server

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update module's entry: the interfaces of KelUpdateModule.h over the update check, the
 // proxy password's keeper and the version notice.
 #include "ui/update/KelUpdateModule.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program and its update module share. The module holds the update check over the
 // network, the proxy password's keeper in the secret store and the version notice; the
 // program reaches them through these interfaces alone, so that a start loads neither the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update notice: this program's version beside the one the website names, a button
 // that checks again, and a line saying what the two mean.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour boxes' entries in the user's language. The core names its colours in English,
 // and the configuration file keeps colours by value, so only what the boxes show changes.
 #pragma once

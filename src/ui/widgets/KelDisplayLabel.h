@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value and memory displays: right-aligned labels that count how often they are written,
 // since each step of the calculator should write each display once. Each is a sunken box in
 // shades of its own colour, drawn here rather than by a style sheet: a style sheet makes the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hints (tool tips) with the hint settings: the delays are style hints of the application's
 // style, and one filter shows or suppresses the hints of one window.
 #pragma once

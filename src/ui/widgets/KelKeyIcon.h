@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the keys: prepared by the build at the sizes the keys use, rendered from
 // their SVGs at any other.
 #pragma once

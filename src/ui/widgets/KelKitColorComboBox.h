@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down of named colours, each with its swatch, ending in "Custom Colour ..." that
 // opens the colour dialog. System colours are drawn in the current palette's colour for
 // their role, so a dark theme shows dark swatches.

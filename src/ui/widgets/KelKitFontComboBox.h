@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down of the installed fonts, sorted, each entry with a sample ("AaBb") drawn in its
 // own font.
 #pragma once

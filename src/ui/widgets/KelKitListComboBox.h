@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the owner-drawn colour and font boxes share: a fixed-height drop-down list whose
 // entries, closed or open, are drawn by the box's list object.
 #pragma once

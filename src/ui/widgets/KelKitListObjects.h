@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list objects of the owner-drawn colour and font boxes: each fills its box's items and
 // draws one entry (a swatch or a sample at the left, the entry's name to the right of it).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour set of the dialogs' edit fields: line edits, spin boxes and drop-down lists
 // take the focus colour while they have the keyboard focus and the hot colour while the
 // mouse is over them, each switched on or off. One style sheet carries it to every dialog

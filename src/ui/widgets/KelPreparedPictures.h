@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures the build prepared from their SVGs (src/tools/KelPreparePictures.cpp), so that
 // a start draws them without the SVG renderer: the key pictures at the sizes the keys use,
 // as layers of coverage that are painted in any ink, and the program's icon.

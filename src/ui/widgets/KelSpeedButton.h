@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keypad key: a tool button that never takes the focus, colours its caption maroon under
 // the mouse (a light red on a dark face), and draws its caption itself so that it can be engraved
 // ("sunken").

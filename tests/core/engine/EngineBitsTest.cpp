@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit operations in the engine (what they take, show, push and write) and the carry and
 // overflow flags each step leaves; the word arithmetic itself is WordBitsTest's.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives an engine with key sequences written the way a user would say them: "2 + 3 * 4 =".
 //
 // Keys are separated by blanks. Operations: the history line of each operation of the catalogue

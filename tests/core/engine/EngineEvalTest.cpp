@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operators, precedence, brackets, the sign rule and the word-size arithmetic.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history lines each operation writes, the readers with their regrouping, and the memory.
 #include <gtest/gtest.h>
 

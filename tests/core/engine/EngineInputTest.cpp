@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing digits, whole values, the display string and the error state.
 #include <gtest/gtest.h>
 

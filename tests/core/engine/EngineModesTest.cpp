@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unary, shift and rotate operations; base, word size, grouping and size-change mode; and the
 // notifications each operation calls.
 #include <gtest/gtest.h>

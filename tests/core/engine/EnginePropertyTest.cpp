@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random key sequences with fixed seeds: no exception ever leaves the engine, and the display
 // string is always "Error!" or the base's digits grouped exactly where the spacing says.
 #include <gtest/gtest.h>

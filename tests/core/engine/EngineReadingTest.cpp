@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word read as unsigned, and the right shift in its three modes, as the engine applies
 // them: the decimal texts and readers, division and mod, switching the reading while typing,
 // with an operator pending and in the error state, and SHR at every size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit operations and the carry and overflow flags, against plain references: loops over
 // the word's bits, and the exact result in a wider type.
 #include <gtest/gtest.h>

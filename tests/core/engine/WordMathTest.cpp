@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word arithmetic on its own: word size, operation and operands to result, or to the error.
 // Operands are written as the word's digits (0x80 at 8 bits is -128); results as the stored
 // 64-bit value, which may carry bits above the word (127 + 1 at 8 bits is 128).

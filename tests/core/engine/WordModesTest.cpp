@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word read as unsigned (division and mod) and the right shift in its three modes.
 // Operands are written as the word's digits; results as the stored 64-bit value.
 #include <gtest/gtest.h>

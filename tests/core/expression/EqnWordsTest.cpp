@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words a button records against the words the replay understands: recording an
 // operation and replaying the text must do what the operation does on an engine directly.
 #include <gtest/gtest.h>

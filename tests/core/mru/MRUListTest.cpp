@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last ten results: what the equals key adds, and what choosing an entry enters.
 #include <gtest/gtest.h>
 

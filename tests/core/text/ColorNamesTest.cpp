@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named colour groups: their sizes, their order, and values that agree with the colour
 // identifiers of the configuration file.
 #include <gtest/gtest.h>

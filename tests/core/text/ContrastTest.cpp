@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contrast as the accessibility guidelines measure it, and the hover caption of the keys:
 // maroon on light faces, a red that reads at 4.5:1 on any other.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word's digits at its size, grouped by the spacing, as every display shows them.
 #include "core/text/KelKitDigits.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font list: one item per face name, found by its exact name.
 #include <gtest/gtest.h>
 

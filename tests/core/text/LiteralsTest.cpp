@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Literals read from pasted text, the prefixed literal found in an expression, and the texts
 // of Copy As: tables of cases, and every Copy As text read back in every base that takes it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which trail lines join, and the value a joined line gives back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's readers under a Turkish locale, where the C library's case mapping of 'I' and
 // 'i' is not ASCII's: the program's own words still match in any ASCII case.
 #include <gtest/gtest.h>

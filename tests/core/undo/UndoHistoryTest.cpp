@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo over the engine and the recorded expression: what a step taken back brings
 // back, the depth, what a new step does to redo, and random sequences with undo and redo
 // mixed in against the same sequence without the steps taken back.

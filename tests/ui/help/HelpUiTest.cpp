@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help: every topic the program carries has a page, every link of the pages leads
 // somewhere, the worked examples are what the calculator and its window do, and F1 opens the
 // page of the control that has the focus. The help window is made only when help is asked for,

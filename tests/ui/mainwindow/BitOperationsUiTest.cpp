@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit operations' keys on the bits panel and the carry and overflow flags beside the
 // grid, through the real window: a click or the key acts on the number shown, also with the
 // panel hidden, reaches the paper trail and the recorded expression; the flags follow each

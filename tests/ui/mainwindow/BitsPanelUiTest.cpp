@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bits panel on its own: the five lines, the grid's cells and their order, clicks, the
 // keyboard, the error state, copying a line, the hints, the look, sharp drawing at 1, 1.5
 // and 2 times, and what a screen reader is told.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bits panel in the main window: hidden, nothing of the window changes; shown with Alt+B
 // or the information menu, the window grows by it; it follows every step; a flipped bit is
 // typed over the number shown, reaches the paper trail with the number and is recorded so

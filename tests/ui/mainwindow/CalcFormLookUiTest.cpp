@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look settings of the main window: colour values through the palette, hints and their
 // delays, and the stay-on-top band.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven with the mouse: keypad enabling by base, the history list, copy and
 // paste through the real clipboard, Last Error, the focus rule and the recorded expression.
 #include <gtest/gtest.h>

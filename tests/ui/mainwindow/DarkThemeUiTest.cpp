@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With a dark desktop palette, everything the settings leave at a system colour follows it:
 // the calculator, its paper trail and its dialogs are dark, with light text on them. Set
 // KEL_SCREENSHOTS to a folder to keep the pictures (QT_SCALE_FACTOR scales them).

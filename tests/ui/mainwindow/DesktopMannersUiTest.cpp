@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Manners a desktop user expects: the wheel changes a selector or the bit count box only
 // while it has the focus and never gives it the focus; the key pictures take their group's
 // font colour as the captions do; every control says what it is to a screen reader.

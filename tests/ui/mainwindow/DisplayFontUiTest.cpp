@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator font at any size: the displays grow with it and the window with them, up to
 // the screen, where the font shrinks instead; no display and no line of the bits panel cuts
 // off any of its text, and at the usual sizes the window is laid out as it always was.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal twin computes what the window computes: the same random expressions go
 // through the window's expression dialog (Compute) and through kelvextal built in this tree,
 // in several modes, and each value display must match kelvextal's line for it, and the bits

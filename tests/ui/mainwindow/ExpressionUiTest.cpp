@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression dialog and the Compute path from the recorded text to the calculator.
 #include <gtest/gtest.h>
 

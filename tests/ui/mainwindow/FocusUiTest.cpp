@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard focus goes when the control that has it can no longer keep it: never to
 // the bit count box, which would take the digits typed next, but to the outer panel, as a
 // press on the window would.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's key map against the buttons it clicks and what those clicks leave behind.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each key repaints what it changed, once: the value display, the memory display and the
 // paper trail are each painted at most once per key, however often the engine reported a
 // change inside it, and a display whose text changed is painted.

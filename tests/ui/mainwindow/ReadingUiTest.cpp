@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word read as unsigned, the right shift's modes, literals of code and Copy As, through the
 // real window: the information menu's item and Ctrl+U, the trail's lines and the recorded
 // expression, a replay, paste, and the context menus of the value display, the bits panel's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window and dialog fits on a 1600 by 1200 screen at scales 1, 1.5 and 2. The toolkit
 // takes its scale once, when it starts, so each scale is this program again, as a child with
 // the scale and the screen set: its WindowsFitTheirScreen case does the checking.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a start loads: the window shown and painted with its icon, at scale 1 and 2, maps
 // none of the libraries that only later use needs: the SVG renderer, printing, the network
 // and the secret store of the update check.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the real window: the keys and the information menu's items, what a
 // step taken back brings back (displays, selectors, keys enabled, the recorded expression),
 // the lines "Undo" and "Redo" on the paper trail, which keeps its lines, and each kind of step

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outside input far beyond anything typed, through the window as the user gives it: a
 // clipboard of 50 MB of digits or of binary garbage pasted in every base, an expression of
 // 10 MB computed from the expression dialog. None may crash or hang; a text the base rejects

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog on a settings record, without a window: its pages' load and store,
 // the two schemes, the live preview of the edit colours and its restore on Cancel, the
 // proxy fields, the keys, and the texts the user reads.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog on the running window: opened by its button and F10, the schemes and
 // Cancel through the real apply, the settings that take effect at once, and a restart.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Operators Same Line": an operator line and the value after it as one trail line, through
 // copy, save and transfer; with the setting off the trail is as it always was.
 #include <gtest/gtest.h>

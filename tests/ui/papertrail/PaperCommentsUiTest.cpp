@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper comments dialog on its record, and the comment lines it adds to the trail.
 #include <gtest/gtest.h>
 

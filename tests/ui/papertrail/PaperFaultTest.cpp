@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper trail panel's save against faults only a real process and a real file system
 // show: killed at any moment of the save, a disk that fills up during it, a folder the user
 // may not write to. Each save runs in a child process (FaultChild); the file on disk must be

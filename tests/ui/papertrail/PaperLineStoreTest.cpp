@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper trail's line store: whatever the mix of blank, short, block-filling and
 // over-long lines, dropped first lines and replaced last ones, every line reads back as it
 // was written, in order.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper trail list on its own: a burst of appends reaches the view as one update (rows,
 // selection, scroll bar, a single repaint), and whatever the user or a caller does in between
 // sees the lines as they are now.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper trail of the main window: filler lines, start-up lines, copy through the real
 // clipboard, saving byte for byte and failing cleanly, transfer by base, sizing and hiding.
 #include <gtest/gtest.h>

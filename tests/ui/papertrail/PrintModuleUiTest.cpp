@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print without its module: the window starts and works as ever, and Print (the button and
 // Ctrl+P) says why it cannot print instead of printing.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short dates keep four year digits, in each locale's own order and with its own literals.
 #include <gtest/gtest.h>
 

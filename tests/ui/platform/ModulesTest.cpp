@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader of the program's modules, on the printing module of this build: found beside
 // the program as an installed tree keeps it, loaded once, and refused with a reason that
 // names the file when it is missing, not a library or of another version.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Readme and What's New are found: beside the program in a build tree or a portable
 // copy, in <prefix>/share/kelvextalpro for an installed <prefix>/bin program.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder, user and scrambler helpers, the message boxes' hook and cursor, and the openers'
 // addresses (built without opening anything) and their refusal to involve a shell.
 #include <gtest/gtest.h>

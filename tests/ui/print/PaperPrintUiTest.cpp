@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the paper trail to a PDF and reading it back with the poppler tools: pages,
 // the lines on each page, right alignment, the footer, and a printer that cannot start.
 #include <gtest/gtest.h>

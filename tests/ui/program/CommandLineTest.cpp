@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line and its start without a display, run as a user runs it: the
 // installed program's binary in a session of its own.
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "core/update/KelKitLicence.h"
 #include "ui/program/ProgramSession.h"
 
 namespace {
@@ -87,7 +90,8 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndWithoutADisplay) {
     EXPECT_EQ(o.ExitCode, 0);
     EXPECT_EQ(o.Err, QString());
     if (QByteArray(option).contains('v')) {
-      EXPECT_EQ(o.Out, version + "\n");
+      EXPECT_EQ(o.Out, version + "\n" + QLatin1String(kKelVersionNotice));
+      EXPECT_TRUE(o.Out.contains("License GPL-3.0-or-later: GNU GPL version 3 or later"));
     } else {
       EXPECT_TRUE(o.Out.startsWith("Usage: ")) << o.Out.toStdString();
       EXPECT_TRUE(o.Out.contains(" [options]\nA programmer's calculator "));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font configuration read on a second thread at start: every way out of the start (a
 // refused option returns before the application is ready) must end that thread, not abort,
 // and a late word that the application is ready changes nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's tests start the program itself (or ProgramChild, the same program driven from
 // stdin) in a session of its own: a private configuration folder and runtime folder, and no
 // display, language or session variables of the machine that runs the tests.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program ended as a desktop ends it: SIGTERM at logout, SIGINT from its terminal's
 // Ctrl+C, SIGHUP when that terminal closes, each sent to the real program while it is idle,
 // while a dialog is open and while the paper trail is being saved. Each time the process

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the user's language: its own translation and the toolkit's, chosen from the
 // locale the session starts it with.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's main paths on Wayland: the program on the toolkit's Wayland plugin under a
 // weston of its own, in the session's private runtime folder. Weston's headless backend has
 // no seat (no keyboard, no clipboard), so the keys typed on the compositor and the clipboard

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration files as users' machines really hold them, through the real window: a pipe
 // in the file's place, a link a dotfiles manager made, values an older version wrote in the
 // system code page, no home folder at all.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings write against faults only a real process and a real file system show: killed
 // at any moment of the write, a disk that fills up during the exit write, a file of 100 MB.
 // Each write runs in a child process (FaultChild); the file on disk must be the whole old one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every setting read at start and written at exit, through the real window, engine and file.
 #include <gtest/gtest.h>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child program for the fault tests: it makes one write of the program's own, the way the
 // program makes it, so that the parent can kill it or starve it of disk in the middle. It
 // says on stdout how far it got: "writing" just before the write, "message: <text>" for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's side of FaultChild: start it, optionally kill it some time after it said
 // "writing", and collect what it said and how it ended.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started as the desktop starts it, and driven from stdin once its window
 // is shown, so that the parent can end it as a desktop does (signals) at a moment it chooses.
 // It says "ready <platform>" when the window is on the screen, then answers one line per

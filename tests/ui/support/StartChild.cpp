@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start of the program itself, on the platform and at the scale its environment names,
 // with the paper trail shown. Once the window is shown and painted, with its icon set, it
 // prints the files mapped, one a line, and ends.

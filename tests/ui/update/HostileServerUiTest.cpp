@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check against a server on 127.0.0.1 that sends what no well-behaved server
 // sends, without end: header lines, one header line, a status line, a chunked body, trailers,
 // or one byte at a time. Each check ends (at a cap, at Cancel or at the time limit), its

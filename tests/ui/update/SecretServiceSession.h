@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private desktop session for the secret store tests: a D-Bus session bus of its own in a
 // temporary folder and, when asked, gnome-keyring-daemon on it with a login keyring unlocked
 // by a known password. Nothing of the machine's own session is touched; it works as root

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proxy password where no secret store runs (a private session bus with no Secret
 // Service on it): kept for the running session only, said so in one line, never written to
 // the configuration file, and the store is not asked at all until the password is needed.

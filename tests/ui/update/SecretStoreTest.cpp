@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proxy password in a real Secret Service (gnome-keyring-daemon in a private session
 // this test starts): kept there under "KelVextal Pro" / "Proxy Password", read back by a
 // later run, removed when emptied, and moved there from a file of an older version, which

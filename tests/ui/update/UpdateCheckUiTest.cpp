@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check against real servers on 127.0.0.1: the website version text, the
 // version file in the configuration folder and "Last Update" after each kind of answer.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window without its update module, missing or broken: it starts and works, "Check for
 // Updates" says why it cannot check, the weekly check fails as quietly as any failed weekly
 // check, and the options say why the proxy password lasts this session only.

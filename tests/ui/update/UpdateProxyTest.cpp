@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check through a real HTTP proxy on 127.0.0.1 that demands credentials: which
 // settings send the request through it, and with what. Without a display the check runs
 // without its progress dialog.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check's keys of the configuration file: "Update URL" kept only when present,
 // and a proxy password an older version left scrambled there read back and never written.
 #include <gtest/gtest.h>

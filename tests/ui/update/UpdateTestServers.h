@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real servers on 127.0.0.1 for the update tests: an HTTP (or HTTPS) server that answers
 // each request through a handler, and an HTTP proxy that demands Basic credentials and
 // passes what it lets through on to the server named in the request.

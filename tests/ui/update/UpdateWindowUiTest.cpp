@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check from the main window: the information menu's item, the weekly check after
 // the window is shown, nothing of the network at start, and the proxy password an older
 // version left in the file.

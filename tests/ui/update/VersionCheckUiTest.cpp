@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update notice: its texts, what the label says for each outcome, and "Check Website"
 // refreshing both fields.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour box: its entries, the selection rules, the custom colour through the colour
 // dialog, swatches drawn in the current palette, and the names in the user's language.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font box: the installed fonts, each once and sorted, the selection rules, the filters,
 // and the font list built only when a box first needs it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain text of a hint, as a screen reader gets it, against the toolkit's own rich text
 // reading of the same markup: every hint of the key table and the selectors, and the cases
 // of blanks, line breaks and entities that the hints use.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the build prepared. Every picture key has one at the keys' size at scale 1
 // and 2, and each is pixel for pixel what the SVG renderer draws, in every ink a key is
 // painted in: its group's colours, maroon under the mouse, the theme's disabled text. The

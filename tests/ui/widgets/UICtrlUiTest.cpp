@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' focus and hot colours: one style sheet for every dialog, none for the main
 // window, switched by the two flags and applied at once.
 #include <gtest/gtest.h>
