@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "cli/KelCliOptions.h"
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 
 // Exit statuses.
 constexpr int kCliRefused = 1;      // a word the tokeniser does not know

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordModes.h"
 
 // What the options choose. The defaults are the window's own at its first start.
 struct TKelCliSettings {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "cli/KelCliRun.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordMath.h"
 
 enum class TKelBitsLine { Hex, Signed, Unsigned, Oct, Bin };
 constexpr int kKelBitsLineCount = 5;

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 #include "core/engine/KelKitVextalEngine.h"
-#include "core/engine/KelKitWordBits.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordBits.h"
+#include "core/word/KelKitWordMath.h"
 
 // How the engine runs an operation: by the one of the three that Kind names.
 struct TKelOpCall {
@@ -23,22 +23,24 @@ struct TKelOpCall {
   void (TKelVextalEngine::*Plain)() = nullptr;
   void (TKelVextalEngine::*Counted)(int32_t) = nullptr;  // with the bit count box's count
   // A unary function of the word, run by DoWordFunction: it acts as NOT does without prefix
-  // functions, writing the row's history text.
+  // functions, writing the row's history text. CName is its name in the C expression
+  // language ("popcount"), where it is called as a function of one word.
   TKelWordFunction Word = nullptr;
+  std::string_view CName;
 };
 
 constexpr TKelOpCall KelPlain(void (TKelVextalEngine::*Call)()) {
-  return {TKelOpCall::kPlain, Call, nullptr, nullptr};
+  return {TKelOpCall::kPlain, Call, nullptr, nullptr, {}};
 }
 constexpr TKelOpCall KelCounted(void (TKelVextalEngine::*Call)(int32_t)) {
-  return {TKelOpCall::kCounted, nullptr, Call, nullptr};
+  return {TKelOpCall::kCounted, nullptr, Call, nullptr, {}};
 }
-constexpr TKelOpCall KelWord(TKelWordFunction Function) {
-  return {TKelOpCall::kWord, nullptr, nullptr, Function};
+constexpr TKelOpCall KelWord(TKelWordFunction Function, std::string_view CName) {
+  return {TKelOpCall::kWord, nullptr, nullptr, Function, CName};
 }
 // A word row without its function is refused here: the sanitizer builds cannot compare a
 // function's address at compile time.
-TKelOpCall KelWord(std::nullptr_t) = delete;
+TKelOpCall KelWord(std::nullptr_t, std::string_view) = delete;
 
 // The tokeniser's words of a row, every place given a value.
 constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
@@ -99,11 +101,13 @@ constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
   X(Clear,          "",       'K',  "",     hkNone, KelPlain(&TKelVextalEngine::ClearDisplay), \
     "clear")                                                                                   \
   /* Questions asked of the word, and its bits and bytes turned round. */                      \
-  X(PopCount,       " POPCNT ", 'V', "POPCNT", hkWord, KelWord(WordPopCount), "popcnt")        \
-  X(LeadingZeros,   " CLZ ",  'L',  "CLZ",  hkWord, KelWord(WordLeadingZeros), "clz")          \
-  X(TrailingZeros,  " CTZ ",  'M',  "CTZ",  hkWord, KelWord(WordTrailingZeros), "ctz")         \
-  X(BitReverse,     " BITREV ", 'N', "BITREV", hkWord, KelWord(WordBitReverse), "bitrev")      \
-  X(ByteSwap,       " BSWAP ", 'Z', "BSWAP", hkWord, KelWord(WordByteSwap), "bswap")
+  X(PopCount,       " POPCNT ", 'V', "POPCNT", hkWord,                                       \
+    KelWord(WordPopCount, "popcount"), "popcnt")                                               \
+  X(LeadingZeros,   " CLZ ",  'L',  "CLZ",  hkWord, KelWord(WordLeadingZeros, "clz"), "clz")   \
+  X(TrailingZeros,  " CTZ ",  'M',  "CTZ",  hkWord, KelWord(WordTrailingZeros, "ctz"), "ctz")  \
+  X(BitReverse,     " BITREV ", 'N', "BITREV", hkWord, KelWord(WordBitReverse, "bitrev"),      \
+    "bitrev")                                                                                  \
+  X(ByteSwap,       " BSWAP ", 'Z', "BSWAP", hkWord, KelWord(WordByteSwap, "bswap"), "bswap")
 // clang-format on
 
 enum class TKelEqnOp {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordBits.h"
-#include "core/engine/KelKitWordMath.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordBits.h"
+#include "core/word/KelKitWordMath.h"
+#include "core/word/KelKitWordModes.h"
 
 class TKelVextalEngine;
 class TKelEngineState;

@@ -11,8 +11,8 @@
 
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/engine/KelKitOperations.h"
-#include "core/engine/KelKitWordMath.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/word/KelKitWordMath.h"
+#include "core/word/KelKitWordModes.h"
 #include "core/text/KelKitConvert.h"
 
 using namespace KelEngineTexts;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/engine/KelKitEngineTexts.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 
 using namespace KelEngineTexts;

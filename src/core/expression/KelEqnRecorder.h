@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 #include "core/expression/KelEqnWords.h"
 
 // A picture of the text for undo. The text may be megabytes long (an expression pasted into

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 #include "core/engine/KelKitVextalEngine.h"
 
 // The token of a word ("and" -> 'j', "bits64" -> 'y', ...), compared exactly; the word must

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 #include "core/engine/KelKitOperations.h"
 
 // The text an operation appends ("+", " MOD ", " SHL "; a shift then adds its count and " ").

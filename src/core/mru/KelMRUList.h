@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 
 class TKelMRUList {
  public:

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 
 // Raised by the digit-string conversions at a character that is not a digit of their base.
 // Nothing is returned with it.

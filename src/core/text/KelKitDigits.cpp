@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 
 std::string DigitsOf(uint64_t Value, TKelBaseDisplay Base, int MinDigits) {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordMath.h"
 
 // The bits one digit stands for: 1 in Bin, 3 in Oct, 4 in Hex; 0 in Dec, which has no digit
 // of its own bits.

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 
 // What a pasted, transferred or replayed text is read as in the base. The text may have blanks
 // around it and one ";" or "," after it. A text that begins with a prefix (after its sign) must

@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "core/bits/KelBitsText.h"
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordBits.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordBits.h"
 
 // Where the panel takes its look from: the lines from the value display, the grid from the
 // keys of colour group 1.

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
 #include "ui/print/KelPaperPrinter.h"
 
 class QPrinter;

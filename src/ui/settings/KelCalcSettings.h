@@ -16,8 +16,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordModes.h"
 #include "core/text/KelKitColors.h"
 
 class QString;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/engine/EngineDriver.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 
 using namespace kel_test;
 

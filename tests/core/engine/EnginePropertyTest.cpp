@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/engine/EngineDriver.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/bits/KelBitsText.h"
-#include "core/engine/KelKitWordBits.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordBits.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 

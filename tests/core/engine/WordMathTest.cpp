@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/engine/KelKitVextalEngine.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitVextalEngine.h"
-#include "core/engine/KelKitWordMath.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/word/KelKitWordMath.h"
+#include "core/word/KelKitWordModes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/bits/KelBitsText.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
 
