@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/word/KelKitBases.h"
 #include "core/word/KelKitGlobals.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/word/KelKitWordBits.h"
 #include "core/word/KelKitWordMath.h"
+#include "core/word/KelWord.h"
 
 // How the engine runs an operation: by the one of the three that Kind names.
 struct TKelOpCall {
@@ -159,21 +161,21 @@ void KelSetBitsWord(TKelVextalEngine& Engine, int Size);
 void KelSetUnsignedWord(TKelVextalEngine& Engine, int On);
 void KelSetShiftWord(TKelVextalEngine& Engine, int Mode);
 
-inline constexpr TKelModeWordDef kKelModeWords[] = {
-    {"hex", 'r', " Hex ", KelSetBaseWord, bdHex},
-    {"dec", 's', " Dec ", KelSetBaseWord, bdDec},
-    {"bin", 't', " Bin ", KelSetBaseWord, bdBin},
-    {"oct", 'u', " Oct ", KelSetBaseWord, bdOct},
-    {"bits8", 'v', " Bits8 ", KelSetBitsWord, eb8Bits},
-    {"bits16", 'w', " Bits16 ", KelSetBitsWord, eb16Bits},
-    {"bits32", 'x', " Bits32 ", KelSetBitsWord, eb32Bits},
-    {"bits64", 'y', " Bits64 ", KelSetBitsWord, eb64Bits},
-    {"unsigned", 'U', " Unsigned ", KelSetUnsignedWord, 1},
-    {"signed", 'Q', " Signed ", KelSetUnsignedWord, 0},
-    {"shrdesigned", 'W', " ShrDesigned ", KelSetShiftWord, smAsDesigned},
-    {"shrlogical", 'X', " ShrLogical ", KelSetShiftWord, smLogical},
-    {"shrarithmetic", 'Y', " ShrArithmetic ", KelSetShiftWord, smArithmetic},
-};
+// The bases' and the word sizes' words come from their tables.
+inline constexpr auto kKelModeWords = [] {
+  std::array<TKelModeWordDef, kKelBaseCount + kKelWordSizeCount + 5> words{};
+  size_t n = 0;
+  for (const TKelBaseRow& b : kKelBases)
+    words[n++] = {b.ModeWord, b.Token, b.Recorded, KelSetBaseWord, b.Base};
+  for (const TKelWordSizeRow& z : kKelWordSizes)
+    words[n++] = {z.ModeWord, z.Token, z.Recorded, KelSetBitsWord, z.Size};
+  words[n++] = {"unsigned", 'U', " Unsigned ", KelSetUnsignedWord, 1};
+  words[n++] = {"signed", 'Q', " Signed ", KelSetUnsignedWord, 0};
+  words[n++] = {"shrdesigned", 'W', " ShrDesigned ", KelSetShiftWord, smAsDesigned};
+  words[n++] = {"shrlogical", 'X', " ShrLogical ", KelSetShiftWord, smLogical};
+  words[n++] = {"shrarithmetic", 'Y', " ShrArithmetic ", KelSetShiftWord, smArithmetic};
+  return words;
+}();
 
 // The row of the mode word that Set(engine, Value) runs; nullptr when there is none.
 constexpr const TKelModeWordDef* KelModeWord(void (*Set)(TKelVextalEngine&, int), int Value) {

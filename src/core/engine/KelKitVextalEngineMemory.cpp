@@ -29,8 +29,8 @@ void TKelVextalEngine::MemoryAdd() {
   fFlags = {};  // as "=": only what the evaluation wraps
   DoResult();
   if (fOperandN >= 0)
-    fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) +
-                                   static_cast<uint64_t>(fOperandStack[fOperandN]));
+    fMemory = KelWordFit(TKelWord::FromBits(fMemory.Bits() + fOperandStack[fOperandN].Bits()),
+                         fBitSize);
   AddHistory(KelOp(TKelEqnOp::MemoryAdd));
   MemoryLine();
   Notify(OnMemoryChange);
@@ -40,8 +40,8 @@ void TKelVextalEngine::MemorySubtract() {
   fFlags = {};
   DoResult();
   if (fOperandN >= 0)
-    fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) -
-                                   static_cast<uint64_t>(fOperandStack[fOperandN]));
+    fMemory = KelWordFit(TKelWord::FromBits(fMemory.Bits() - fOperandStack[fOperandN].Bits()),
+                         fBitSize);
   AddHistory(KelOp(TKelEqnOp::MemorySubtract));
   MemoryLine();
   Notify(OnMemoryChange);
@@ -56,7 +56,7 @@ void TKelVextalEngine::MemoryRecall() {
   MemoryLine();
 }
 
-void TKelVextalEngine::SetMemory(int64_t Value) {
+void TKelVextalEngine::SetMemory(TKelWord Value) {
   fMemory = Value;
   Notify(OnMemoryChange);
 }
@@ -65,7 +65,7 @@ std::string TKelVextalEngine::GetMemoryContents() {
   return ValueToText(fMemory);
 }
 
-int64_t TKelVextalEngine::GetMemoryValue() {
+TKelWord TKelVextalEngine::GetMemoryValue() {
   return fMemory;
 }
 
@@ -82,7 +82,7 @@ void TKelVextalEngine::AddHistory(const TKelOpDef& Op) {
   if (fKeepHistory) AddHistory(std::string(Op.History), Op.Kind);
 }
 
-void TKelVextalEngine::AddHistoryValue(int64_t V) {
+void TKelVextalEngine::AddHistoryValue(TKelWord V) {
   if (!fKeepHistory) return;
   // The forms always hold the word forms of fValue64, so the number just read needs no second
   // conversion.

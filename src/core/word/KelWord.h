@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 
 #include "core/word/KelKitGlobals.h"
 
@@ -21,12 +22,16 @@ __extension__ typedef unsigned __int128 TKelUInt128;
 class TKelWord {
  public:
   constexpr TKelWord() = default;
-  // Every signed 64-bit number is a value. Unsigned 64-bit patterns say which reading they
-  // mean: FromPattern (zero-extended) or int64_t(...) first (the signed reading).
-  constexpr TKelWord(int64_t V) : fV(V) {}
-  constexpr TKelWord(int V) : fV(V) {}
-  TKelWord(uint64_t) = delete;
-  TKelWord(unsigned) = delete;
+  // Every signed number of up to 64 bits, and every unsigned one of up to 32, is a value. An
+  // unsigned 64-bit pattern says which reading it means: FromPattern (zero-extended) or
+  // int64_t(...) first (the signed reading).
+  template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && sizeof(I) <= 8 &&
+             (std::is_signed_v<I> || sizeof(I) <= 4))
+  constexpr TKelWord(I V) : fV(V) {}
+  template <class I>
+    requires(std::is_integral_v<I> && std::is_unsigned_v<I> && sizeof(I) == 8)
+  TKelWord(I) = delete;
 
   static constexpr TKelWord FromInt128(TKelInt128 V) {
     TKelWord w;
@@ -199,10 +204,14 @@ constexpr TKelWord WordValue(TKelWord V, TKelBitSize Size) {
 constexpr TKelWord WordUnsignedValue(TKelWord V, TKelBitSize Size) {
   return TKelWord::FromBits(WordPattern(V, Size));
 }
-// V as the engine keeps a value at the word size: at 64 bits and below within the signed
-// 64-bit range (the low 64 bits, read as signed), at 128 bits as it is.
+// The width of the values the engine keeps at a word size: 64 bits for the sizes up to 64
+// (the calculator's values were always signed 64-bit numbers), the word's own above.
+constexpr int KelValueBits(TKelBitSize Size) {
+  return WordBits(Size) > 64 ? WordBits(Size) : 64;
+}
+// V as the engine keeps a value at the word size: its low KelValueBits bits, read as signed.
 constexpr TKelWord KelWordFit(TKelWord V, TKelBitSize Size) {
-  return WordBits(Size) > 64 ? V : TKelWord(V.Int64());
+  return KelValueBits(Size) > 64 ? V : TKelWord(V.Int64());
 }
 
 // Bit counts of a 128-bit pattern.

@@ -188,7 +188,7 @@ TEST(EngineModes, BaseChangeAfterErrorShowsZero) {
 TEST(EngineModes, SettersClampOrdinalsOutOfRange) {
   auto e = MakeEngine();
   e->SetBitSize(static_cast<TKelBitSize>(9));
-  EXPECT_EQ(e->GetBitSize(), eb64Bits);
+  EXPECT_EQ(e->GetBitSize(), kKelLargestSize);
   e->SetSpacing(static_cast<TKelProgSpacing>(-4));
   EXPECT_EQ(e->GetSpacing(), psNone);
   e->SetSpacing(static_cast<TKelProgSpacing>(7));

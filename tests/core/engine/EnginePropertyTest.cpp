@@ -126,7 +126,7 @@ std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
       const std::string fault = CheckDisplay(e.GetDisplayStr(), e.GetBaseDisplay(), e.GetSpacing());
       if (!fault.empty()) return describe(fault);
       // The word the engine reports for its display is the one its text reads as.
-      uint64_t word = 0;
+      TKelUInt128 word = 0;
       const bool readable = e.GetDisplayWord(word);
       if (readable != (e.GetDisplayStr() != "Error!")) return describe("no word for the display");
       if (readable &&
