@@ -2377,6 +2377,10 @@
         <translation>Die Suche nach einer neueren Version ist fehlgeschlagen.
 %1</translation>
     </message>
+    <message>
+        <source>128 bits</source>
+        <translation>128 Bit</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>

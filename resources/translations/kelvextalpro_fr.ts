@@ -2377,6 +2377,10 @@
         <translation>Impossible de rechercher une version plus récente.
 %1</translation>
     </message>
+    <message>
+        <source>128 bits</source>
+        <translation>128 bits</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>

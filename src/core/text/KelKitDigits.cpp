@@ -36,6 +36,24 @@ std::string SignedDecText(TKelWord V) {
   return (V.IsNegative() ? "-" : "") + DigitsOf(magnitude, bdDec);
 }
 
+bool ReadSignedDecimal(std::string_view Text, TKelWord& Value) {
+  const bool negative = !Text.empty() && Text[0] == '-';
+  if (!Text.empty() && (Text[0] == '-' || Text[0] == '+')) Text.remove_prefix(1);
+  if (Text.empty()) return false;
+  // The magnitude may reach 2^127 for the most negative value.
+  constexpr TKelUInt128 kTop = TKelUInt128{1} << 127;
+  TKelUInt128 m = 0;
+  for (const char c : Text) {
+    if (c < '0' || c > '9') return false;
+    const unsigned d = unsigned(c - '0');
+    if (m > (kTop - d) / 10) return false;
+    m = m * 10 + d;
+  }
+  if (!negative && m == kTop) return false;
+  Value = TKelWord::FromBits(negative ? TKelUInt128(0) - m : m);
+  return true;
+}
+
 std::string ValueHexText(TKelWord V, TKelBitSize Size) {
   if (KelValueBits(Size) <= 64) return Int64ToHexText(V.Int64());
   return DigitsOf(V.Bits() & WordMask(KelValueBits(Size)), bdHex);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/word/KelKitBases.h"
 #include "core/word/KelKitGlobals.h"
@@ -28,6 +29,9 @@ std::string SignedDecText(TKelWord V);
 // The hexadecimal digits of the whole value the engine keeps at the size (its low
 // KelValueBits bits: 64 up to 64-bit words), no leading zeros: -1 -> "FFFFFFFFFFFFFFFF".
 std::string ValueHexText(TKelWord V, TKelBitSize Size);
+// A signed decimal text, strictly: an optional "-" or "+", then digits and nothing else,
+// within the signed 128-bit range. False for any other text.
+bool ReadSignedDecimal(std::string_view Text, TKelWord& Value);
 // HexTextToInt64's reading ("0x" or "$" first, blanks skipped, stopping at any other
 // character) with room for up to 32 significant digits, as the pattern.
 TKelUInt128 HexDigitsBits(const std::string& Text);

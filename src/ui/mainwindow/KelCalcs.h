@@ -158,7 +158,7 @@ class TKelCalcForm : public QWidget {
 
   // ---- expression (KelCalcsExpr.cpp) -----------------------------------------------------
   void ClearEqn();
-  void AddEqnValue(int64_t value);
+  void AddEqnValue(TKelWord value);
   bool EditEqn(std::string& S);
   void ExpressionBtnClick();
 
@@ -181,7 +181,7 @@ class TKelCalcForm : public QWidget {
   // ---- bits panel (KelCalcsBits.cpp) -----------------------------------------------------
   void BitsBtnClick();                // shows or hides the panel (Alt+B, the information menu)
   void FocusBitsGrid();               // Shift+Alt+B, while the panel is shown
-  void BitsGridClick(int64_t value);  // a flipped bit's value, typed over the number shown
+  void BitsGridClick(TKelWord value);  // a flipped bit's value, typed over the number shown
 
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -277,7 +277,7 @@ class TKelCalcForm : public QWidget {
   bool fBitsLookPending = true;      // the panel has not taken the look of the settings now
   // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
   // copying the text; from the value display also with its trail line.
-  void AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size, bool display);
+  void AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKelBitSize size, bool display);
 
   // One redraw of each display per step.
   int fStepDepth = 0;
