@@ -13,9 +13,9 @@ struct TKelEngineModes {
   TKelBaseDisplay Base = bdHex;
   TKelBitSize Size = eb64Bits;
   TKelProgSpacing Spacing = psNone;
-  TKelProgSizeChange SizeChange = pscClear;
   bool Precedence = true;
   bool PrefixFunctions = true;
+  TKelProgSizeChange SizeChange = pscClear;
   bool Unsigned = false;
   TKelShiftMode ShiftMode = smAsDesigned;
   // Decimal keeps the word size, instead of the calculator's own rule that Dec works at 64 bits.

@@ -148,7 +148,7 @@ std::string TKelVextalEngine::Grouped(std::string Text, TKelBaseDisplay Base) co
 }
 
 void TKelVextalEngine::DisplayZero() {
-  SetDisplay(Grouped(ZeroText(), fBaseDisplay), 0);
+  SetDisplay(ZeroText(), 0);
 }
 
 // The Oct and Bin word forms are derived from the Hex word form, and only when someone asks
@@ -329,7 +329,7 @@ std::string TKelVextalEngine::ValueToText(TKelWord V) {
   if (fBaseDisplay == bdDec) return LeftPart(DecText(V), fMaxCharLen);
   std::string form;
   WriteWordDigits(form, V.Bits(), fBaseDisplay, fBitSize);
-  return Grouped(std::move(form), fBaseDisplay);
+  return form;
 }
 
 void TKelVextalEngine::ShowTop() {
@@ -354,34 +354,26 @@ TKelWord TKelVextalEngine::GetDisplayValue() {
   return 0;
 }
 
-std::string TKelVextalEngine::GetDisplayValueHex() {
+// The current number's digits in Hex, Oct or Bin: the typed word's form, or an operand's whole
+// value; nothing when there is neither.
+std::string TKelVextalEngine::UngroupedForm(TKelBaseDisplay Base) {
   ParseValue();
-  std::string s;
-  if (!fValue.empty())
-    s = HexForm();
-  else if (fOperandN >= 0)
-    s = ValueHexText(fOperandStack[fOperandN], fBitSize);
-  return Grouped(s, bdHex);
+  if (!fValue.empty()) return Base == bdOct ? ValueOct() : Base == bdBin ? ValueBin() : HexForm();
+  if (fOperandN < 0) return std::string();
+  const std::string hex = ValueHexText(fOperandStack[fOperandN], fBitSize);
+  return Base == bdOct ? HexToOctText(hex) : Base == bdBin ? HexToBinText(hex) : hex;
+}
+
+std::string TKelVextalEngine::GetDisplayValueHex() {
+  return Grouped(UngroupedForm(bdHex), bdHex);
 }
 
 std::string TKelVextalEngine::GetDisplayValueOct() {
-  ParseValue();
-  std::string s;
-  if (!fValue.empty())
-    s = ValueOct();
-  else if (fOperandN >= 0)
-    s = HexToOctText(ValueHexText(fOperandStack[fOperandN], fBitSize));
-  return Grouped(s, bdOct);
+  return Grouped(UngroupedForm(bdOct), bdOct);
 }
 
 std::string TKelVextalEngine::GetDisplayValueBin() {
-  ParseValue();
-  std::string s;
-  if (!fValue.empty())
-    s = ValueBin();
-  else if (fOperandN >= 0)
-    s = HexToBinText(ValueHexText(fOperandStack[fOperandN], fBitSize));
-  return Grouped(s, bdBin);
+  return Grouped(UngroupedForm(bdBin), bdBin);
 }
 
 bool TKelVextalEngine::GetDisplayWord(TKelUInt128& Word) {
@@ -480,8 +472,17 @@ void TKelVextalEngine::SetModes(const TKelEngineModes& Modes) {
 }
 
 TKelEngineModes TKelVextalEngine::GetModes() {
-  return {fBaseDisplay, fBitSize, fSpacing,  fSizeChange,  fPrecedence,
-          fPrefixFunctions, fUnsigned, fShiftMode, fDecKeepsSize};
+  TKelEngineModes m;
+  m.Base = fBaseDisplay;
+  m.Size = fBitSize;
+  m.Spacing = fSpacing;
+  m.Precedence = fPrecedence;
+  m.PrefixFunctions = fPrefixFunctions;
+  m.SizeChange = fSizeChange;
+  m.Unsigned = fUnsigned;
+  m.ShiftMode = fShiftMode;
+  m.DecKeepsSize = fDecKeepsSize;
+  return m;
 }
 
 uint8_t TKelVextalEngine::GetMaxDisplayLength() {

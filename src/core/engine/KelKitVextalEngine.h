@@ -281,7 +281,10 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void ShowTyped();
   void DisplayZero();
   std::string ZeroText() const;
+  // The one place where digits are grouped: every text that leaves the engine as shown goes
+  // through here, and nothing inside the engine holds grouped digits.
   std::string Grouped(std::string Text, TKelBaseDisplay Base) const;
+  std::string UngroupedForm(TKelBaseDisplay Base);
   void ParseValue();
   void ParseValueAt(TKelBitSize Size);
   std::string TypedHexText(TKelBaseDisplay Base) const;
@@ -337,12 +340,15 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void FitValues();
 
   // Memory and history (KelKitVextalEngineMemory.cpp).
+  // A value line keeps its digits ungrouped and the group size it was written with; it is
+  // grouped when read, as written or as the display is now.
   struct TKelHistoryLine {
     std::string Text;
     TKelHistoryKind Kind;
+    int WrittenGroup = 0;
     bool operator==(const TKelHistoryLine&) const = default;
   };
-  void AddHistory(std::string Line, TKelHistoryKind Kind);
+  void AddHistory(std::string Line, TKelHistoryKind Kind, int WrittenGroup = 0);
   void AddHistory(const TKelOpDef& Op);  // the operation's own line
   void AddHistoryValue(TKelWord V);
   std::string Regrouped(const TKelHistoryLine& Line) const;

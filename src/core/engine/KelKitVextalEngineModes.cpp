@@ -185,20 +185,10 @@ void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
   if (Mode == fSpacing) return;
   fSpacing = Mode;
   Notify(OnSpacingChange);
-  switch (fBaseDisplay) {
-    case bdBin:
-      SetDisplay(GetDisplayValueBin(), GetDisplayValue());
-      break;
-    case bdHex:
-      SetDisplay(GetDisplayValueHex(), GetDisplayValue());
-      break;
-    case bdOct:
-      SetDisplay(GetDisplayValueOct(), GetDisplayValue());
-      break;
-    default:
-      SetDisplay(ValueToText(fValue64), fValue64);
-      break;
-  }
+  if (fBaseDisplay == bdDec)
+    SetDisplay(ValueToText(fValue64), fValue64);
+  else
+    SetDisplay(UngroupedForm(fBaseDisplay), GetDisplayValue());
   Notify(OnMemoryChange);
   DoResult();
 }

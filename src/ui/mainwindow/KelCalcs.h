@@ -233,7 +233,7 @@ class TKelCalcForm : public QWidget {
   // What the window really shows where `colour` lies on the back panel: a see-through colour
   // shows the panel, a see-through panel the window.
   QColor SeenOnBackPanel(const QColor& colour) const;
-  void ApplyEngineModes(const TKelCalcSettings& prefs);
+  void ApplyEngineModes(const TKelEngineModes& modes);
   // Where the window goes for a stored position: there, unless its title bar would be off
   // every screen; then the centre of the primary screen.
   QPoint PlaceOnScreen(QPoint stored) const;

@@ -132,6 +132,32 @@ std::string UnscrambledPassword(const QByteArray& scrambled) {
 }
 }  // namespace
 
+TKelEngineModes KelEngineModesOf(const TKelCalcSettings& Prefs) {
+  TKelEngineModes m;
+  m.Base = TKelBaseDisplay(Prefs.BaseDisplay);
+  m.Size = TKelBitSize(Prefs.BitSize);
+  m.Spacing = TKelProgSpacing(Prefs.Spacing);
+  m.SizeChange = TKelProgSizeChange(Prefs.SizeChange);
+  m.Precedence = Prefs.Precedence;
+  m.PrefixFunctions = Prefs.PrefixFunctions;
+  m.Unsigned = Prefs.Unsigned;
+  m.ShiftMode = TKelShiftMode(Prefs.ShiftMode);
+  m.DecKeepsSize = Prefs.DecKeepsSize;
+  return m;
+}
+
+void KelSetEngineModes(TKelCalcSettings& Prefs, const TKelEngineModes& Modes) {
+  Prefs.BaseDisplay = Modes.Base;
+  Prefs.BitSize = Modes.Size;
+  Prefs.Spacing = Modes.Spacing;
+  Prefs.SizeChange = Modes.SizeChange;
+  Prefs.Precedence = Modes.Precedence;
+  Prefs.PrefixFunctions = Modes.PrefixFunctions;
+  Prefs.Unsigned = Modes.Unsigned;
+  Prefs.ShiftMode = Modes.ShiftMode;
+  Prefs.DecKeepsSize = Modes.DecKeepsSize;
+}
+
 std::span<const TKelSettingRow> KelSettingsCatalogue() {
   return kRows;
 }

@@ -18,6 +18,7 @@
 
 #include "core/word/KelKitGlobals.h"
 #include "core/word/KelKitWordModes.h"
+#include "core/engine/KelKitEngineModes.h"
 #include "core/text/KelKitColors.h"
 #include "core/word/KelWord.h"
 
@@ -118,6 +119,10 @@ std::span<const TKelSettingRow> KelSettingsCatalogue();
 void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs);
 // Every key in the catalogue's order, "Use Last Position" among them.
 void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs);
+
+// The engine's modes as the record holds them, and back: the one mapping between the two.
+TKelEngineModes KelEngineModesOf(const TKelCalcSettings& Prefs);
+void KelSetEngineModes(TKelCalcSettings& Prefs, const TKelEngineModes& Modes);
 
 // The key the proxy password was scrambled with in older configuration files (a build
 // setting of 12 characters).

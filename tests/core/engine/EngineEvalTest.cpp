@@ -234,7 +234,7 @@ TEST(EngineWordFunction, ActsAsNotDoesWithoutPrefixFunctions) {
         TEngineSetup setup;
         setup.Base = base;
         setup.Size = size;
-        setup.Prefix = false;
+        setup.PrefixFunctions = false;
         auto viaNot = MakeEngine(setup);
         auto viaRow = MakeEngine(setup);
         std::istringstream in(keys);

@@ -22,7 +22,7 @@ TEngineSetup Modes(TKelBaseDisplay Base, TKelBitSize Size, TKelProgSizeChange Si
   s.Base = Base;
   s.Size = Size;
   s.SizeChange = SizeChange;
-  s.Prefix = Prefix;
+  s.PrefixFunctions = Prefix;
   return s;
 }
 

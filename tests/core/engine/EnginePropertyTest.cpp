@@ -152,7 +152,7 @@ TEST(EngineProperty, EveryWordSizeBaseAndGrouping) {
         setup.Size = size;
         setup.Spacing = spacing;
         setup.Precedence = seed % 2 == 0;
-        setup.Prefix = seed % 3 != 0;
+        setup.PrefixFunctions = seed % 3 != 0;
         auto e = MakeEngine(setup);
         TKeySource keys(seed++, false);
         const std::string fault = Exercise(*e, keys, 400);

@@ -162,7 +162,7 @@ TEST(HelpPages, WorkedExamplesAreWhatTheCalculatorDoes) {
         else if (s == "prec-off")
           setup.Precedence = false;
         else if (s == "prefix-on" || s == "prefix-off")
-          setup.Prefix = s == "prefix-on";
+          setup.PrefixFunctions = s == "prefix-on";
         else if (s == "Clear" || s == "Truncate" || s == "Extend")
           setup.SizeChange = s == "Clear" ? pscClear : s == "Truncate" ? pscTruncate : pscExtend;
         else if (s.size() == 2 && s[0] == '%')
