@@ -43,7 +43,30 @@ void WriteWordDigits(std::string& Out, TKelUInt128 Word, TKelBaseDisplay Base,
   const size_t n = size_t(WordDigitCount(Base, Size));
   if (Out.size() != n) Out.resize(n);
   Word &= WordMask(WordBits(Size));
+  // Words of 64 bits or fewer in the cheaper 64-bit shifts.
+  if (WordBits(Size) <= 64) {
+    uint64_t w = uint64_t(Word);
+    for (size_t i = n; i-- > 0; w >>= perDigit) Out[i] = "0123456789ABCDEF"[unsigned(w) & mask];
+    return;
+  }
   for (size_t i = n; i-- > 0; Word >>= perDigit) Out[i] = "0123456789ABCDEF"[unsigned(Word) & mask];
+}
+
+// The digits of a typed text of a base of 2, 8 or 16 (capital letters), the bits of each shifted
+// in from the right; false at any other character.
+template <class U>
+bool GatherDigits(const std::string& Text, int Shift, U& Value) {
+  const unsigned radix = 1u << Shift;
+  U v = 0;
+  for (const char c : Text) {
+    const unsigned d = c >= '0' && c <= '9'   ? unsigned(c - '0')
+                       : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
+                                              : radix;
+    if (d >= radix) return false;
+    v = U(v << Shift) | d;
+  }
+  Value = v;
+  return true;
 }
 
 // Text cut or zero-padded on the left to exactly Width characters, copying only when it must.
@@ -166,7 +189,7 @@ void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
 // number being typed is read at every digit, its text seldom). A word the form already holds
 // leaves it as it is, the derived forms too.
 void TKelVextalEngine::SetHexWord(TKelUInt128 Word, TKelBitSize Size) {
-  Word &= WordMask(WordBits(Size));
+  Word = WordPattern(TKelWord::FromBits(Word), Size);
   if (fHexIsWord && fHexWord == Word && fFormsSize == Size) return;
   fFormsSize = Size;
   fOctDerived = false;
@@ -191,10 +214,15 @@ const std::string& TKelVextalEngine::HexForm() {
   constexpr int kDigits = kKelMaxWordBits / 4;
   const size_t n = size_t(WordDigitCount(bdHex, fFormsSize));
   char digits[kDigits];
-  TKelUInt128 rest = fHexWord;
-  // Only the bytes the word has.
-  for (int i = kDigits - 2; i >= kDigits - int(n) - 1 && i >= 0; i -= 2, rest >>= 8)
-    std::memcpy(digits + i, &kPairs[size_t(rest & 0xFF) * 2], 2);
+  // Eight bytes at a time, the high half only for a word that has one.
+  uint64_t rest = uint64_t(fHexWord);
+  for (int i = kDigits - 2; i >= kDigits - 16; i -= 2, rest >>= 8)
+    std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
+  if (n > 16) {
+    rest = uint64_t(fHexWord >> 64);
+    for (int i = kDigits - 18; i >= 0; i -= 2, rest >>= 8)
+      std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
+  }
   if (fValueHex.size() != n) fValueHex.resize(n);
   std::memcpy(fValueHex.data(), digits + kDigits - n, n);
   fHexPending = false;
@@ -266,22 +294,24 @@ TKelWord TKelVextalEngine::TypedDecValue() const {
 // padded to the word reads as. A typed text holds nothing but capital digits of its base (Dec
 // takes anything, as its reader does); any other text, a pasted one, takes the long way.
 bool TKelVextalEngine::TypedWord(TKelBitSize Size, TKelUInt128& Word) const {
-  TKelUInt128 v = 0;
-  if (fBaseDisplay == bdDec) {
-    v = TypedDecValue().Bits();
-  } else {
-    // Digits above the word fall off the top, as the hex text's cut drops them.
-    const int shift = BitsPerDigit(fBaseDisplay);
-    const unsigned radix = 1u << shift;
-    for (const char c : fValue) {
-      const unsigned d = c >= '0' && c <= '9'   ? unsigned(c - '0')
-                         : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
-                                                : radix;
-      if (d >= radix) return false;
-      v = (v << shift) | d;
-    }
+  // Digits above the word fall off the top, as the hex text's cut drops them; a word of up to
+  // 64 bits is gathered in the cheaper 64-bit shifts.
+  const int bits = WordBits(Size);
+  if (bits > 64) {
+    TKelUInt128 v = 0;
+    if (fBaseDisplay == bdDec)
+      v = TypedDecValue().Bits();
+    else if (!GatherDigits(fValue, BitsPerDigit(fBaseDisplay), v))
+      return false;
+    Word = v & WordMask(bits);
+    return true;
   }
-  Word = v & WordMask(WordBits(Size));
+  uint64_t v = 0;
+  if (fBaseDisplay == bdDec)
+    v = TypedDecValue().Low64();
+  else if (!GatherDigits(fValue, BitsPerDigit(fBaseDisplay), v))
+    return false;
+  Word = v & (~uint64_t{0} >> (64 - bits));
   return true;
 }
 

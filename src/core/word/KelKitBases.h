@@ -44,8 +44,10 @@ constexpr TKelBaseDisplay KelClampBase(int Base) {
   return Base < 0 ? bdBin : Base >= kKelBaseCount ? TKelBaseDisplay(kKelBaseCount - 1)
                                                   : TKelBaseDisplay(Base);
 }
+// The row of a base; an ordinal past the table reads the last row.
 constexpr const TKelBaseRow& KelBase(TKelBaseDisplay Base) {
-  return kKelBases[KelClampBase(Base)];
+  return kKelBases[unsigned(Base) < unsigned(kKelBaseCount) ? unsigned(Base)
+                                                            : unsigned(kKelBaseCount - 1)];
 }
 // The number base: 2, 8, 16 or 10.
 constexpr int RadixOf(TKelBaseDisplay Base) {

@@ -115,10 +115,13 @@ static_assert(WordSizesInOrder(), "one row per word size, in the order of TKelBi
 constexpr TKelBitSize KelClampSize(int Size) {
   return Size < 0 ? eb8Bits : Size >= kKelWordSizeCount ? kKelLargestSize : TKelBitSize(Size);
 }
+// The row of a size; an ordinal past the table reads the last row. (Inline and cheap: the
+// engine asks for every digit.)
 constexpr const TKelWordSizeRow& KelWordSize(TKelBitSize Size) {
-  return kKelWordSizes[KelClampSize(Size)];
+  return kKelWordSizes[unsigned(Size) < unsigned(kKelWordSizeCount) ? unsigned(Size)
+                                                                    : unsigned(kKelLargestSize)];
 }
-// 8, 16, 32, 64 or 128. (Inline: the engine asks it for every digit.)
+// 8, 16, 32, 64 or 128.
 constexpr int WordBits(TKelBitSize Size) {
   return KelWordSize(Size).Bits;
 }
@@ -189,11 +192,15 @@ constexpr TKelUInt128 WordMask(int Bits) {
 }
 // The low word-size bits of V.
 constexpr TKelUInt128 WordPattern(TKelWord V, TKelBitSize Size) {
-  return V.Bits() & WordMask(WordBits(Size));
+  const int bits = WordBits(Size);
+  // The sizes up to 64 bits in 64-bit arithmetic: the engine asks at every key.
+  if (bits <= 64) return V.Low64() & (~uint64_t{0} >> (64 - bits));
+  return V.Bits() & WordMask(bits);
 }
 // The low word-size bits of V read as a signed number of that width, sign-extended.
 constexpr TKelWord WordValue(TKelWord V, TKelBitSize Size) {
   const int bits = WordBits(Size);
+  if (bits <= 64) return TKelWord(int64_t(V.Low64() << (64 - bits)) >> (64 - bits));
   if (bits >= 128) return V;
   const TKelUInt128 p = V.Bits() & WordMask(bits);
   const TKelUInt128 top = TKelUInt128{1} << (bits - 1);
