@@ -192,8 +192,7 @@ int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::st
 
 int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
   std::string unknown;
-  const std::string own =
-      TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown, fModes);
+  const std::string own = TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown, fModes);
   if (!unknown.empty()) {
     Message = kRefusedMessage;
     return kCliRefused;

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "cli/KelCliRun.h"
-#include "core/word/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 

@@ -21,5 +21,6 @@ inline void PrintTo(const TKelWord& Word, std::ostream* Os) {
   if (Word.FitsInt64())
     *Os << Word.Int64();
   else
-    *Os << (Word.IsNegative() ? "-" : "") << KelWordTestText(Word.IsNegative() ? TKelUInt128(0) - Word.Bits() : Word.Bits());
+    *Os << (Word.IsNegative() ? "-" : "")
+        << KelWordTestText(Word.IsNegative() ? TKelUInt128(0) - Word.Bits() : Word.Bits());
 }

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/engine/KelKitVextalEngine.h"
 #include "core/word/KelKitBases.h"
 #include "core/word/KelKitGlobals.h"
-#include "core/engine/KelKitVextalEngine.h"
 #include "core/word/KelKitWordBits.h"
 #include "core/word/KelKitWordMath.h"
 #include "core/word/KelWord.h"

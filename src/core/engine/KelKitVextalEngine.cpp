@@ -36,8 +36,7 @@ const std::string& ControlAndSpace() {
 
 // The digits of the word's low word-size bits in Bin, Oct or Hex, as many as the word has,
 // written over Out's characters.
-void WriteWordDigits(std::string& Out, TKelUInt128 Word, TKelBaseDisplay Base,
-                     TKelBitSize Size) {
+void WriteWordDigits(std::string& Out, TKelUInt128 Word, TKelBaseDisplay Base, TKelBitSize Size) {
   const int perDigit = BitsPerDigit(Base);
   const unsigned mask = (1u << perDigit) - 1;
   const size_t n = size_t(WordDigitCount(Base, Size));

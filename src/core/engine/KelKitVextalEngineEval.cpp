@@ -11,9 +11,9 @@
 
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/engine/KelKitOperations.h"
+#include "core/text/KelKitConvert.h"
 #include "core/word/KelKitWordMath.h"
 #include "core/word/KelKitWordModes.h"
-#include "core/text/KelKitConvert.h"
 
 using namespace KelEngineTexts;
 
@@ -65,8 +65,8 @@ void TKelVextalEngine::ReduceTop() {
     const TKelWord b = fOperandN >= 1 ? fOperandStack[fOperandN - 1] : TKelWord(0);
     if (IsBinaryCode(code)) {
       // With a single operand B is 0, so a zero right operand of / and % still raises.
-      const TKelWord r = fUnsigned ? WordOperateUnsigned(fBitSize, code, b, a)
-                                   : WordOperate(fBitSize, code, b, a);
+      const TKelWord r =
+          fUnsigned ? WordOperateUnsigned(fBitSize, code, b, a) : WordOperate(fBitSize, code, b, a);
       if (fOperandN == 0) {
         // Without a left operand the result is dropped along with the single operand.
         fOperandN = -1;
@@ -241,7 +241,8 @@ void TKelVextalEngine::ApplyWordFunction(TKelWordFunction Function, const TKelOp
     TKelWord source = 0;
     TKelWord r = 0;
     // The function is given the number's word value, sign-extended.
-    if (TakeSource(source) || ZeroWithoutSource) r = Function(fBitSize, WordValue(source, fBitSize));
+    if (TakeSource(source) || ZeroWithoutSource)
+      r = Function(fBitSize, WordValue(source, fBitSize));
     FinishUnary(r);
   });
   AddHistory(Op);

@@ -37,10 +37,9 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   if (IsSign(c)) {
     t.insert(t.begin(), c);
   } else {
-    const int limit =
-        fBaseDisplay == bdDec
-            ? KelWordSize(KelSizeInBase(fBitSize, bdDec, fDecKeepsSize)).DecDigits()
-            : WordDigitCount(fBaseDisplay, fBitSize);
+    const int limit = fBaseDisplay == bdDec
+                          ? KelWordSize(KelSizeInBase(fBitSize, bdDec, fDecKeepsSize)).DecDigits()
+                          : WordDigitCount(fBaseDisplay, fBitSize);
     if (static_cast<int>(t.size()) < limit) t += c;
   }
   // Two signs in a row cancel: "--" and "-+" leave none, "+-" leaves "-", and "++" leaves "+"

@@ -31,8 +31,8 @@ void TKelVextalEngine::MemoryAdd() {
   fFlags = {};  // as "=": only what the evaluation wraps
   DoResult();
   if (fOperandN >= 0)
-    fMemory = KelWordFit(TKelWord::FromBits(fMemory.Bits() + fOperandStack[fOperandN].Bits()),
-                         fBitSize);
+    fMemory =
+        KelWordFit(TKelWord::FromBits(fMemory.Bits() + fOperandStack[fOperandN].Bits()), fBitSize);
   AddHistory(KelOp(TKelEqnOp::MemoryAdd));
   MemoryLine();
   Notify(OnMemoryChange);
@@ -42,8 +42,8 @@ void TKelVextalEngine::MemorySubtract() {
   fFlags = {};
   DoResult();
   if (fOperandN >= 0)
-    fMemory = KelWordFit(TKelWord::FromBits(fMemory.Bits() - fOperandStack[fOperandN].Bits()),
-                         fBitSize);
+    fMemory =
+        KelWordFit(TKelWord::FromBits(fMemory.Bits() - fOperandStack[fOperandN].Bits()), fBitSize);
   AddHistory(KelOp(TKelEqnOp::MemorySubtract));
   MemoryLine();
   Notify(OnMemoryChange);

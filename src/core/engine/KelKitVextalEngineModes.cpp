@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/engine/KelKitEngineTexts.h"
-#include "core/word/KelKitWordMath.h"
 #include "core/engine/KelKitEngineModes.h"
+#include "core/engine/KelKitEngineTexts.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
+#include "core/word/KelKitWordMath.h"
 
 using namespace KelEngineTexts;
 
@@ -129,7 +129,8 @@ void TKelVextalEngine::ExtendCurrent(TKelBitSize OldSize) {
 // Values wider than the new size keeps (a 128-bit word's, at 64 bits and below) keep their low
 // bits, so that every value is one of its size (KelWordFit).
 void TKelVextalEngine::FitValues() {
-  for (int32_t i = 0; i <= fOperandN; ++i) fOperandStack[i] = KelWordFit(fOperandStack[i], fBitSize);
+  for (int32_t i = 0; i <= fOperandN; ++i)
+    fOperandStack[i] = KelWordFit(fOperandStack[i], fBitSize);
   fValue64 = KelWordFit(fValue64, fBitSize);
   fShownValue = KelWordFit(fShownValue, fBitSize);
   fMemory = KelWordFit(fMemory, fBitSize);

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/expression/KelEqnWords.h"
 #include "core/word/KelKitGlobals.h"
 #include "core/word/KelWord.h"
-#include "core/expression/KelEqnWords.h"
 
 // A picture of the text for undo. The text may be megabytes long (an expression pasted into
 // the dialog), and a step mostly adds a few characters at its end: a picture shares what

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/word/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 
@@ -154,8 +154,7 @@ class TKelTokeniser {
       // Dec takes the word's unsigned digits: a sign would be an operator here. A word with
       // its top bit set has more of them than the signed reading takes, so it is typed in the
       // unsigned reading, and the switch back writes it as the signed number it is.
-      const bool wrap =
-          Base_ == bdDec && !Unsigned_ && word > (WordMask(WordBits(Size_)) >> 1);
+      const bool wrap = Base_ == bdDec && !Unsigned_ && word > (WordMask(WordBits(Size_)) >> 1);
       R_ += ' ';
       if (wrap) R_ += EqnModeToken(KelSetUnsignedWord, 1);
       // Tokens hold small hex digits, as the tokeniser makes every letter small.

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/word/KelKitGlobals.h"
 #include "core/engine/KelKitEngineModes.h"
 #include "core/engine/KelKitVextalEngine.h"
+#include "core/word/KelKitGlobals.h"
 
 // The token of a word ("and" -> 'j', "bits64" -> 'y', ...), compared exactly; the word must
 // already be in small letters. A word not in the list gives a blank and is stored in

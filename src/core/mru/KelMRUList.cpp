@@ -6,7 +6,6 @@
 
 #include "core/text/KelKitConvert.h"
 
-
 void TKelMRUList::SetEntries(std::vector<std::string> Entries) {
   if (Entries.size() > MaxEntries) Entries.resize(MaxEntries);
   fEntries = std::move(Entries);

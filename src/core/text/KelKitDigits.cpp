@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text/KelKitDigits.h"
 
-
 #include "core/text/KelKitConvert.h"
 
 std::string DigitsOf(TKelUInt128 Value, TKelBaseDisplay Base, int MinDigits) {

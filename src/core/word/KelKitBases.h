@@ -41,8 +41,9 @@ static_assert(BasesInOrder(), "one row per base, in the order of TKelBaseDisplay
 
 // A base read from outside (a file, an ordinal) is taken as the nearest row.
 constexpr TKelBaseDisplay KelClampBase(int Base) {
-  return Base < 0 ? bdBin : Base >= kKelBaseCount ? TKelBaseDisplay(kKelBaseCount - 1)
-                                                  : TKelBaseDisplay(Base);
+  return Base < 0                ? bdBin
+         : Base >= kKelBaseCount ? TKelBaseDisplay(kKelBaseCount - 1)
+                                 : TKelBaseDisplay(Base);
 }
 // The row of a base; an ordinal past the table reads the last row.
 constexpr const TKelBaseRow& KelBase(TKelBaseDisplay Base) {

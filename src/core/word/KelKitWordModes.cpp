@@ -22,7 +22,8 @@ TKelWord WordShrMode(TKelBitSize Size, TKelWord A, int Count, TKelShiftMode Mode
   const int n = std::max(Count, 0), bits = WordBits(Size);
   switch (Mode) {
     case smLogical:
-      return n >= bits ? TKelWord(0) : WordValue(TKelWord::FromBits(WordPattern(A, Size) >> n), Size);
+      return n >= bits ? TKelWord(0)
+                       : WordValue(TKelWord::FromBits(WordPattern(A, Size) >> n), Size);
     case smArithmetic:
       return TKelWord::FromInt128(WordValue(A, Size).Value() >> std::min(n, 127));
     default:

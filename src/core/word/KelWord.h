@@ -26,12 +26,12 @@ class TKelWord {
   // unsigned 64-bit pattern says which reading it means: FromPattern (zero-extended) or
   // int64_t(...) first (the signed reading).
   template <class I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && sizeof(I) <= 8 &&
-             (std::is_signed_v<I> || sizeof(I) <= 4))
-  constexpr TKelWord(I V) : fV(V) {}
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && sizeof(I) <= 8 &&
+           (std::is_signed_v<I> || sizeof(I) <= 4)) constexpr TKelWord(I V)
+      : fV(V) {}
   template <class I>
-    requires(std::is_integral_v<I> && std::is_unsigned_v<I> && sizeof(I) == 8)
-  TKelWord(I) = delete;
+  requires(std::is_integral_v<I>&& std::is_unsigned_v<I> && sizeof(I) == 8) TKelWord(I)
+  = delete;
 
   static constexpr TKelWord FromInt128(TKelInt128 V) {
     TKelWord w;
@@ -69,10 +69,10 @@ class TKelWord {
 struct TKelWordSizeRow {
   TKelBitSize Size;
   int Bits;
-  std::string_view Text;      // the selector's and the trail's text: "8 bits"
-  std::string_view ModeWord;  // the expression's word in small letters: "bits8"
-  std::string_view Recorded;  // what a size change appends to the expression: " Bits8 "
-  char Token;                 // the replay's token of that word
+  std::string_view Text;            // the selector's and the trail's text: "8 bits"
+  std::string_view ModeWord;        // the expression's word in small letters: "bits8"
+  std::string_view Recorded;        // what a size change appends to the expression: " Bits8 "
+  char Token;                       // the replay's token of that word
   std::string_view CLiteralSuffix;  // the suffix of the word's unsigned type in C: "u", "ull"
   // The most negative word divided (or taken modulo) by -1 raises "Integer overflow" (32
   // bits), or gives that word and 0 (64 and 128 bits); below 32 bits it cannot overflow.

@@ -50,10 +50,10 @@ namespace {
 // The selectors' items are the tables' texts, in the window's words; the translation tools
 // find them here.
 [[maybe_unused]] constexpr const char* kSelectorTexts[] = {
-    QT_TRANSLATE_NOOP("TKelCalcForm", "Bin"),     QT_TRANSLATE_NOOP("TKelCalcForm", "Dec"),
-    QT_TRANSLATE_NOOP("TKelCalcForm", "Hex"),     QT_TRANSLATE_NOOP("TKelCalcForm", "Oct"),
-    QT_TRANSLATE_NOOP("TKelCalcForm", "8 bits"),  QT_TRANSLATE_NOOP("TKelCalcForm", "16 bits"),
-    QT_TRANSLATE_NOOP("TKelCalcForm", "32 bits"), QT_TRANSLATE_NOOP("TKelCalcForm", "64 bits"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "Bin"),      QT_TRANSLATE_NOOP("TKelCalcForm", "Dec"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "Hex"),      QT_TRANSLATE_NOOP("TKelCalcForm", "Oct"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "8 bits"),   QT_TRANSLATE_NOOP("TKelCalcForm", "16 bits"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "32 bits"),  QT_TRANSLATE_NOOP("TKelCalcForm", "64 bits"),
     QT_TRANSLATE_NOOP("TKelCalcForm", "128 bits"),
 };
 static_assert(std::size(kSelectorTexts) == kKelBaseCount + kKelWordSizeCount,
@@ -688,7 +688,7 @@ void TKelCalcForm::PasteBtnClick() {
   if (text.isEmpty()) return;
   // Converting first: a text the base rejects enters, records and adds nothing.
   const TKelWord value = PastedTextToValue(text.toStdString(), fCalcEngine->GetBaseDisplay(),
-                                          fCalcEngine->GetUnsigned());
+                                           fCalcEngine->GetUnsigned());
   AddLB(QStringLiteral("Paste from Clipboard"));
   fCalcEngine->InputValue(value);
   AddEqnValue(value);

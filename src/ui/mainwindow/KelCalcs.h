@@ -179,8 +179,8 @@ class TKelCalcForm : public QWidget {
   void PaperCommentsBtnClick();
 
   // ---- bits panel (KelCalcsBits.cpp) -----------------------------------------------------
-  void BitsBtnClick();                // shows or hides the panel (Alt+B, the information menu)
-  void FocusBitsGrid();               // Shift+Alt+B, while the panel is shown
+  void BitsBtnClick();                 // shows or hides the panel (Alt+B, the information menu)
+  void FocusBitsGrid();                // Shift+Alt+B, while the panel is shown
   void BitsGridClick(TKelWord value);  // a flipped bit's value, typed over the number shown
 
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------

@@ -107,7 +107,8 @@ void TKelCalcForm::BitsLineMenu(TKelBitsLine line, const QPoint& globalPos) {
           [digits] { QGuiApplication::clipboard()->setText(digits); });
   const TKelBitsGrid* grid = panel->Grid();
   AddCopyAsMenu(menu,
-                panel->ErrorState() ? std::nullopt : std::optional<TKelWord>(TKelWord::FromBits(grid->Word())),
+                panel->ErrorState() ? std::nullopt
+                                    : std::optional<TKelWord>(TKelWord::FromBits(grid->Word())),
                 grid->Size(), false);
   menu->popup(globalPos);
 }

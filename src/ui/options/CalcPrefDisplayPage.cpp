@@ -80,7 +80,8 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
   grid->addWidget(CalcFontSize, 1, 1, Qt::AlignLeft);
   grid->setRowMinimumHeight(2, 8);
   int row = 3;
-  for (QCheckBox* cb : {XPBtnsCB, SunkenFontCB, StayOnTopCB, UseMemoryCB, UnsignedCB, DecKeepsSizeCB})
+  for (QCheckBox* cb :
+       {XPBtnsCB, SunkenFontCB, StayOnTopCB, UseMemoryCB, UnsignedCB, DecKeepsSizeCB})
     grid->addWidget(cb, row++, 0, 1, 3);
   grid->setRowMinimumHeight(row++, 8);
   grid->addWidget(Label(tr("Shift Mode"), ShiftModeCombo), row++, 0, 1, 2);

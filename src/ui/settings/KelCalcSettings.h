@@ -16,10 +16,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/word/KelKitGlobals.h"
-#include "core/word/KelKitWordModes.h"
 #include "core/engine/KelKitEngineModes.h"
 #include "core/text/KelKitColors.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordModes.h"
 #include "core/word/KelWord.h"
 
 class QString;
@@ -53,9 +53,9 @@ struct TKelCalcSettings {
 
 // One field of the record, whatever its type.
 using TKelSettingField =
-    std::variant<bool TKelCalcSettings::*, int32_t TKelCalcSettings::*, TKelWord TKelCalcSettings::*,
-                 TKelColor TKelCalcSettings::*, std::string TKelCalcSettings::*,
-                 std::optional<std::string> TKelCalcSettings::*>;
+    std::variant<bool TKelCalcSettings::*, int32_t TKelCalcSettings::*,
+                 TKelWord TKelCalcSettings::*, TKelColor TKelCalcSettings::*,
+                 std::string TKelCalcSettings::*, std::optional<std::string> TKelCalcSettings::*>;
 
 // One row of the catalogue: a field with its place in the file and the rules for reading it.
 struct TKelSettingRow {

@@ -333,7 +333,7 @@ int32_t TKelIniStore::ReadInteger(const QString& section, const QString& key, in
 }
 
 TKelWord TKelIniStore::ReadWord(const QString& section, const QString& key, TKelWord def,
-                               bool Wide) const {
+                                bool Wide) const {
   const auto v = Value(section, key);
   if (!v) return def;
   if (const auto n = ParseDecimal(*v, INT64_MIN, INT64_MAX)) return TKelWord(int64_t(*n));

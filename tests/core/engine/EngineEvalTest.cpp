@@ -223,8 +223,9 @@ TEST(EngineArithmetic, ZeroDivisorAndOverflowAtEachSize) {
 // with NOT's own arithmetic every sequence leaves the same display, the same lines (its own in
 // place of "NOT") and the same state for the keys that follow. "FN" stands for the operation.
 TEST(EngineWordFunction, ActsAsNotDoesWithoutPrefixFunctions) {
-  constexpr TKelOpDef kTrial{TKelEqnOp::Not, "Trial", " TRIAL ",        'L',
-                             "TRIAL",        hkWord,  KelWord(WordNot, "trial"), KelWords("trial")};
+  constexpr TKelOpDef kTrial{
+      TKelEqnOp::Not,   "Trial", " TRIAL ", 'L', "TRIAL", hkWord, KelWord(WordNot, "trial"),
+      KelWords("trial")};
   const char* const cases[] = {
       "5 FN",       "FN",     "3 + 4 FN 1 =", "( 7 FN ) * 2 =", "1 / 0 FN",
       "V=-1 FN FN", "A FN 1", "9 FN MR FN =", "5 + FN =",       "2 SHL3 FN ="};
@@ -264,8 +265,9 @@ TEST(EngineWordFunction, GivesTheFunctionTheSizeAndTheWord) {
   constexpr auto sizePlus = [](TKelBitSize Size, TKelWord A) {
     return TKelWord(WordBits(Size) + A.Int64());
   };
-  constexpr TKelOpDef kTrial{TKelEqnOp::Not, "Trial", " TRIAL ",                 'L',
-                             "TRIAL",        hkWord,  KelWord(sizePlus, "trial"), KelWords()};
+  constexpr TKelOpDef kTrial{
+      TKelEqnOp::Not, "Trial", " TRIAL ", 'L', "TRIAL", hkWord, KelWord(sizePlus, "trial"),
+      KelWords()};
   auto e = MakeEngine(Hex(eb8Bits));
   Feed(*e, "FF");
   e->DoWordFunction(kTrial);  // the word value of FF is -1

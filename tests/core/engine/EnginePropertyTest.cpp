@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/engine/EngineDriver.h"
-#include "core/word/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
+#include "core/word/KelKitWordMath.h"
 
 using namespace kel_test;
 

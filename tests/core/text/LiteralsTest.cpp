@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/bits/KelBitsText.h"
-#include "core/word/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 

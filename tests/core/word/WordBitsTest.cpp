@@ -165,9 +165,8 @@ TEST(WordBits, FlagsOfShiftLeftAgainstTheExactResult) {
         const __int128 s = WordValue(v, size).Value() * ((__int128)1 << n);
         const __int128 half = __int128{1} << (bits - 1);
         const TKelWordFlags expected{u >> bits != 0, s < -half || s >= half};
-        EXPECT_EQ(WordShlFlags(size, v, n), expected)
-            << std::hex << uint64_t(WordPattern(v, size)) << " SHL " << std::dec << n << " at "
-            << bits;
+        EXPECT_EQ(WordShlFlags(size, v, n), expected) << std::hex << uint64_t(WordPattern(v, size))
+                                                      << " SHL " << std::dec << n << " at " << bits;
       }
   }
 }
