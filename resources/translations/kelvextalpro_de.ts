@@ -1619,6 +1619,14 @@
         <source>Shift Mode</source>
         <translation>Verschiebemodus</translation>
     </message>
+    <message>
+        <source>Dec Keeps the Bit Size?</source>
+        <translation>Dez behält die Bitbreite?</translation>
+    </message>
+    <message>
+        <source>If checked, then &lt;b&gt;Dec&lt;/b&gt; keeps the &lt;b&gt;Bit Size&lt;/b&gt;:&lt;br&gt;at 8 bits 127 + 1 shows -128,&lt;br&gt;and the size can be changed in Dec.&lt;br&gt;Otherwise Dec works at 64 bits.</source>
+        <translation>Wenn aktiviert, behält &lt;b&gt;Dez&lt;/b&gt; die &lt;b&gt;Bitbreite&lt;/b&gt;:&lt;br&gt;bei 8 Bit ergibt 127 + 1 -128,&lt;br&gt;und die Breite lässt sich in Dez ändern.&lt;br&gt;Sonst rechnet Dez mit 64 Bit.</translation>
+    </message>
 </context>
 <context>
     <name>TCalcPrefForm</name>
@@ -2376,6 +2384,10 @@
 %1</source>
         <translation>Die Suche nach einer neueren Version ist fehlgeschlagen.
 %1</translation>
+    </message>
+    <message>
+        <source>128 bits</source>
+        <translation>128 Bit</translation>
     </message>
 </context>
 <context>

@@ -1619,6 +1619,14 @@
         <source>Shift Mode</source>
         <translation>Mode de décalage</translation>
     </message>
+    <message>
+        <source>Dec Keeps the Bit Size?</source>
+        <translation>Déc garde la taille en bits ?</translation>
+    </message>
+    <message>
+        <source>If checked, then &lt;b&gt;Dec&lt;/b&gt; keeps the &lt;b&gt;Bit Size&lt;/b&gt;:&lt;br&gt;at 8 bits 127 + 1 shows -128,&lt;br&gt;and the size can be changed in Dec.&lt;br&gt;Otherwise Dec works at 64 bits.</source>
+        <translation>Si coché, &lt;b&gt;Déc&lt;/b&gt; garde la &lt;b&gt;taille en bits&lt;/b&gt; :&lt;br&gt;à 8 bits, 127 + 1 donne -128,&lt;br&gt;et la taille peut changer en Déc.&lt;br&gt;Sinon, Déc travaille sur 64 bits.</translation>
+    </message>
 </context>
 <context>
     <name>TCalcPrefForm</name>
@@ -2376,6 +2384,10 @@
 %1</source>
         <translation>Impossible de rechercher une version plus récente.
 %1</translation>
+    </message>
+    <message>
+        <source>128 bits</source>
+        <translation>128 bits</translation>
     </message>
 </context>
 <context>

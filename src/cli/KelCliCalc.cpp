@@ -22,10 +22,11 @@ using TKelEngine = TKelVextalEngine;
 // options choose: each option that sets a mode of the engine sets it here. Nobody reads its
 // history lines, so it writes none.
 void MakeFresh(TKelEngine& Engine, const TKelCliSettings& Settings) {
-  Engine.AllClear();
+  TKelEngineModes fresh = TKelCliSettings::KelCliFreshModes();
+  fresh.Precedence = Settings.Modes.Precedence;
+  fresh.DecKeepsSize = Settings.Modes.DecKeepsSize;
+  Engine.SetModes(fresh);
   Engine.SetKeepHistory(false);
-  Engine.SetPrefixFunctions(false);
-  Engine.SetPrecedence(Settings.Precedence);
 }
 
 // The tokens of the base and size words, and of the operators that take the number shown as
@@ -91,10 +92,10 @@ constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
 struct TKelCliCalc::TEngines {
   explicit TEngines(const TKelCliSettings& Settings) {
     MakeFresh(Fresh, Settings);
-    for (int base = 0; base < 4; ++base) {
+    for (int base = 0; base < kKelBaseCount; ++base) {
       TKelEngine& e = Shown[base].Engine;
       MakeFresh(e, Settings);
-      e.SetSpacing(Settings.Spacing);
+      e.SetSpacing(Settings.Modes.Spacing);
       e.SetBaseDisplay2(TKelBaseDisplay(base));
     }
   }
@@ -102,18 +103,13 @@ struct TKelCliCalc::TEngines {
   struct {
     TKelEngine Engine;
     unsigned Count = 0;
-  } Shown[4];
+  } Shown[kKelBaseCount];
 };
 
 TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
-    : fSettings(Settings),
-      fBase(Settings.Base),
-      fBits(Settings.Bits),
-      fUnsigned(Settings.Unsigned),
-      fShiftMode(Settings.ShiftMode),
-      fEngines(new TEngines(Settings)) {
+    : fSettings(Settings), fModes(Settings.Modes), fEngines(new TEngines(Settings)) {
   // As the base selector does, decimal brings 64 bits.
-  if (fBase == bdDec) fBits = eb64Bits;
+  fModes.Size = KelSizeInBase(fModes.Size, fModes.Base, fModes.DecKeepsSize);
 }
 
 TKelCliCalc::~TKelCliCalc() = default;
@@ -122,27 +118,23 @@ TKelCliCalc::~TKelCliCalc() = default;
 // ends them as it starts (no word, no pending count, a last word that is no shift), so their
 // tokens followed by an expression's are the tokens of the two texts one after the other.
 const std::string& TKelCliCalc::OpeningTokens() {
-  if (fOpening.empty() || fOpeningBase != fBase || fOpeningBits != fBits ||
-      fOpeningUnsigned != fUnsigned || fOpeningShiftMode != fShiftMode) {
+  if (fOpening.empty() || !(fOpeningModes == fModes)) {
     TKelEqnRecorder opening;
-    opening.Clear(fBits, fBase, fUnsigned, fShiftMode);
+    opening.Clear(fModes.Size, fModes.Base, fModes.Unsigned, fModes.ShiftMode);
     std::string unknown;
-    fOpening = TokeniseStr(opening.Text(), unknown);
-    fOpeningBase = fBase;
-    fOpeningBits = fBits;
-    fOpeningUnsigned = fUnsigned;
-    fOpeningShiftMode = fShiftMode;
+    fOpening = TokeniseStr(opening.Text(), unknown, fEngines->Fresh.GetModes());
+    fOpeningModes = fModes;
   }
   return fOpening;
 }
 
-TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirst,
-                                           const int64_t* Memory) {
+TKelReplayResult TKelCliCalc::Replay(std::string_view Own, bool RecallFirst,
+                                     const TKelWord* Memory) {
   fTokens = OpeningTokens();
   if (RecallFirst) fTokens += TokenKinds().Recall;
   fTokens += Own;
 
-  TReplayed r;
+  TKelReplayResult r;
   TKelEngine& engine = fEngines->Replay;
   engine = fEngines->Fresh;
   if (Memory) engine.SetMemory(*Memory);
@@ -156,17 +148,14 @@ TKelCliCalc::TReplayed TKelCliCalc::Replay(std::string_view Own, bool RecallFirs
   } catch (const std::exception&) {
     r.Value = 0;
   }
-  r.Base = engine.GetBaseDisplay();
-  r.Bits = engine.GetBitSize();
-  r.Unsigned = engine.GetUnsigned();
-  r.ShiftMode = engine.GetShiftMode();
+  r.Modes = engine.GetModes();
   engine.OnError = {};
   return r;
 }
 
-void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
+void TKelCliCalc::Show(const TKelReplayResult& Result, std::string& Out) {
   if (fSettings.All) {
-    const TKelBitsLines lines = BitsLines(Result.Value, Result.Bits);
+    const TKelBitsLines lines = BitsLines(Result.Value, Result.Modes.Size);
     for (int i = 0; i < kKelBitsLineCount; ++i) {
       Out += PadRightTo(std::string(BitsLineCaption(TKelBitsLine(i))), ' ', 10);
       Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
@@ -174,10 +163,10 @@ void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
     }
     return;
   }
-  auto& shown = fEngines->Shown[std::clamp<int>(Result.Base, bdBin, bdOct)];
+  auto& shown = fEngines->Shown[KelClampBase(Result.Modes.Base)];
   TKelEngine& e = shown.Engine;
-  e.SetBitSize2(Result.Bits);
-  e.SetUnsigned(Result.Unsigned);
+  e.SetBitSize2(Result.Modes.Size);
+  e.SetUnsigned(Result.Modes.Unsigned);
   e.InputValue(Result.Value);
   Out += e.GetDisplayStr();
   Out += '\n';
@@ -187,12 +176,12 @@ void TKelCliCalc::Show(const TReplayed& Result, std::string& Out) {
 
 int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {
   std::string unknown;
-  const std::string own = TokeniseStr(Expression, unknown, {fBase, fBits, fUnsigned});
+  const std::string own = TokeniseStr(Expression, unknown, fModes);
   if (!unknown.empty()) {
     Message = kRefusedMessage;
     return kCliRefused;
   }
-  const TReplayed r = Replay(own, false, nullptr);
+  const TKelReplayResult r = Replay(own, false, nullptr);
   if (!r.Error.empty()) {
     Message = r.Error;
     return kCliEngineError;
@@ -203,8 +192,7 @@ int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::st
 
 int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
   std::string unknown;
-  const std::string own =
-      TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown, {fBase, fBits, fUnsigned});
+  const std::string own = TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown, fModes);
   if (!unknown.empty()) {
     Message = kRefusedMessage;
     return kCliRefused;
@@ -217,15 +205,16 @@ int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::stri
   // recalls it first.
   const bool recall = fHasLast && !modesOnly && !own.empty() &&
                       kinds.TakesShown[static_cast<unsigned char>(own[0])];
-  const TReplayed r = Replay(own, recall, fHasLast ? &fLast : nullptr);
+  const TKelReplayResult r = Replay(own, recall, fHasLast ? &fLast : nullptr);
   if (modesOnly) {
-    fBase = r.Base;
-    fBits = r.Bits;
-    fUnsigned = r.Unsigned;
-    fShiftMode = r.ShiftMode;
+    fModes.Base = r.Modes.Base;
+    fModes.Size = r.Modes.Size;
+    fModes.Unsigned = r.Modes.Unsigned;
+    fModes.ShiftMode = r.Modes.ShiftMode;
     // As the window's size selector is locked in Dec.
-    if (fBase == bdDec && fBits != eb64Bits) {
-      fBits = eb64Bits;
+    const TKelBitSize inBase = KelSizeInBase(fModes.Size, fModes.Base, fModes.DecKeepsSize);
+    if (inBase != fModes.Size) {
+      fModes.Size = inBase;
       Message = "decimal works at 64 bits; the word size stays 64 bits";
     }
     return 0;

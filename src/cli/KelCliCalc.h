@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "cli/KelCliOptions.h"
-#include "core/engine/KelKitGlobals.h"
+#include "core/expression/KelEqnReplay.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelWord.h"
 
 // Exit statuses.
 constexpr int kCliRefused = 1;      // a word the tokeniser does not know
@@ -34,38 +36,22 @@ class TKelCliCalc {
   // begins with an operator works on it, as the window's keys do after "=".
   int EvaluateLine(std::string_view Line, std::string& Out, std::string& Message);
 
-  TKelBaseDisplay Base() const { return fBase; }
-  TKelBitSize Bits() const { return fBits; }
-  bool Unsigned() const { return fUnsigned; }
-  TKelShiftMode ShiftMode() const { return fShiftMode; }
+  // The modes the next line starts in.
+  const TKelEngineModes& Modes() const { return fModes; }
 
  private:
-  struct TReplayed {
-    std::string Error;
-    int64_t Value = 0;
-    TKelBaseDisplay Base = bdHex;
-    TKelBitSize Bits = eb64Bits;
-    bool Unsigned = false;
-    TKelShiftMode ShiftMode = smAsDesigned;
-  };
   const std::string& OpeningTokens();
   // Replays the opening words, MR when RecallFirst, then the expression's own tokens.
-  TReplayed Replay(std::string_view Own, bool RecallFirst, const int64_t* Memory);
-  void Show(const TReplayed& Result, std::string& Out);
+  TKelReplayResult Replay(std::string_view Own, bool RecallFirst, const TKelWord* Memory);
+  void Show(const TKelReplayResult& Result, std::string& Out);
 
   TKelCliSettings fSettings;
-  TKelBaseDisplay fBase;
-  TKelBitSize fBits;
-  bool fUnsigned;
-  TKelShiftMode fShiftMode;
+  TKelEngineModes fModes;
   std::string fOpening;  // OpeningTokens, for the modes below
-  TKelBaseDisplay fOpeningBase = bdHex;
-  TKelBitSize fOpeningBits = eb64Bits;
-  bool fOpeningUnsigned = false;
-  TKelShiftMode fOpeningShiftMode = smAsDesigned;
+  TKelEngineModes fOpeningModes;
   std::string fTokens;
   bool fHasLast = false;
-  int64_t fLast = 0;
+  TKelWord fLast = 0;
   struct TEngines;
   std::unique_ptr<TEngines> fEngines;
 };

@@ -6,6 +6,10 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+
+#include "core/word/KelKitBases.h"
+#include "core/word/KelWord.h"
 
 namespace {
 
@@ -19,33 +23,52 @@ struct TKelCliOption {
   void (*Apply)(TKelCliCommand& Command, int Choice);
 };
 
+// The bases in the order the option lists them.
+constexpr TKelBaseDisplay kOptionBases[] = {bdHex, bdDec, bdOct, bdBin};
+
+// "hex|dec|oct|bin" and "8|16|32|64|128", from the tables.
+const char* BaseChoices() {
+  static const std::string choices = [] {
+    std::string s;
+    for (TKelBaseDisplay b : kOptionBases) {
+      if (!s.empty()) s += '|';
+      s += KelBase(b).ModeWord;
+    }
+    return s;
+  }();
+  return choices.c_str();
+}
+const char* SizeChoices() {
+  static const std::string choices = [] {
+    std::string s;
+    for (const TKelWordSizeRow& z : kKelWordSizes)
+      s += (s.empty() ? "" : "|") + std::to_string(z.Bits);
+    return s;
+  }();
+  return choices.c_str();
+}
+
 const std::array kOptions{
-    TKelCliOption{"base", 'b', "hex|dec|oct|bin", "base of the numbers typed and shown (hex)",
+    TKelCliOption{"base", 'b', BaseChoices(), "base of the numbers typed and shown (hex)",
+                  [](TKelCliCommand& c, int i) { c.Settings.Modes.Base = kOptionBases[i]; }},
+    TKelCliOption{"bits", 'w', SizeChoices(), "word size (64)",
                   [](TKelCliCommand& c, int i) {
-                    constexpr TKelBaseDisplay bases[] = {bdHex, bdDec, bdOct, bdBin};
-                    c.Settings.Base = bases[i];
-                  }},
-    TKelCliOption{"bits", 'w', "8|16|32|64", "word size (64)",
-                  [](TKelCliCommand& c, int i) {
-                    constexpr TKelBitSize sizes[] = {eb8Bits, eb16Bits, eb32Bits, eb64Bits};
-                    c.Settings.Bits = sizes[i];
+                    c.Settings.Modes.Size = kKelWordSizes[i].Size;
                     c.Settings.BitsGiven = true;
                   }},
     TKelCliOption{"precedence", 'p', "on|off", "operator precedence (on)",
-                  [](TKelCliCommand& c, int i) { c.Settings.Precedence = i == 0; }},
+                  [](TKelCliCommand& c, int i) { c.Settings.Modes.Precedence = i == 0; }},
     TKelCliOption{"spacing", 's', "none|byte|word|dword", "digit grouping of the result (none)",
                   [](TKelCliCommand& c, int i) {
-                    constexpr TKelProgSpacing spacings[] = {psNone, psByte, psWord, psDWord};
-                    c.Settings.Spacing = spacings[i];
+                    c.Settings.Modes.Spacing = static_cast<TKelProgSpacing>(i);
                   }},
     TKelCliOption{"unsigned", 'u', nullptr, "read the word as unsigned: decimal, / and MOD",
-                  [](TKelCliCommand& c, int) { c.Settings.Unsigned = true; }},
+                  [](TKelCliCommand& c, int) { c.Settings.Modes.Unsigned = true; }},
     TKelCliOption{"shift-mode", 0, "designed|logical|arithmetic",
                   "what SHR fills the word's top with (designed: the\n"
                   "top bit at 8 and 16 bits, zeros at 32 and 64)",
                   [](TKelCliCommand& c, int i) {
-                    constexpr TKelShiftMode modes[] = {smAsDesigned, smLogical, smArithmetic};
-                    c.Settings.ShiftMode = modes[i];
+                    c.Settings.Modes.ShiftMode = static_cast<TKelShiftMode>(i);
                   }},
     TKelCliOption{"all", 'a', nullptr,
                   "the result in every base, as the bits panel shows it:\n"
@@ -157,9 +180,9 @@ TKelCliCommand ParseCliCommand(int argc, char** argv) {
   for (int i = optind; i < argc; ++i) command.Words.emplace_back(argv[i]);
 
   // The window, too, keeps decimal at 64 bits.
-  const TKelCliSettings& s = command.Settings;
-  if (command.Action == TKelCliAction::Run && s.Base == bdDec && s.BitsGiven &&
-      s.Bits != eb64Bits) {
+  const TKelEngineModes& m = command.Settings.Modes;
+  if (command.Action == TKelCliAction::Run && command.Settings.BitsGiven &&
+      KelSizeInBase(m.Size, m.Base, m.DecKeepsSize) != m.Size) {
     return Refused("decimal works at 64 bits: --bits 8, 16 and 32 need --base hex, oct or bin");
   }
   return command;

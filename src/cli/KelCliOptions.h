@@ -8,19 +8,21 @@
 #include <string_view>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/engine/KelKitEngineModes.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordModes.h"
 
-// What the options choose. The defaults are the window's own at its first start.
+// What the options choose. The modes' defaults are the window's own at its first start.
 struct TKelCliSettings {
-  TKelBaseDisplay Base = bdHex;
-  TKelBitSize Bits = eb64Bits;
+  TKelEngineModes Modes = KelCliFreshModes();
   bool BitsGiven = false;
-  bool Precedence = true;
-  TKelProgSpacing Spacing = psNone;
-  bool Unsigned = false;
-  TKelShiftMode ShiftMode = smAsDesigned;
   bool All = false;
+
+  static constexpr TKelEngineModes KelCliFreshModes() {
+    TKelEngineModes m;
+    m.PrefixFunctions = false;
+    return m;
+  }
 };
 
 enum class TKelCliAction { Run, Help, Version, Usage };

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "cli/KelCliRun.h"
-#include "core/engine/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 
@@ -63,10 +63,10 @@ std::string SmallWord(std::string_view Recorded) {
 // "hex64> ": the base word and the word size, so the prompt says which words change them;
 // then the words of a reading and a shift mode other than the defaults ("dec64 unsigned> ").
 std::string PromptText(const TKelCliCalc& Calc) {
-  std::string prompt = SmallWord(EqnBaseText(Calc.Base())) + std::to_string(WordBits(Calc.Bits()));
-  if (Calc.Unsigned()) prompt += ' ' + SmallWord(EqnUnsignedText(true));
-  if (Calc.ShiftMode() != smAsDesigned)
-    prompt += ' ' + SmallWord(EqnShiftModeText(Calc.ShiftMode()));
+  const TKelEngineModes& m = Calc.Modes();
+  std::string prompt = std::string(KelBase(m.Base).ModeWord) + std::to_string(WordBits(m.Size));
+  if (m.Unsigned) prompt += ' ' + SmallWord(EqnUnsignedText(true));
+  if (m.ShiftMode != smAsDesigned) prompt += ' ' + SmallWord(EqnShiftModeText(m.ShiftMode));
   return prompt + "> ";
 }
 

@@ -72,8 +72,8 @@ inline TKelCalcSettings EverySettingChanged() {
               if ((!row.Ranged || (v >= row.Min && v <= row.Max)) && !taken(v)) s.*field = v;
             }
             if (s.*field == def) ADD_FAILURE() << row.Key << ": no other value in its range";
-          } else if constexpr (std::is_same_v<T, int64_t>) {
-            s.*field = -(d.*field + 42);
+          } else if constexpr (std::is_same_v<T, TKelWord>) {
+            s.*field = -((d.*field).Int64() + 42);
           } else if constexpr (std::is_same_v<T, TKelColor>) {
             for (size_t i = coloursUsed.size();; ++i) {
               const TKelColor c =

@@ -29,7 +29,7 @@ void Check(bool ok) {
 // Everything a user can see of an engine, the whole history included.
 struct TSeen {
   std::string Display, Memory, LastError;
-  int64_t Value = 0;
+  TKelWord Value = 0;
   int Base = 0, Size = 0, Spacing = 0;
   std::vector<std::string> History;
   bool operator==(const TSeen&) const = default;
@@ -46,7 +46,7 @@ TSeen Seen(TKelVextalEngine& e) {
 void Prepare(TKelVextalEngine& e, uint8_t setup, bool unsignedReading) {
   e.SetUnsigned(unsignedReading);
   e.AllClear();
-  e.SetBitSize(TKelBitSize((setup >> 2) & 3));
+  e.SetBitSize(TKelBitSize((setup >> 2) & 3));  // the four sizes whose paste reads 64 bits
   e.SetBaseDisplay(TKelBaseDisplay(setup & 3));
   e.SetSpacing(TKelProgSpacing((setup >> 4) & 3));
   if (setup & 0x40) {  // an operand and an operator waiting
@@ -69,7 +69,7 @@ void Continue(TKelVextalEngine& e) {
 
 // The value a reader gives, or false when it refuses the text.
 template <typename F>
-bool Reads(F Read, int64_t& Value) {
+bool Reads(F Read, TKelWord& Value) {
   try {
     Value = Read();
     return true;
@@ -85,13 +85,13 @@ bool Plain(const std::string& Text) {
 
 // Each Copy As text of the value, pasted in the base where it is meant to be read, gives the
 // word back: prefixed forms in every base that takes the prefix, decimal ones in Dec.
-void CheckCopyAs(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size) {
+void CheckCopyAs(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size) {
   for (int form = 0; form < kKelCopyAsCount; ++form) {
     const TKelCopyAs f = TKelCopyAs(form);
     const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
     if ((decimal && Base != bdDec) || (f == TKelCopyAs::Bin && Base == bdHex)) continue;
     const std::string text = WordLiteralText(Value, Size, f);
-    int64_t back = 0;
+    TKelWord back = 0;
     Check(Reads([&] { return PastedTextToValue(text, Base, true); }, back));
     Check(WordPattern(back, Size) == WordPattern(Value, Size));
   }
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TKelBaseDisplay base = e.GetBaseDisplay();
   const TKelBitSize wordSize = e.GetBitSize();
 
-  int64_t value = 0, asUnsigned = 0, asBefore = 0;
+  TKelWord value = 0, asUnsigned = 0, asBefore = 0;
   const bool read = Reads([&] { return PastedTextToValue(text, base); }, value);
   const bool readUnsigned = Reads([&] { return PastedTextToValue(text, base, true); }, asUnsigned);
   Check(read == readUnsigned);
@@ -132,14 +132,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // What the window pastes in the engine's reading.
-  const int64_t pasted = unsignedReading ? asUnsigned : value;
+  const TKelWord pasted = unsignedReading ? asUnsigned : value;
   e.InputValue(pasted);
   const std::string display = e.GetDisplayStr();
   Check(display != "Error!");
   Check(e.GetDisplayValue() == pasted);  // the operand keeps all 64 bits
   Check(int(e.GetBaseDisplay()) == before.Base && int(e.GetBitSize()) == before.Size);
   // Copy, then paste: the display text is accepted and gives the same word back.
-  const uint64_t word = WordPattern(pasted, wordSize);
+  const TKelUInt128 word = WordPattern(pasted, wordSize);
   Check(WordPattern(PastedTextToValue(display, base, unsignedReading), wordSize) == word);
   // Transfer: the new trail line is the display, and reads back the same way.
   Check(e.GetHistoryLength() == int32_t(before.History.size()) + 1);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString p = QStringLiteral("Properties");
   (void)store.ReadBool(p, QStringLiteral("Initial"), true);
   (void)store.ReadInteger(p, QStringLiteral("PaperLines"), 12);
-  (void)store.ReadInt64(p, QStringLiteral("Memory"), 0);
+  (void)store.ReadWord(p, QStringLiteral("Memory"), 0, size % 2 == 1);
   (void)store.ReadColor(p, QStringLiteral("PaperColour"), 0);
   (void)store.ReadString(p, QStringLiteral("DispFont"), QStringLiteral("Arial"));
   (void)store.ReadList(QStringLiteral("KelCalcForm.MRUList"));

@@ -5,11 +5,11 @@
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 
-TKelBitsLines BitsLines(int64_t V, TKelBitSize Size) {
-  const uint64_t word = WordPattern(V, Size);
+TKelBitsLines BitsLines(TKelWord V, TKelBitSize Size) {
+  const TKelUInt128 word = WordPattern(V, Size);
   TKelBitsLines lines;
   lines.Digits[int(TKelBitsLine::Hex)] = WordDigits(V, bdHex, Size);
-  lines.Digits[int(TKelBitsLine::Signed)] = Int64ToDecText(WordValue(int64_t(word), Size));
+  lines.Digits[int(TKelBitsLine::Signed)] = SignedDecText(WordValue(V, Size));
   lines.Digits[int(TKelBitsLine::Unsigned)] = DigitsOf(word, bdDec);
   lines.Digits[int(TKelBitsLine::Oct)] = WordDigits(V, bdOct, Size);
   lines.Digits[int(TKelBitsLine::Bin)] = WordDigits(V, bdBin, Size);
@@ -29,15 +29,15 @@ std::string_view BitsLineCaption(TKelBitsLine Line) {
   return captions[int(Line)];
 }
 
-int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size) {
+TKelWord FlipWordBit(TKelUInt128 Word, int Bit, TKelBitSize Size) {
   const int bits = WordBits(Size);
-  Word = WordPattern(int64_t(Word), Size);
-  if (Bit >= 0 && Bit < bits) Word ^= uint64_t{1} << Bit;
-  return int64_t(Word);
+  Word &= WordMask(bits);
+  if (Bit >= 0 && Bit < bits) Word ^= TKelUInt128{1} << Bit;
+  return KelWordFit(TKelWord::FromBits(Word), Size);
 }
 
-std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size, bool Unsigned) {
-  const uint64_t word = WordPattern(Value, Size);
+std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size, bool Unsigned) {
+  const TKelUInt128 word = WordPattern(Value, Size);
   switch (Base) {
     case bdBin:
     case bdOct:
@@ -45,7 +45,7 @@ std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size,
       return DigitsOf(word, Base);
     default: {
       if (Unsigned) return DigitsOf(word, bdDec);
-      std::string text = Int64ToDecText(Value);
+      std::string text = SignedDecText(Value);
       if (text.front() != '-') return text;
       // The sign goes in front of digits typed before it; the last digit typed again after
       // it leaves a digit as the last input, as for any number typed, so that a "+" or "-"
@@ -64,8 +64,8 @@ std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, boo
 }
 
 std::string BitWeightText(int Bit) {
-  if (Bit < 0 || Bit > 63) return std::string();
-  const uint64_t weight = uint64_t{1} << Bit;
+  if (Bit < 0 || Bit >= kKelMaxWordBits) return std::string();
+  const TKelUInt128 weight = TKelUInt128{1} << Bit;
   return "bit " + std::to_string(Bit) + " = 0x" + DigitsOf(weight, bdHex) + " = " +
          DigitsOf(weight, bdDec);
 }

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelWord.h"
 
 enum class TKelBitsLine { Hex, Signed, Unsigned, Oct, Bin };
 constexpr int kKelBitsLineCount = 5;
@@ -31,16 +31,16 @@ struct TKelBitsLines {
 };
 
 // The five lines of V at the word size (of its low word-size bits).
-TKelBitsLines BitsLines(int64_t V, TKelBitSize Size);
+TKelBitsLines BitsLines(TKelWord V, TKelBitSize Size);
 // A line's digits as the panel shows them (grouping blanks only; the digits are unchanged).
 std::string BitsLineShown(const std::string& Digits, TKelBitsLine Line);
 // The line's caption: "Hex", "Signed", "Unsigned", "Oct" or "Bin".
 std::string_view BitsLineCaption(TKelBitsLine Line);
 
 // The word with bit Bit (0 = least significant) flipped, as the value a typed number of that
-// word reads as: unsigned at 8, 16 and 32 bits, the signed 64-bit pattern at 64. A bit outside
-// the word leaves it as it is.
-int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size);
+// word reads as: unsigned at 8, 16 and 32 bits, the signed pattern at 64 and 128 (KelWordFit).
+// A bit outside the word leaves it as it is.
+TKelWord FlipWordBit(TKelUInt128 Word, int Bit, TKelBitSize Size);
 
 // A flipped value enters the calculator as if it were typed: the keys to press for it, in
 // the order the engine takes them, each a digit key or kBitsBackspace. Hex, Oct, Bin: the
@@ -49,7 +49,7 @@ int64_t FlipWordBit(uint64_t Word, int Bit, TKelBitSize Size);
 // since a sign typed first would show as "-068" and one typed last would count as the last
 // input. Dec with the word read as unsigned: the word's unsigned digits.
 constexpr char kBitsBackspace = '\b';
-std::string BitsTypedKeys(int64_t Value, TKelBaseDisplay Base, TKelBitSize Size,
+std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size,
                           bool Unsigned = false);
 
 // The expression text without the number a flipped value replaces: the run of digits of the

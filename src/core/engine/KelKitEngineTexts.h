@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/word/KelWordErrors.h"
+
 namespace KelEngineTexts {
 
 inline const std::string kErrorDisplay = "Error!";
@@ -15,12 +17,11 @@ inline const std::string kPaperLine = "- - - - - - - - - - -";
 inline const std::string kBlank = " ";
 inline const std::string kUnsignedLine = "Unsigned";
 inline const std::string kSignedLine = "Signed";
-inline constexpr const char* kDivisionByZero = "Division by Zero";
-inline constexpr const char* kIntegerOverflow = "Integer overflow";
+using KelWordTexts::kDivisionByZero;
+using KelWordTexts::kIntegerOverflow;
 
 // By the ordinals of the mode enumerations.
 inline constexpr const char* kBaseTexts[] = {"Bin", "Dec", "Hex", "Oct"};
-inline constexpr const char* kBitSizeTexts[] = {"8 bits", "16 bits", "32 bits", "64 bits"};
 inline constexpr const char* kSpacingTexts[] = {"No Spacing", "Byte Spacing", "Word Spacing",
                                                 "DWord Spacing"};
 inline constexpr const char* kSizeChangeTexts[] = {"Clear", "Truncate", "Extend"};

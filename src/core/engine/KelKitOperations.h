@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
 #include "core/engine/KelKitVextalEngine.h"
-#include "core/engine/KelKitWordBits.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitBases.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordBits.h"
+#include "core/word/KelKitWordMath.h"
+#include "core/word/KelWord.h"
 
 // How the engine runs an operation: by the one of the three that Kind names.
 struct TKelOpCall {
@@ -23,22 +25,24 @@ struct TKelOpCall {
   void (TKelVextalEngine::*Plain)() = nullptr;
   void (TKelVextalEngine::*Counted)(int32_t) = nullptr;  // with the bit count box's count
   // A unary function of the word, run by DoWordFunction: it acts as NOT does without prefix
-  // functions, writing the row's history text.
+  // functions, writing the row's history text. CName is its name in the C expression
+  // language ("popcount"), where it is called as a function of one word.
   TKelWordFunction Word = nullptr;
+  std::string_view CName;
 };
 
 constexpr TKelOpCall KelPlain(void (TKelVextalEngine::*Call)()) {
-  return {TKelOpCall::kPlain, Call, nullptr, nullptr};
+  return {TKelOpCall::kPlain, Call, nullptr, nullptr, {}};
 }
 constexpr TKelOpCall KelCounted(void (TKelVextalEngine::*Call)(int32_t)) {
-  return {TKelOpCall::kCounted, nullptr, Call, nullptr};
+  return {TKelOpCall::kCounted, nullptr, Call, nullptr, {}};
 }
-constexpr TKelOpCall KelWord(TKelWordFunction Function) {
-  return {TKelOpCall::kWord, nullptr, nullptr, Function};
+constexpr TKelOpCall KelWord(TKelWordFunction Function, std::string_view CName) {
+  return {TKelOpCall::kWord, nullptr, nullptr, Function, CName};
 }
 // A word row without its function is refused here: the sanitizer builds cannot compare a
 // function's address at compile time.
-TKelOpCall KelWord(std::nullptr_t) = delete;
+TKelOpCall KelWord(std::nullptr_t, std::string_view) = delete;
 
 // The tokeniser's words of a row, every place given a value.
 constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
@@ -99,11 +103,13 @@ constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
   X(Clear,          "",       'K',  "",     hkNone, KelPlain(&TKelVextalEngine::ClearDisplay), \
     "clear")                                                                                   \
   /* Questions asked of the word, and its bits and bytes turned round. */                      \
-  X(PopCount,       " POPCNT ", 'V', "POPCNT", hkWord, KelWord(WordPopCount), "popcnt")        \
-  X(LeadingZeros,   " CLZ ",  'L',  "CLZ",  hkWord, KelWord(WordLeadingZeros), "clz")          \
-  X(TrailingZeros,  " CTZ ",  'M',  "CTZ",  hkWord, KelWord(WordTrailingZeros), "ctz")         \
-  X(BitReverse,     " BITREV ", 'N', "BITREV", hkWord, KelWord(WordBitReverse), "bitrev")      \
-  X(ByteSwap,       " BSWAP ", 'Z', "BSWAP", hkWord, KelWord(WordByteSwap), "bswap")
+  X(PopCount,       " POPCNT ", 'V', "POPCNT", hkWord,                                       \
+    KelWord(WordPopCount, "popcount"), "popcnt")                                               \
+  X(LeadingZeros,   " CLZ ",  'L',  "CLZ",  hkWord, KelWord(WordLeadingZeros, "clz"), "clz")   \
+  X(TrailingZeros,  " CTZ ",  'M',  "CTZ",  hkWord, KelWord(WordTrailingZeros, "ctz"), "ctz")  \
+  X(BitReverse,     " BITREV ", 'N', "BITREV", hkWord, KelWord(WordBitReverse, "bitrev"),      \
+    "bitrev")                                                                                  \
+  X(ByteSwap,       " BSWAP ", 'Z', "BSWAP", hkWord, KelWord(WordByteSwap, "bswap"), "bswap")
 // clang-format on
 
 enum class TKelEqnOp {
@@ -155,21 +161,21 @@ void KelSetBitsWord(TKelVextalEngine& Engine, int Size);
 void KelSetUnsignedWord(TKelVextalEngine& Engine, int On);
 void KelSetShiftWord(TKelVextalEngine& Engine, int Mode);
 
-inline constexpr TKelModeWordDef kKelModeWords[] = {
-    {"hex", 'r', " Hex ", KelSetBaseWord, bdHex},
-    {"dec", 's', " Dec ", KelSetBaseWord, bdDec},
-    {"bin", 't', " Bin ", KelSetBaseWord, bdBin},
-    {"oct", 'u', " Oct ", KelSetBaseWord, bdOct},
-    {"bits8", 'v', " Bits8 ", KelSetBitsWord, eb8Bits},
-    {"bits16", 'w', " Bits16 ", KelSetBitsWord, eb16Bits},
-    {"bits32", 'x', " Bits32 ", KelSetBitsWord, eb32Bits},
-    {"bits64", 'y', " Bits64 ", KelSetBitsWord, eb64Bits},
-    {"unsigned", 'U', " Unsigned ", KelSetUnsignedWord, 1},
-    {"signed", 'Q', " Signed ", KelSetUnsignedWord, 0},
-    {"shrdesigned", 'W', " ShrDesigned ", KelSetShiftWord, smAsDesigned},
-    {"shrlogical", 'X', " ShrLogical ", KelSetShiftWord, smLogical},
-    {"shrarithmetic", 'Y', " ShrArithmetic ", KelSetShiftWord, smArithmetic},
-};
+// The bases' and the word sizes' words come from their tables.
+inline constexpr auto kKelModeWords = [] {
+  std::array<TKelModeWordDef, kKelBaseCount + kKelWordSizeCount + 5> words{};
+  size_t n = 0;
+  for (const TKelBaseRow& b : kKelBases)
+    words[n++] = {b.ModeWord, b.Token, b.Recorded, KelSetBaseWord, b.Base};
+  for (const TKelWordSizeRow& z : kKelWordSizes)
+    words[n++] = {z.ModeWord, z.Token, z.Recorded, KelSetBitsWord, z.Size};
+  words[n++] = {"unsigned", 'U', " Unsigned ", KelSetUnsignedWord, 1};
+  words[n++] = {"signed", 'Q', " Signed ", KelSetUnsignedWord, 0};
+  words[n++] = {"shrdesigned", 'W', " ShrDesigned ", KelSetShiftWord, smAsDesigned};
+  words[n++] = {"shrlogical", 'X', " ShrLogical ", KelSetShiftWord, smLogical};
+  words[n++] = {"shrarithmetic", 'Y', " ShrArithmetic ", KelSetShiftWord, smArithmetic};
+  return words;
+}();
 
 // The row of the mode word that Set(engine, Value) runs; nullptr when there is none.
 constexpr const TKelModeWordDef* KelModeWord(void (*Set)(TKelVextalEngine&, int), int Value) {

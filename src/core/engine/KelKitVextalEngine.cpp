@@ -36,13 +36,36 @@ const std::string& ControlAndSpace() {
 
 // The digits of the word's low word-size bits in Bin, Oct or Hex, as many as the word has,
 // written over Out's characters.
-void WriteWordDigits(std::string& Out, uint64_t Word, TKelBaseDisplay Base, TKelBitSize Size) {
+void WriteWordDigits(std::string& Out, TKelUInt128 Word, TKelBaseDisplay Base, TKelBitSize Size) {
   const int perDigit = BitsPerDigit(Base);
-  const uint64_t mask = (uint64_t{1} << perDigit) - 1;
+  const unsigned mask = (1u << perDigit) - 1;
   const size_t n = size_t(WordDigitCount(Base, Size));
   if (Out.size() != n) Out.resize(n);
-  Word = WordPattern(int64_t(Word), Size);
-  for (size_t i = n; i-- > 0; Word >>= perDigit) Out[i] = "0123456789ABCDEF"[Word & mask];
+  Word &= WordMask(WordBits(Size));
+  // Words of 64 bits or fewer in the cheaper 64-bit shifts.
+  if (WordBits(Size) <= 64) {
+    uint64_t w = uint64_t(Word);
+    for (size_t i = n; i-- > 0; w >>= perDigit) Out[i] = "0123456789ABCDEF"[unsigned(w) & mask];
+    return;
+  }
+  for (size_t i = n; i-- > 0; Word >>= perDigit) Out[i] = "0123456789ABCDEF"[unsigned(Word) & mask];
+}
+
+// The digits of a typed text of a base of 2, 8 or 16 (capital letters), the bits of each shifted
+// in from the right; false at any other character.
+template <class U>
+bool GatherDigits(const std::string& Text, int Shift, U& Value) {
+  const unsigned radix = 1u << Shift;
+  U v = 0;
+  for (const char c : Text) {
+    const unsigned d = c >= '0' && c <= '9'   ? unsigned(c - '0')
+                       : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
+                                              : radix;
+    if (d >= radix) return false;
+    v = U(v << Shift) | d;
+  }
+  Value = v;
+  return true;
 }
 
 // Text cut or zero-padded on the left to exactly Width characters, copying only when it must.
@@ -124,7 +147,7 @@ void TKelVextalEngine::ErrorProcedure(const std::string& Message) {
 
 // ---- Value forms and display text ---------------------------------------------------------------
 
-void TKelVextalEngine::SetDisplay(const std::string& Text, int64_t Shown) {
+void TKelVextalEngine::SetDisplay(const std::string& Text, TKelWord Shown) {
   fDisplayValue = Text;
   fShowsTyped = false;
   fShownValue = Shown;
@@ -147,7 +170,7 @@ std::string TKelVextalEngine::Grouped(std::string Text, TKelBaseDisplay Base) co
 }
 
 void TKelVextalEngine::DisplayZero() {
-  SetDisplay(Grouped(ZeroText(), fBaseDisplay), 0);
+  SetDisplay(ZeroText(), 0);
 }
 
 // The Oct and Bin word forms are derived from the Hex word form, and only when someone asks
@@ -164,8 +187,8 @@ void TKelVextalEngine::SetHexForm(std::string HexDigits, TKelBitSize Size) {
 // The same for a word: its low word-size bits, as hex digits once someone reads them (the
 // number being typed is read at every digit, its text seldom). A word the form already holds
 // leaves it as it is, the derived forms too.
-void TKelVextalEngine::SetHexWord(uint64_t Word, TKelBitSize Size) {
-  Word = WordPattern(int64_t(Word), Size);
+void TKelVextalEngine::SetHexWord(TKelUInt128 Word, TKelBitSize Size) {
+  Word = WordPattern(TKelWord::FromBits(Word), Size);
   if (fHexIsWord && fHexWord == Word && fFormsSize == Size) return;
   fFormsSize = Size;
   fOctDerived = false;
@@ -187,13 +210,20 @@ const std::string& TKelVextalEngine::HexForm() {
     }
     return pairs;
   }();
-  char digits[16];
-  uint64_t rest = fHexWord;
-  for (int i = 14; i >= 0; i -= 2, rest >>= 8)
-    std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
+  constexpr int kDigits = kKelMaxWordBits / 4;
   const size_t n = size_t(WordDigitCount(bdHex, fFormsSize));
+  char digits[kDigits];
+  // Eight bytes at a time, the high half only for a word that has one.
+  uint64_t rest = uint64_t(fHexWord);
+  for (int i = kDigits - 2; i >= kDigits - 16; i -= 2, rest >>= 8)
+    std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
+  if (n > 16) {
+    rest = uint64_t(fHexWord >> 64);
+    for (int i = kDigits - 18; i >= 0; i -= 2, rest >>= 8)
+      std::memcpy(digits + i, &kPairs[(rest & 0xFF) * 2], 2);
+  }
   if (fValueHex.size() != n) fValueHex.resize(n);
-  std::memcpy(fValueHex.data(), digits + 16 - n, n);
+  std::memcpy(fValueHex.data(), digits + kDigits - n, n);
   fHexPending = false;
   return fValueHex;
 }
@@ -231,8 +261,8 @@ std::string TKelVextalEngine::BinWordForm(const std::string& HexWord, TKelBitSiz
   return FitTo(HexToBinText(HexWord), WordDigitCount(bdBin, Size));
 }
 
-void TKelVextalEngine::SetWordForms(int64_t V, TKelBitSize Size) {
-  SetHexWord(uint64_t(V), Size);
+void TKelVextalEngine::SetWordForms(TKelWord V, TKelBitSize Size) {
+  SetHexWord(V.Bits(), Size);
 }
 
 void TKelVextalEngine::ParseValue() {
@@ -250,42 +280,49 @@ std::string TKelVextalEngine::TypedHexText(TKelBaseDisplay Base) const {
     case bdBin:
       return BinToHexText(fValue);
     default:
-      return Int64ToHexText(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
+      return ValueHexText(TypedDecValue(), fBitSize);
   }
+}
+
+// The typed decimal text's value in the current reading.
+TKelWord TKelVextalEngine::TypedDecValue() const {
+  return TKelWord(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
 }
 
 // The word of the typed text at Size, read straight from its digits: what its hex text cut or
 // padded to the word reads as. A typed text holds nothing but capital digits of its base (Dec
 // takes anything, as its reader does); any other text, a pasted one, takes the long way.
-bool TKelVextalEngine::TypedWord(TKelBitSize Size, uint64_t& Word) const {
-  uint64_t v = 0;
-  if (fBaseDisplay == bdDec) {
-    v = uint64_t(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
-  } else {
-    // Digits above 64 bits fall off the top, as the hex text's cut drops them.
-    const int shift = BitsPerDigit(fBaseDisplay);
-    const unsigned radix = 1u << shift;
-    for (const char c : fValue) {
-      const unsigned d = c >= '0' && c <= '9'   ? unsigned(c - '0')
-                         : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
-                                                : radix;
-      if (d >= radix) return false;
-      v = (v << shift) | d;
-    }
+bool TKelVextalEngine::TypedWord(TKelBitSize Size, TKelUInt128& Word) const {
+  // Digits above the word fall off the top, as the hex text's cut drops them; a word of up to
+  // 64 bits is gathered in the cheaper 64-bit shifts.
+  const int bits = WordBits(Size);
+  if (bits > 64) {
+    TKelUInt128 v = 0;
+    if (fBaseDisplay == bdDec)
+      v = TypedDecValue().Bits();
+    else if (!GatherDigits(fValue, BitsPerDigit(fBaseDisplay), v))
+      return false;
+    Word = v & WordMask(bits);
+    return true;
   }
-  Word = WordPattern(int64_t(v), Size);
+  uint64_t v = 0;
+  if (fBaseDisplay == bdDec)
+    v = TypedDecValue().Low64();
+  else if (!GatherDigits(fValue, BitsPerDigit(fBaseDisplay), v))
+    return false;
+  Word = v & (~uint64_t{0} >> (64 - bits));
   return true;
 }
 
 void TKelVextalEngine::ParseValueAt(TKelBitSize Size) {
-  uint64_t word;
+  TKelUInt128 word;
   if (TypedWord(Size, word)) {
     SetHexWord(word, Size);
-    fValue64 = int64_t(word);
+    fValue64 = KelWordFit(TKelWord::FromBits(word), Size);
     return;
   }
   SetHexForm(TypedHexText(fBaseDisplay), Size);
-  fValue64 = HexTextToInt64(HexForm());
+  fValue64 = KelWordFit(TKelWord::FromBits(HexDigitsBits(HexForm())), Size);
 }
 
 const std::string& TKelVextalEngine::CurrentForm() {
@@ -307,21 +344,21 @@ void TKelVextalEngine::ShowCurrentForm() {
     SetDisplay(CurrentForm(), fValue64);
 }
 
-void TKelVextalEngine::SetCurrentValue(int64_t V) {
+void TKelVextalEngine::SetCurrentValue(TKelWord V) {
   fValue64 = V;
   SetWordForms(V, fBitSize);
   ShowCurrentForm();
 }
 
-std::string TKelVextalEngine::DecText(int64_t V) const {
-  return fUnsigned ? WordUnsignedDecText(V, fBitSize) : Int64ToDecText(V);
+std::string TKelVextalEngine::DecText(TKelWord V) const {
+  return fUnsigned ? WordUnsignedDecText(V, fBitSize) : SignedDecText(V);
 }
 
-std::string TKelVextalEngine::ValueToText(int64_t V) {
+std::string TKelVextalEngine::ValueToText(TKelWord V) {
   if (fBaseDisplay == bdDec) return LeftPart(DecText(V), fMaxCharLen);
   std::string form;
-  WriteWordDigits(form, uint64_t(V), fBaseDisplay, fBitSize);
-  return Grouped(std::move(form), fBaseDisplay);
+  WriteWordDigits(form, V.Bits(), fBaseDisplay, fBitSize);
+  return form;
 }
 
 void TKelVextalEngine::ShowTop() {
@@ -339,46 +376,38 @@ std::string TKelVextalEngine::GetDisplayStr() {
   return Grouped(s.empty() ? ZeroText() : std::move(s), fBaseDisplay);
 }
 
-int64_t TKelVextalEngine::GetDisplayValue() {
+TKelWord TKelVextalEngine::GetDisplayValue() {
   ParseValue();
   if (!fValue.empty()) return fValue64;
   if (fOperandN >= 0) return fOperandStack[fOperandN];
   return 0;
 }
 
-std::string TKelVextalEngine::GetDisplayValueHex() {
+// The current number's digits in Hex, Oct or Bin: the typed word's form, or an operand's whole
+// value; nothing when there is neither.
+std::string TKelVextalEngine::UngroupedForm(TKelBaseDisplay Base) {
   ParseValue();
-  std::string s;
-  if (!fValue.empty())
-    s = HexForm();
-  else if (fOperandN >= 0)
-    s = Int64ToHexText(fOperandStack[fOperandN]);
-  return Grouped(s, bdHex);
+  if (!fValue.empty()) return Base == bdOct ? ValueOct() : Base == bdBin ? ValueBin() : HexForm();
+  if (fOperandN < 0) return std::string();
+  const std::string hex = ValueHexText(fOperandStack[fOperandN], fBitSize);
+  return Base == bdOct ? HexToOctText(hex) : Base == bdBin ? HexToBinText(hex) : hex;
+}
+
+std::string TKelVextalEngine::GetDisplayValueHex() {
+  return Grouped(UngroupedForm(bdHex), bdHex);
 }
 
 std::string TKelVextalEngine::GetDisplayValueOct() {
-  ParseValue();
-  std::string s;
-  if (!fValue.empty())
-    s = ValueOct();
-  else if (fOperandN >= 0)
-    s = HexToOctText(Int64ToHexText(fOperandStack[fOperandN]));
-  return Grouped(s, bdOct);
+  return Grouped(UngroupedForm(bdOct), bdOct);
 }
 
 std::string TKelVextalEngine::GetDisplayValueBin() {
-  ParseValue();
-  std::string s;
-  if (!fValue.empty())
-    s = ValueBin();
-  else if (fOperandN >= 0)
-    s = HexToBinText(Int64ToHexText(fOperandStack[fOperandN]));
-  return Grouped(s, bdBin);
+  return Grouped(UngroupedForm(bdBin), bdBin);
 }
 
-bool TKelVextalEngine::GetDisplayWord(uint64_t& Word) {
+bool TKelVextalEngine::GetDisplayWord(TKelUInt128& Word) {
   if (fDisplayValue == kErrorDisplay) return false;
-  int64_t v = fShownValue;
+  TKelWord v = fShownValue;
   if (fShowsTyped) {
     try {
       v = TextToValue(fDisplayValue, fBaseDisplay, fUnsigned);
@@ -450,6 +479,41 @@ TKelShiftMode TKelVextalEngine::GetShiftMode() {
 std::string TKelVextalEngine::GetShiftModeStr() {
   return kKelShiftModeTexts[fShiftMode];
 }
+void TKelVextalEngine::SetDecKeepsSize(bool Value) {
+  fDecKeepsSize = Value;
+}
+bool TKelVextalEngine::GetDecKeepsSize() {
+  return fDecKeepsSize;
+}
+
+void TKelVextalEngine::SetModes(const TKelEngineModes& Modes) {
+  fBaseDisplay = static_cast<TKelBaseDisplay>(std::clamp(int(Modes.Base), 0, int(bdOct)));
+  fDecKeepsSize = Modes.DecKeepsSize;
+  fBitSize = KelSizeInBase(KelClampSize(Modes.Size), fBaseDisplay, fDecKeepsSize);
+  fSpacing = static_cast<TKelProgSpacing>(std::clamp(int(Modes.Spacing), 0, int(psDWord)));
+  fSizeChange =
+      static_cast<TKelProgSizeChange>(std::clamp(int(Modes.SizeChange), 0, int(pscExtend)));
+  fPrecedence = Modes.Precedence;
+  fPrefixFunctions = Modes.PrefixFunctions;
+  fUnsigned = Modes.Unsigned;
+  SetShiftMode(Modes.ShiftMode);
+  AllClear();
+}
+
+TKelEngineModes TKelVextalEngine::GetModes() {
+  TKelEngineModes m;
+  m.Base = fBaseDisplay;
+  m.Size = fBitSize;
+  m.Spacing = fSpacing;
+  m.Precedence = fPrecedence;
+  m.PrefixFunctions = fPrefixFunctions;
+  m.SizeChange = fSizeChange;
+  m.Unsigned = fUnsigned;
+  m.ShiftMode = fShiftMode;
+  m.DecKeepsSize = fDecKeepsSize;
+  return m;
+}
+
 uint8_t TKelVextalEngine::GetMaxDisplayLength() {
   return fMaxCharLen;
 }

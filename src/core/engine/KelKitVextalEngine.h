@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordBits.h"
-#include "core/engine/KelKitWordMath.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/engine/KelKitEngineModes.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordBits.h"
+#include "core/word/KelKitWordMath.h"
+#include "core/word/KelKitWordModes.h"
+#include "core/word/KelWord.h"
+#include "core/word/KelWordErrors.h"
 
 class TKelVextalEngine;
 class TKelEngineState;
@@ -29,13 +32,10 @@ enum TKelHistoryKind : int { hkNone, hkValue, hkWord, hkMemory, hkMark };
 // A notification; an empty one is not called.
 using TKelEngineEvent = std::function<void(TKelVextalEngine&)>;
 
-// Errors raised inside the engine carry the message that the user sees ("Division by Zero").
-class EKelEngineError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Errors raised inside the engine carry the message that the user sees ("Division by Zero"):
+// EKelEngineError, of the word arithmetic (KelWordErrors.h).
 
-using TKelInt64Vector = std::vector<int64_t>;
+using TKelWordVector = std::vector<TKelWord>;
 
 // The notifications, each called with the engine; an empty one is not called. A handler may
 // replace its own notification while it runs. They belong to the engine's owner, not to its
@@ -54,20 +54,14 @@ struct TKelEngineEvents {
   bool operator==(const TKelEngineEvents&) const { return true; }
 };
 
-// What an operation works with and what is derived from the state on demand: the scratch
-// operands, loaded anew for every operation, the Oct and Bin forms, derived from the Hex
+// What is derived from the state on demand: the Oct and Bin forms, derived from the Hex
 // form when first asked for, and the word the Hex form was last set to, whose digits are
 // written when first read. A snapshot carries them along (its Hex form written), but two
 // states that differ only here are the same state.
 struct TKelEngineScratch {
-  // A the right (top) operand, B the left one.
-  int8_t A8 = 0, B8 = 0;
-  int16_t A16 = 0, B16 = 0;
-  int32_t A32 = 0, B32 = 0;
-  int64_t A64 = 0, B64 = 0;
   std::string fValueOct, fValueBin;
   bool fOctDerived = false, fBinDerived = false;
-  uint64_t fHexWord = 0;
+  TKelUInt128 fHexWord = 0;
   bool fHexIsWord = false;   // the Hex form stands for fHexWord's digits at its size
   bool fHexPending = false;  // and they are still to be written
 
@@ -85,8 +79,8 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
 
   // The display text, grouped as the spacing is now ("Error!" as it is).
   std::string GetDisplayStr();
-  // The current number's 64-bit value (a typed word below 64 bits reads unsigned).
-  int64_t GetDisplayValue();
+  // The current number's value (a typed word below 64 bits reads unsigned).
+  TKelWord GetDisplayValue();
   // The current number in hexadecimal (an operand's whole pattern), in hex groups.
   std::string GetDisplayValueHex();
   // The same in octal, in octal groups.
@@ -95,7 +89,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   std::string GetDisplayValueBin();
   // The word the display shows, its low word-size bits: the value shown, or the typed text's.
   // False for the error display.
-  bool GetDisplayWord(uint64_t& Word);
+  bool GetDisplayWord(TKelUInt128& Word);
   // The message of the last error, kept until AllClear.
   std::string GetLastError();
   // What wrapped in the last operation: the carry and overflow of +, - and * in their
@@ -106,7 +100,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   // Pushes a number given as text in the current base; shows nothing, writes no line.
   void InputString(const std::string& Value);
   // Pushes a whole number (pasted, transferred, replayed), shows it, writes its line.
-  void InputValue(int64_t Value);
+  void InputValue(TKelWord Value);
   // Types one digit (in Dec also a sign); a character the base rejects is ignored.
   void InputDigit(char16_t Digit);
   // Takes back the last typed character.
@@ -203,11 +197,11 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   // MR: the memory replaces the typed number and is pushed as an operand.
   void MemoryRecall();
   // Loads the memory (from the settings at start); no history line.
-  void SetMemory(int64_t Value);
+  void SetMemory(TKelWord Value);
   // The memory as the memory display shows it (in Dec all 64 bits).
   std::string GetMemoryContents();
-  // The memory, all 64 bits.
-  int64_t GetMemoryValue();
+  // The memory, all its bits.
+  TKelWord GetMemoryValue();
 
   // Whether NOT waits for its operand or acts at once; only stored.
   void SetPrefixFunctions(bool Value);
@@ -228,6 +222,13 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void SetUnsigned(bool Value);
   // Whether the word reads as unsigned.
   bool GetUnsigned();
+  // Whether Dec keeps the word size (else a change to Dec sets 64 bits); only stored.
+  void SetDecKeepsSize(bool Value);
+  bool GetDecKeepsSize();
+  // Every mode at once, as a fresh engine takes them: nothing converted, no line, no notice.
+  // Meant for an engine just made or cleared (AllClear follows it).
+  void SetModes(const TKelEngineModes& Modes);
+  TKelEngineModes GetModes();
   // What SHR fills the word's top with; only stored.
   void SetShiftMode(TKelShiftMode Mode);
   // The current shift mode.
@@ -276,28 +277,32 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
  private:
   // The value forms and the display text (KelKitVextalEngine.cpp).
   // The display text and the number it stands for; ShowTyped shows the typed text.
-  void SetDisplay(const std::string& Text, int64_t Shown);
+  void SetDisplay(const std::string& Text, TKelWord Shown);
   void ShowTyped();
   void DisplayZero();
   std::string ZeroText() const;
+  // The one place where digits are grouped: every text that leaves the engine as shown goes
+  // through here, and nothing inside the engine holds grouped digits.
   std::string Grouped(std::string Text, TKelBaseDisplay Base) const;
+  std::string UngroupedForm(TKelBaseDisplay Base);
   void ParseValue();
   void ParseValueAt(TKelBitSize Size);
   std::string TypedHexText(TKelBaseDisplay Base) const;
-  bool TypedWord(TKelBitSize Size, uint64_t& Word) const;
+  TKelWord TypedDecValue() const;
+  bool TypedWord(TKelBitSize Size, TKelUInt128& Word) const;
   void SetHexForm(std::string HexDigits, TKelBitSize Size);
-  void SetHexWord(uint64_t Word, TKelBitSize Size);
+  void SetHexWord(TKelUInt128 Word, TKelBitSize Size);
   const std::string& HexForm();
-  void SetWordForms(int64_t V, TKelBitSize Size);
+  void SetWordForms(TKelWord V, TKelBitSize Size);
   const std::string& ValueOct();
   const std::string& ValueBin();
   static std::string OctWordForm(const std::string& HexWord, TKelBitSize Size);
   static std::string BinWordForm(const std::string& HexWord, TKelBitSize Size);
   const std::string& CurrentForm();
   void ShowCurrentForm();
-  void SetCurrentValue(int64_t V);
-  std::string ValueToText(int64_t V);
-  std::string DecText(int64_t V) const;  // the decimal text of V in the current reading
+  void SetCurrentValue(TKelWord V);
+  std::string ValueToText(TKelWord V);
+  std::string DecText(TKelWord V) const;  // the decimal text of V in the current reading
   void ShowTop();
 
   // Notifications and the error procedure (KelKitVextalEngine.cpp).
@@ -317,35 +322,35 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void InputChar(char16_t Ch);
 
   // The stacks, evaluation and the unary operations (KelKitVextalEngineEval.cpp).
-  void PushOperand(int64_t V);
+  void PushOperand(TKelWord V);
   void PushOperator(char16_t Code);
   void CommitValue();
   void DoOperator(char16_t Code, const TKelOpDef& Op);
   bool HigherPrecedence(char16_t New, char16_t Top) const;
   void ReduceTop();
-  void LoadOperands();
-  void LoadOperand(int64_t V);
-  int64_t ScratchA() const;
-  int64_t ScratchB() const;
-  bool TakeSource(int64_t& Source);
-  void FinishUnary(int64_t R);
+  bool TakeSource(TKelWord& Source);
+  void FinishUnary(TKelWord R);
   void ApplyWordFunction(TKelWordFunction Function, const TKelOpDef& Op, bool ZeroWithoutSource);
-  void DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize, int64_t, int), int32_t Bits,
-               TKelWordFlags (*Flags)(TKelBitSize, int64_t, int) = nullptr);
+  void DoShift(const TKelOpDef& Op, TKelWord (*Shift)(TKelBitSize, TKelWord, int), int32_t Bits,
+               TKelWordFlags (*Flags)(TKelBitSize, TKelWord, int) = nullptr);
 
   // The modes (KelKitVextalEngineModes.cpp).
   void ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To);
   void ExtendCurrent(TKelBitSize OldSize);
+  void FitValues();
 
   // Memory and history (KelKitVextalEngineMemory.cpp).
+  // A value line keeps its digits ungrouped and the group size it was written with; it is
+  // grouped when read, as written or as the display is now.
   struct TKelHistoryLine {
     std::string Text;
     TKelHistoryKind Kind;
+    int WrittenGroup = 0;
     bool operator==(const TKelHistoryLine&) const = default;
   };
-  void AddHistory(std::string Line, TKelHistoryKind Kind);
+  void AddHistory(std::string Line, TKelHistoryKind Kind, int WrittenGroup = 0);
   void AddHistory(const TKelOpDef& Op);  // the operation's own line
-  void AddHistoryValue(int64_t V);
+  void AddHistoryValue(TKelWord V);
   std::string Regrouped(const TKelHistoryLine& Line) const;
   const TKelHistoryLine& HistoryLine(uint16_t Index) const;
   void MemoryLine();
@@ -359,7 +364,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   bool operator==(const TKelVextalEngine&) const = default;
 
   std::string fValue;
-  int64_t fValue64 = 0;
+  TKelWord fValue64 = 0;  // the typed number's value (the name is the calculator's oldest)
   // fValueOct and fValueBin (the scratch) are derived from fValueHex at fFormsSize.
   std::string fValueHex;
   TKelBitSize fFormsSize = eb64Bits;
@@ -367,16 +372,16 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
  protected:  // the tests' probes read the stacks
   std::string fDisplayValue;
   bool fShowsTyped = false;  // the display is the typed text, else it stands for fShownValue
-  int64_t fShownValue = 0;
+  TKelWord fShownValue = 0;
   std::string fLastError;
   char16_t fLastCh = u' ';
   TKelBaseDisplay fBaseDisplay = bdHex;
   TKelBitSize fBitSize = eb64Bits;
   TKelProgSpacing fSpacing = psNone;
   TKelProgSizeChange fSizeChange = pscClear;
-  int64_t fMemory = 0;
+  TKelWord fMemory = 0;
   int32_t fOperandN = -1;
-  TKelInt64Vector fOperandStack;
+  TKelWordVector fOperandStack;
   int32_t fOperatorN = -1;
   std::vector<char16_t> fOperatorStack;
   bool fPrefixFunctions = true;
@@ -384,6 +389,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   bool fMemoryHistory = false;
   bool fUnsigned = false;
   TKelShiftMode fShiftMode = smAsDesigned;
+  bool fDecKeepsSize = false;
   std::vector<TKelHistoryLine> fHistoryStack;
   int32_t fLastHistoryAccess = -1;
   bool fKeepHistory = true;

@@ -11,9 +11,9 @@
 
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/engine/KelKitOperations.h"
-#include "core/engine/KelKitWordMath.h"
-#include "core/engine/KelKitWordModes.h"
 #include "core/text/KelKitConvert.h"
+#include "core/word/KelKitWordMath.h"
+#include "core/word/KelKitWordModes.h"
 
 using namespace KelEngineTexts;
 
@@ -27,7 +27,7 @@ bool IsBinaryCode(char16_t Code) {
 
 // ---- Stacks and evaluation ----------------------------------------------------------------------
 
-void TKelVextalEngine::PushOperand(int64_t V) {
+void TKelVextalEngine::PushOperand(TKelWord V) {
   if (fOperandN >= static_cast<int32_t>(fOperandStack.size()) - 1)
     fOperandStack.resize(static_cast<size_t>(fOperandN) + 5);
   fOperandStack[++fOperandN] = V;
@@ -47,82 +47,6 @@ void TKelVextalEngine::CommitValue() {
   fValue.clear();
 }
 
-void TKelVextalEngine::LoadOperands() {
-  A8 = B8 = 0;
-  A16 = B16 = 0;
-  A32 = B32 = 0;
-  A64 = B64 = 0;
-  if (fOperandN < 0) return;
-  const int64_t a = fOperandStack[fOperandN];
-  const int64_t b = fOperandN >= 1 ? fOperandStack[fOperandN - 1] : 0;
-  switch (fBitSize) {
-    case eb8Bits:
-      A8 = static_cast<int8_t>(a);
-      B8 = static_cast<int8_t>(b);
-      break;
-    case eb16Bits:
-      A16 = static_cast<int16_t>(a);
-      B16 = static_cast<int16_t>(b);
-      break;
-    case eb32Bits:
-      A32 = static_cast<int32_t>(a);
-      B32 = static_cast<int32_t>(b);
-      break;
-    default:
-      A64 = a;
-      B64 = b;
-      break;
-  }
-}
-
-void TKelVextalEngine::LoadOperand(int64_t V) {
-  A8 = 0;
-  A16 = 0;
-  A32 = 0;
-  A64 = 0;
-  switch (fBitSize) {
-    case eb8Bits:
-      A8 = static_cast<int8_t>(V);
-      break;
-    case eb16Bits:
-      A16 = static_cast<int16_t>(V);
-      break;
-    case eb32Bits:
-      A32 = static_cast<int32_t>(V);
-      break;
-    default:
-      A64 = V;
-      break;
-  }
-}
-
-// The scratch operands of the current word size, as 64-bit numbers.
-int64_t TKelVextalEngine::ScratchA() const {
-  switch (fBitSize) {
-    case eb8Bits:
-      return A8;
-    case eb16Bits:
-      return A16;
-    case eb32Bits:
-      return A32;
-    default:
-      return A64;
-  }
-}
-
-int64_t TKelVextalEngine::ScratchB() const {
-  switch (fBitSize) {
-    case eb8Bits:
-      return B8;
-    case eb16Bits:
-      return B16;
-    case eb32Bits:
-      return B32;
-    default:
-      return B64;
-  }
-}
-
 bool TKelVextalEngine::HigherPrecedence(char16_t New, char16_t Top) const {
   if (Top == u'(') return true;
   if (!fPrecedence) return false;
@@ -133,27 +57,29 @@ bool TKelVextalEngine::HigherPrecedence(char16_t New, char16_t Top) const {
 }
 
 void TKelVextalEngine::ReduceTop() {
-  LoadOperands();
   Guarded([&] {
     if (fOperatorN < 0 || fOperandN < 0) return;
     const char16_t code = fOperatorStack[fOperatorN];
+    // A the right (top) operand, B the left one.
+    const TKelWord a = fOperandStack[fOperandN];
+    const TKelWord b = fOperandN >= 1 ? fOperandStack[fOperandN - 1] : TKelWord(0);
     if (IsBinaryCode(code)) {
       // With a single operand B is 0, so a zero right operand of / and % still raises.
-      const int64_t r = fUnsigned ? WordOperateUnsigned(fBitSize, code, ScratchB(), ScratchA())
-                                  : WordOperate(fBitSize, code, ScratchB(), ScratchA());
+      const TKelWord r =
+          fUnsigned ? WordOperateUnsigned(fBitSize, code, b, a) : WordOperate(fBitSize, code, b, a);
       if (fOperandN == 0) {
         // Without a left operand the result is dropped along with the single operand.
         fOperandN = -1;
         return;
       }
       // What wrapped in any reduction of one operation shows in its flags.
-      const TKelWordFlags f = WordFlags(fBitSize, code, ScratchB(), ScratchA());
+      const TKelWordFlags f = WordFlags(fBitSize, code, b, a);
       fFlags.Carry |= f.Carry;
       fFlags.Overflow |= f.Overflow;
       fOperandStack[fOperandN - 1] = r;
       --fOperandN;
     } else if (code == u'~') {
-      fOperandStack[fOperandN] = WordNot(fBitSize, ScratchA());
+      fOperandStack[fOperandN] = WordNot(fBitSize, a);
     }
   });
   // After an error the stacks are already empty.
@@ -260,7 +186,7 @@ void TKelVextalEngine::DoEquals() {
 
 // ---- Unary operations ---------------------------------------------------------------------------
 
-bool TKelVextalEngine::TakeSource(int64_t& Source) {
+bool TKelVextalEngine::TakeSource(TKelWord& Source) {
   if (!fValue.empty()) {
     ParseValue();
     AddHistoryValue(fValue64);
@@ -274,7 +200,7 @@ bool TKelVextalEngine::TakeSource(int64_t& Source) {
   return false;
 }
 
-void TKelVextalEngine::FinishUnary(int64_t R) {
+void TKelVextalEngine::FinishUnary(TKelWord R) {
   SetCurrentValue(R);
   fValue.clear();
   PushOperand(R);
@@ -282,9 +208,10 @@ void TKelVextalEngine::FinishUnary(int64_t R) {
 
 void TKelVextalEngine::DoNeg() {
   fFlags = {};
-  int64_t source = 0;
-  const int64_t r =
-      TakeSource(source) ? static_cast<int64_t>(0 - static_cast<uint64_t>(source)) : 0;
+  TKelWord source = 0;
+  const TKelWord r = TakeSource(source)
+                         ? KelWordFit(TKelWord::FromBits(TKelUInt128(0) - source.Bits()), fBitSize)
+                         : TKelWord(0);
   FinishUnary(r);
   AddHistory(KelOp(TKelEqnOp::Neg));
   fLastCh = u' ';
@@ -311,29 +238,28 @@ void TKelVextalEngine::ApplyWordFunction(TKelWordFunction Function, const TKelOp
                                          bool ZeroWithoutSource) {
   fFlags = {};
   Guarded([&] {
-    int64_t source = 0;
-    int64_t r = 0;
-    if (TakeSource(source) || ZeroWithoutSource) {
-      LoadOperand(source);
-      r = Function(fBitSize, ScratchA());
-    }
+    TKelWord source = 0;
+    TKelWord r = 0;
+    // The function is given the number's word value, sign-extended.
+    if (TakeSource(source) || ZeroWithoutSource)
+      r = Function(fBitSize, WordValue(source, fBitSize));
     FinishUnary(r);
   });
   AddHistory(Op);
   fLastCh = u' ';
 }
 
-void TKelVextalEngine::DoShift(const TKelOpDef& Op, int64_t (*Shift)(TKelBitSize, int64_t, int),
-                               int32_t Bits, TKelWordFlags (*Flags)(TKelBitSize, int64_t, int)) {
-  const int n = std::clamp(Bits, 1, 64);
+void TKelVextalEngine::DoShift(const TKelOpDef& Op, TKelWord (*Shift)(TKelBitSize, TKelWord, int),
+                               int32_t Bits, TKelWordFlags (*Flags)(TKelBitSize, TKelWord, int)) {
+  const int n = std::clamp(Bits, 1, KelWordSize(fBitSize).MaxShift());
   fFlags = {};
   Guarded([&] {
-    int64_t source = 0;
-    int64_t r = 0;
+    TKelWord source = 0;
+    TKelWord r = 0;
     if (TakeSource(source)) {
-      LoadOperand(source);
-      r = Shift(fBitSize, ScratchA(), n);
-      if (Flags) fFlags = Flags(fBitSize, ScratchA(), n);
+      source = WordValue(source, fBitSize);
+      r = Shift(fBitSize, source, n);
+      if (Flags) fFlags = Flags(fBitSize, source, n);
     }
     FinishUnary(r);
   });
@@ -350,11 +276,11 @@ void TKelVextalEngine::DoShl(int32_t Bits) {
   DoShift(KelOp(TKelEqnOp::Shl), WordShl, Bits, WordShlFlags);
 }
 void TKelVextalEngine::DoShr(int32_t Bits) {
-  using TShift = int64_t (*)(TKelBitSize, int64_t, int);
+  using TShift = TKelWord (*)(TKelBitSize, TKelWord, int);
   static constexpr TShift kShr[kKelShiftModeCount] = {
       WordShr,
-      [](TKelBitSize Size, int64_t A, int n) { return WordShrMode(Size, A, n, smLogical); },
-      [](TKelBitSize Size, int64_t A, int n) { return WordShrMode(Size, A, n, smArithmetic); },
+      [](TKelBitSize Size, TKelWord A, int n) { return WordShrMode(Size, A, n, smLogical); },
+      [](TKelBitSize Size, TKelWord A, int n) { return WordShrMode(Size, A, n, smArithmetic); },
   };
   DoShift(KelOp(TKelEqnOp::Shr), kShr[fShiftMode], Bits);
 }

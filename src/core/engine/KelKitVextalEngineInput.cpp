@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/engine/KelKitEngineModes.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 
 namespace {
-
-constexpr int kDecTypedLimit = 20;
 
 bool IsSign(char c) {
   return c == '+' || c == '-';
@@ -38,8 +37,9 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   if (IsSign(c)) {
     t.insert(t.begin(), c);
   } else {
-    const int limit =
-        fBaseDisplay == bdDec ? kDecTypedLimit : WordDigitCount(fBaseDisplay, fBitSize);
+    const int limit = fBaseDisplay == bdDec
+                          ? KelWordSize(KelSizeInBase(fBitSize, bdDec, fDecKeepsSize)).DecDigits()
+                          : WordDigitCount(fBaseDisplay, fBitSize);
     if (static_cast<int>(t.size()) < limit) t += c;
   }
   // Two signs in a row cancel: "--" and "-+" leave none, "+-" leaves "-", and "++" leaves "+"
@@ -76,7 +76,8 @@ void TKelVextalEngine::InputString(const std::string& Value) {
   });
 }
 
-void TKelVextalEngine::InputValue(int64_t Value) {
+void TKelVextalEngine::InputValue(TKelWord Value) {
+  Value = KelWordFit(Value, fBitSize);
   fFlags = {};
   Guarded([&] {
     SetCurrentValue(Value);

@@ -9,13 +9,15 @@
 #include "core/engine/KelKitEngineTexts.h"
 #include "core/engine/KelKitOperations.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 
 using namespace KelEngineTexts;
 
 // ---- Memory -------------------------------------------------------------------------------------
 
 void TKelVextalEngine::MemoryLine() {
-  if (fMemoryHistory && fKeepHistory) AddHistory("[M: " + ValueToText(fMemory) + " ]", hkMemory);
+  if (fMemoryHistory && fKeepHistory)
+    AddHistory("[M: " + Grouped(ValueToText(fMemory), fBaseDisplay) + " ]", hkMemory);
 }
 
 void TKelVextalEngine::MemoryClear() {
@@ -29,8 +31,8 @@ void TKelVextalEngine::MemoryAdd() {
   fFlags = {};  // as "=": only what the evaluation wraps
   DoResult();
   if (fOperandN >= 0)
-    fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) +
-                                   static_cast<uint64_t>(fOperandStack[fOperandN]));
+    fMemory =
+        KelWordFit(TKelWord::FromBits(fMemory.Bits() + fOperandStack[fOperandN].Bits()), fBitSize);
   AddHistory(KelOp(TKelEqnOp::MemoryAdd));
   MemoryLine();
   Notify(OnMemoryChange);
@@ -40,8 +42,8 @@ void TKelVextalEngine::MemorySubtract() {
   fFlags = {};
   DoResult();
   if (fOperandN >= 0)
-    fMemory = static_cast<int64_t>(static_cast<uint64_t>(fMemory) -
-                                   static_cast<uint64_t>(fOperandStack[fOperandN]));
+    fMemory =
+        KelWordFit(TKelWord::FromBits(fMemory.Bits() - fOperandStack[fOperandN].Bits()), fBitSize);
   AddHistory(KelOp(TKelEqnOp::MemorySubtract));
   MemoryLine();
   Notify(OnMemoryChange);
@@ -56,25 +58,25 @@ void TKelVextalEngine::MemoryRecall() {
   MemoryLine();
 }
 
-void TKelVextalEngine::SetMemory(int64_t Value) {
+void TKelVextalEngine::SetMemory(TKelWord Value) {
   fMemory = Value;
   Notify(OnMemoryChange);
 }
 
 std::string TKelVextalEngine::GetMemoryContents() {
-  return ValueToText(fMemory);
+  return Grouped(ValueToText(fMemory), fBaseDisplay);
 }
 
-int64_t TKelVextalEngine::GetMemoryValue() {
+TKelWord TKelVextalEngine::GetMemoryValue() {
   return fMemory;
 }
 
 // ---- History ------------------------------------------------------------------------------------
 
 // A caller that builds its line asks fKeepHistory first, so that no line is built for nobody.
-void TKelVextalEngine::AddHistory(std::string Line, TKelHistoryKind Kind) {
+void TKelVextalEngine::AddHistory(std::string Line, TKelHistoryKind Kind, int WrittenGroup) {
   if (!fKeepHistory) return;
-  fHistoryStack.push_back({std::move(Line), Kind});
+  fHistoryStack.push_back({std::move(Line), Kind, WrittenGroup});
   Notify(OnHistoryChange);
 }
 
@@ -82,21 +84,22 @@ void TKelVextalEngine::AddHistory(const TKelOpDef& Op) {
   if (fKeepHistory) AddHistory(std::string(Op.History), Op.Kind);
 }
 
-void TKelVextalEngine::AddHistoryValue(int64_t V) {
+void TKelVextalEngine::AddHistoryValue(TKelWord V) {
   if (!fKeepHistory) return;
   // The forms always hold the word forms of fValue64, so the number just read needs no second
   // conversion.
+  const int group = DigitGroupSize(fBaseDisplay, fSpacing);
   if (V == fValue64 && fFormsSize == fBitSize && fBaseDisplay != bdDec)
-    AddHistory(Grouped(CurrentForm(), fBaseDisplay), hkValue);
+    AddHistory(CurrentForm(), hkValue, group);
   else
-    AddHistory(ValueToText(V), hkValue);
+    AddHistory(ValueToText(V), hkValue, group);
 }
 
 // Value lines come back grouped as the display is now, whatever grouping they were written with;
 // a negative decimal keeps its text, its sign being no digit to group.
 std::string TKelVextalEngine::Regrouped(const TKelHistoryLine& Line) const {
   if (Line.Kind != hkValue || Line.Text.starts_with('-')) return Line.Text;
-  return Grouped(DeleteAllOf(Line.Text, kBlank), fBaseDisplay);
+  return Grouped(Line.Text, fBaseDisplay);
 }
 
 void TKelVextalEngine::ClearHistory() {
@@ -120,7 +123,8 @@ std::string TKelVextalEngine::GetNextHistoryEntry() {
   const int32_t last = static_cast<int32_t>(fHistoryStack.size()) - 1;
   // A read position set outside the lines reads nothing and stays where it was put.
   if (fLastHistoryAccess < -1 || fLastHistoryAccess >= last) return {};
-  return fHistoryStack[++fLastHistoryAccess].Text;
+  const TKelHistoryLine& line = fHistoryStack[++fLastHistoryAccess];
+  return line.Kind == hkValue ? GroupedDigits(line.Text, line.WrittenGroup) : line.Text;
 }
 
 const TKelVextalEngine::TKelHistoryLine& TKelVextalEngine::HistoryLine(uint16_t Index) const {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/engine/KelKitEngineModes.h"
 #include "core/engine/KelKitEngineTexts.h"
-#include "core/engine/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
+#include "core/word/KelKitWordMath.h"
 
 using namespace KelEngineTexts;
 
@@ -38,7 +40,7 @@ void TKelVextalEngine::ConvertValueText(TKelBaseDisplay From, TKelBaseDisplay To
       fValue = HexToBinText(hex);
       break;
     default:
-      fValue = ValueToText(HexTextToInt64(hex));
+      fValue = ValueToText(KelWordFit(TKelWord::FromBits(HexDigitsBits(hex)), fBitSize));
       break;
   }
 }
@@ -65,8 +67,9 @@ void TKelVextalEngine::SetBaseDisplay(TKelBaseDisplay Mode) {
   Notify(OnBaseDisplayChange);
   ParseValue();
   if (Mode == bdDec) {
-    if (fBitSize != eb64Bits) fFlags = {};  // what wrapped at the old size fits in 64 bits
-    fBitSize = eb64Bits;
+    const TKelBitSize size = KelSizeInBase(fBitSize, Mode, fDecKeepsSize);
+    if (size != fBitSize) fFlags = {};  // what wrapped at the old size fits in 64 bits
+    fBitSize = size;
     Notify(OnBitSizeChange);
   }
   if (!pending) ShowCurrentForm();
@@ -103,7 +106,7 @@ std::string TKelVextalEngine::GetBaseDisplayStr() {
 // smaller size's top bit stay, and anything in between is 0.
 void TKelVextalEngine::ExtendCurrent(TKelBitSize OldSize) {
   const bool typed = !fValue.empty();
-  int64_t v;
+  TKelWord v;
   if (typed) {
     ParseValueAt(OldSize);
     v = fValue64;
@@ -113,21 +116,32 @@ void TKelVextalEngine::ExtendCurrent(TKelBitSize OldSize) {
     return;
   }
   // A number whose top bit is clear is left as with pscTruncate.
-  if (WordValue(v, OldSize) >= 0) return;
-  const int64_t r = WordExtend(v, OldSize, fBitSize);
+  if (!WordValue(v, OldSize).IsNegative()) return;
+  const TKelWord r = WordExtend(v, OldSize, fBitSize);
   SetWordForms(r, fBitSize);
-  fValue64 = HexTextToInt64(HexForm());
+  fValue64 = KelWordFit(TKelWord::FromBits(HexDigitsBits(HexForm())), fBitSize);
   if (typed)
     fValue = fBaseDisplay == bdDec ? DecText(r) : CurrentForm();
   else
     fOperandStack[fOperandN] = r;
 }
 
+// Values wider than the new size keeps (a 128-bit word's, at 64 bits and below) keep their low
+// bits, so that every value is one of its size (KelWordFit).
+void TKelVextalEngine::FitValues() {
+  for (int32_t i = 0; i <= fOperandN; ++i)
+    fOperandStack[i] = KelWordFit(fOperandStack[i], fBitSize);
+  fValue64 = KelWordFit(fValue64, fBitSize);
+  fShownValue = KelWordFit(fShownValue, fBitSize);
+  fMemory = KelWordFit(fMemory, fBitSize);
+}
+
 void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
-  Mode = ClampMode(Mode, eb64Bits);
+  Mode = ClampMode(Mode, kKelLargestSize);
   if (Mode == fBitSize) return;
   const TKelBitSize old = fBitSize;
   fBitSize = Mode;
+  if (KelValueBits(Mode) < KelValueBits(old)) FitValues();
   fFlags = {};  // the word is another one now
   Notify(OnBitSizeChange);
   switch (fSizeChange) {
@@ -140,16 +154,18 @@ void TKelVextalEngine::SetBitSize(TKelBitSize Mode) {
     default:
       break;
   }
-  AddHistory(kBitSizeTexts[Mode], hkWord);
+  AddHistory(std::string(KelWordSize(Mode).Text), hkWord);
   ShowCurrentForm();
   Notify(OnMemoryChange);
   DoResult();
 }
 
 void TKelVextalEngine::SetBitSize2(TKelBitSize Mode) {
-  Mode = ClampMode(Mode, eb64Bits);
+  Mode = ClampMode(Mode, kKelLargestSize);
   if (Mode == fBitSize) return;
+  const TKelBitSize old = fBitSize;
   fBitSize = Mode;
+  if (KelValueBits(Mode) < KelValueBits(old)) FitValues();
   fFlags = {};
   ShowCurrentForm();
   DoResult();
@@ -160,7 +176,7 @@ TKelBitSize TKelVextalEngine::GetBitSize() {
 }
 
 std::string TKelVextalEngine::GetBitSizeStr() {
-  return kBitSizeTexts[fBitSize];
+  return std::string(KelWordSize(fBitSize).Text);
 }
 
 // ---- Spacing and size-change mode ---------------------------------------------------------------
@@ -170,20 +186,10 @@ void TKelVextalEngine::SetSpacing(TKelProgSpacing Mode) {
   if (Mode == fSpacing) return;
   fSpacing = Mode;
   Notify(OnSpacingChange);
-  switch (fBaseDisplay) {
-    case bdBin:
-      SetDisplay(GetDisplayValueBin(), GetDisplayValue());
-      break;
-    case bdHex:
-      SetDisplay(GetDisplayValueHex(), GetDisplayValue());
-      break;
-    case bdOct:
-      SetDisplay(GetDisplayValueOct(), GetDisplayValue());
-      break;
-    default:
-      SetDisplay(ValueToText(fValue64), fValue64);
-      break;
-  }
+  if (fBaseDisplay == bdDec)
+    SetDisplay(ValueToText(fValue64), fValue64);
+  else
+    SetDisplay(UngroupedForm(fBaseDisplay), GetDisplayValue());
   Notify(OnMemoryChange);
   DoResult();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 #include "core/text/KelKitLiterals.h"
 
 namespace {
@@ -96,20 +97,20 @@ void TKelEqnRecorder::AddDigit(char Digit) {
   fText += Digit;
 }
 
-void TKelEqnRecorder::AddValue(int64_t Value, TKelBaseDisplay Base, bool Unsigned,
+void TKelEqnRecorder::AddValue(TKelWord Value, TKelBaseDisplay Base, bool Unsigned,
                                TKelBitSize Size) {
   switch (Base) {
     case bdBin:
-      fText += HexToBinText(Int64ToHexText(Value));
+      fText += HexToBinText(ValueHexText(Value, Size));
       break;
     case bdOct:
-      fText += HexToOctText(Int64ToHexText(Value));
+      fText += HexToOctText(ValueHexText(Value, Size));
       break;
     case bdHex:
-      fText += Int64ToHexText(Value);
+      fText += ValueHexText(Value, Size);
       break;
     default:
-      fText += Unsigned ? WordUnsignedDecText(Value, Size) : Int64ToDecText(Value);
+      fText += Unsigned ? WordUnsignedDecText(Value, Size) : SignedDecText(Value);
       break;
   }
 }

@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
 #include "core/expression/KelEqnWords.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelWord.h"
 
 // A picture of the text for undo. The text may be megabytes long (an expression pasted into
 // the dialog), and a step mostly adds a few characters at its end: a picture shares what
@@ -51,7 +52,7 @@ class TKelEqnRecorder {
   // The value in the base, without blanks: hex or octal digits of the 64-bit pattern, binary
   // four digits per hex digit, signed decimal; with Unsigned, the word of the size read as
   // unsigned in decimal, as the display shows it.
-  void AddValue(int64_t Value, TKelBaseDisplay Base, bool Unsigned = false,
+  void AddValue(TKelWord Value, TKelBaseDisplay Base, bool Unsigned = false,
                 TKelBitSize Size = eb64Bits);
   void AddBaseWord(TKelBaseDisplay Base);
   void AddBitsWord(TKelBitSize Size);

@@ -3,15 +3,14 @@
 #include "core/expression/KelEqnReplay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
-#include "core/engine/KelKitWordMath.h"
 #include "core/expression/KelEqnWords.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 
@@ -50,7 +49,12 @@ class TKeptHistory {
 class TKelTokeniser {
  public:
   TKelTokeniser(std::string_view W, std::string& Unknown, const TKelTokenStart& Start)
-      : W_(W), Unknown_(Unknown), Base_(Start.Base), Size_(Start.Size), Unsigned_(Start.Unsigned) {}
+      : W_(W),
+        Unknown_(Unknown),
+        Base_(Start.Base),
+        Size_(KelSizeInBase(Start.Size, Start.Base, Start.DecKeepsSize)),
+        Unsigned_(Start.Unsigned),
+        DecKeepsSize_(Start.DecKeepsSize) {}
 
   std::string Run() {
     R_.reserve(W_.size() + 1);
@@ -118,7 +122,7 @@ class TKelTokeniser {
     if (!m) return;
     if (m->Set == KelSetBaseWord) {
       Base_ = static_cast<TKelBaseDisplay>(m->Value);
-      if (Base_ == bdDec) Size_ = eb64Bits;  // as the engine's change to Dec does
+      Size_ = KelSizeInBase(Size_, Base_, DecKeepsSize_);  // as the engine's change to Dec does
     } else if (m->Set == KelSetBitsWord) {
       Size_ = static_cast<TKelBitSize>(m->Value);
     } else if (m->Set == KelSetUnsignedWord) {
@@ -144,18 +148,17 @@ class TKelTokeniser {
       return true;
     }
     if (EqnTokenTakesCount(LastCode_)) {
-      R_ += char(std::min<uint64_t>(scan.Value, 64));
+      R_ += char(std::min<uint64_t>(scan.Value, uint64_t(KelWordSize(Size_).MaxShift())));
     } else {
-      const uint64_t word = WordPattern(int64_t(scan.Value), Size_);
-      char digits[64];
-      const auto end = std::to_chars(digits, digits + sizeof digits, word, RadixOf(Base_));
-      // Dec takes the word's unsigned digits: a sign would be an operator here. A 64-bit word
-      // with its top bit set has more of them than the signed reading takes, so it is typed
-      // in the unsigned reading, and the switch back writes it as the signed number it is.
-      const bool wrap = Base_ == bdDec && !Unsigned_ && Size_ == eb64Bits && word > INT64_MAX;
+      const TKelUInt128 word = WordPattern(TKelWord::FromPattern(scan.Value), Size_);
+      // Dec takes the word's unsigned digits: a sign would be an operator here. A word with
+      // its top bit set has more of them than the signed reading takes, so it is typed in the
+      // unsigned reading, and the switch back writes it as the signed number it is.
+      const bool wrap = Base_ == bdDec && !Unsigned_ && word > (WordMask(WordBits(Size_)) >> 1);
       R_ += ' ';
       if (wrap) R_ += EqnModeToken(KelSetUnsignedWord, 1);
-      R_.append(digits, end.ptr);
+      // Tokens hold small hex digits, as the tokeniser makes every letter small.
+      for (const char d : DigitsOf(word, Base_)) R_ += ToLower(d);
       if (wrap) R_ += EqnModeToken(KelSetUnsignedWord, 0);
     }
     LastCode_ = ' ';
@@ -189,6 +192,7 @@ class TKelTokeniser {
   TKelBaseDisplay Base_;
   TKelBitSize Size_;
   bool Unsigned_;
+  bool DecKeepsSize_;
   std::string R_;
   std::string Word_;
   char LastCode_ = ' ';
@@ -243,21 +247,28 @@ void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory
   }
 }
 
-TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence) {
+TKelReplayResult ComputeTokens(std::string_view R, const TKelEngineModes& Fresh) {
   std::shared_ptr<TKelVextalEngine> engine = std::make_shared<TKelVextalEngine>();
-  engine->AllClear();
-  engine->SetPrefixFunctions(PrefixFunctions);
-  engine->SetPrecedence(Precedence);
-  ReplayTokens(*engine, R, false);
+  engine->SetModes(Fresh);
   TKelReplayResult result;
+  // The replay goes on after an error, as in the window; the first error is the answer.
+  engine->OnError = [&result](TKelVextalEngine& e) {
+    if (result.Error.empty()) result.Error = e.GetLastError();
+  };
+  ReplayTokens(*engine, R, false);
+  engine->OnError = {};
   try {
     result.Value = engine->GetDisplayValue();
   } catch (const std::runtime_error&) {
     result.Value = 0;
   }
-  result.BaseDisplay = engine->GetBaseDisplay();
-  result.BitSize = engine->GetBitSize();
-  result.Unsigned = engine->GetUnsigned();
-  result.ShiftMode = engine->GetShiftMode();
+  result.Modes = engine->GetModes();
   return result;
+}
+
+TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence) {
+  TKelEngineModes fresh;
+  fresh.PrefixFunctions = PrefixFunctions;
+  fresh.Precedence = Precedence;
+  return ComputeTokens(R, fresh);
 }

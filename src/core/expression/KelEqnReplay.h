@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitEngineModes.h"
 #include "core/engine/KelKitVextalEngine.h"
+#include "core/word/KelKitGlobals.h"
 
 // The token of a word ("and" -> 'j', "bits64" -> 'y', ...), compared exactly; the word must
 // already be in small letters. A word not in the list gives a blank and is stored in
@@ -19,12 +20,9 @@
 char CheckFunction(std::string_view SubS, std::string& Unknown);
 
 // Where the replay stands when it reaches the first token: a fresh engine's modes, unless
-// tokens before these (the terminal twin's opening words) have changed them.
-struct TKelTokenStart {
-  TKelBaseDisplay Base = bdHex;
-  TKelBitSize Size = eb64Bits;
-  bool Unsigned = false;
-};
+// tokens before these (the terminal twin's opening words) have changed them. The tokeniser
+// follows the base, the word size, the reading and the decimal rule.
+using TKelTokenStart = TKelEngineModes;
 
 // The token string of an expression text. `Unknown` is empty on success and holds the first
 // word that is not understood otherwise, and the result is then empty. A literal of code
@@ -40,13 +38,13 @@ std::string TokeniseStr(std::string_view S, std::string& Unknown, const TKelToke
 void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory = true);
 
 struct TKelReplayResult {
-  int64_t Value = 0;
-  TKelBaseDisplay BaseDisplay = bdHex;
-  TKelBitSize BitSize = eb64Bits;
-  bool Unsigned = false;
-  TKelShiftMode ShiftMode = smAsDesigned;
+  TKelWord Value = 0;
+  TKelEngineModes Modes;  // as the replay ends
+  std::string Error;      // the first error the engine met, if any
 };
 
-// Replays a token string on a fresh engine (defaults apart from the two evaluation options
-// given) and returns the value, base, word size, reading and shift mode it ends with.
+// Replays a token string on a fresh engine with the modes given (AllClear after them) and
+// returns the value and the modes it ends with, and the first error.
+TKelReplayResult ComputeTokens(std::string_view R, const TKelEngineModes& Fresh);
+// The same on an engine with the defaults but for the two evaluation options.
 TKelReplayResult ComputeTokens(std::string_view R, bool PrefixFunctions, bool Precedence);

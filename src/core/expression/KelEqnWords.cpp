@@ -88,18 +88,15 @@ void RunEqnOp(TKelVextalEngine& Engine, TKelEqnOp Op, int32_t Bits) {
 }
 
 std::string_view EqnBaseText(TKelBaseDisplay Base) {
-  const TKelModeWordDef* m = KelModeWord(KelSetBaseWord, Base);
-  return m ? m->Recorded : std::string_view();
+  return KelBase(Base).Recorded;
 }
 
 std::string_view EqnBitsText(TKelBitSize Size) {
-  const TKelModeWordDef* m = KelModeWord(KelSetBitsWord, Size);
-  return m ? m->Recorded : std::string_view();
+  return KelWordSize(Size).Recorded;
 }
 
 std::string EqnOpeningBitsText(TKelBitSize Size) {
-  const TKelModeWordDef* m = KelModeWord(KelSetBitsWord, Size);
-  return m ? std::string(m->Word) + ' ' : std::string();
+  return std::string(KelWordSize(Size).ModeWord) + ' ';
 }
 
 std::string_view EqnUnsignedText(bool Unsigned) {

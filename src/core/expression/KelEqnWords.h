@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
 #include "core/engine/KelKitOperations.h"
+#include "core/word/KelKitGlobals.h"
 
 // The text an operation appends ("+", " MOD ", " SHL "; a shift then adds its count and " ").
 std::string_view EqnText(TKelEqnOp Op);

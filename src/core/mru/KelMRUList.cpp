@@ -6,10 +6,6 @@
 
 #include "core/text/KelKitConvert.h"
 
-namespace {
-constexpr const char* kPrefixes[] = {"B: ", "D: ", "H: ", "O: "};
-}
-
 void TKelMRUList::SetEntries(std::vector<std::string> Entries) {
   if (Entries.size() > MaxEntries) Entries.resize(MaxEntries);
   fEntries = std::move(Entries);
@@ -45,27 +41,13 @@ std::vector<std::string> TKelMRUList::MergedWith(const std::vector<std::string>&
 
 std::string TKelMRUList::EntryFor(TKelBaseDisplay Base, const std::string& DisplayText) {
   const int b = static_cast<int>(Base);
-  return b >= 0 && b < 4 ? kPrefixes[b] + DisplayText : std::string();
+  if (b < 0 || b >= kKelBaseCount) return std::string();
+  return std::string(1, kKelBases[b].Letter) + ": " + DisplayText;
 }
 
-std::optional<int64_t> TKelMRUList::EntryValue(const std::string& Entry) {
+std::optional<TKelWord> TKelMRUList::EntryValue(const std::string& Entry) {
   if (Entry.size() <= 3) return std::nullopt;
-  TKelBaseDisplay base;
-  switch (Entry[0]) {
-    case 'B':
-      base = bdBin;
-      break;
-    case 'D':
-      base = bdDec;
-      break;
-    case 'H':
-      base = bdHex;
-      break;
-    case 'O':
-      base = bdOct;
-      break;
-    default:
-      return std::nullopt;
-  }
-  return TextToValue(Entry.substr(3), base, true);
+  for (const TKelBaseRow& b : kKelBases)
+    if (Entry[0] == b.Letter) return TKelWord(TextToValue(Entry.substr(3), b.Base, true));
+  return std::nullopt;
 }

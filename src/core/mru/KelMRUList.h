@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelWord.h"
 
 class TKelMRUList {
  public:
@@ -43,7 +44,7 @@ class TKelMRUList {
   // characters or less. Throws EKelConvertError for a Bin or Oct text with another character.
   // A decimal entry is read up to 18446744073709551615, so that an entry shown while the word
   // read as unsigned comes back as the same word in either reading; a signed one reads as ever.
-  static std::optional<int64_t> EntryValue(const std::string& Entry);
+  static std::optional<TKelWord> EntryValue(const std::string& Entry);
 
  private:
   std::vector<std::string> fEntries;

@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitBases.h"
+#include "core/word/KelKitGlobals.h"
 
 // Raised by the digit-string conversions at a character that is not a digit of their base.
 // Nothing is returned with it.
@@ -91,21 +92,6 @@ std::string OctToHexText(const std::string& Text);
 // digit strings (throw EKelConvertError), Hex with HexTextToInt64, Dec with DecTextToInt64
 // (UnsignedDecTextToInt64 when the word is read as unsigned).
 int64_t TextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
-// A digit of the base, in either case ("f" is a Hex digit); no sign, no blank. (Inline: the
-// engine asks it of every digit typed.)
-inline bool IsDigitOfBase(char32_t Ch, TKelBaseDisplay Base) {
-  switch (Base) {
-    case bdBin:
-      return Ch == U'0' || Ch == U'1';
-    case bdOct:
-      return Ch >= U'0' && Ch <= U'7';
-    case bdHex:
-      return (Ch >= U'0' && Ch <= U'9') || (Ch >= U'A' && Ch <= U'F') || (Ch >= U'a' && Ch <= U'f');
-    default:
-      return Ch >= U'0' && Ch <= U'9';
-  }
-}
-
 // ---- String helpers (never fail) -------------------------------------------------------------
 
 std::string LeftPart(const std::string& Text, int64_t N);   // first N; "" when N <= 0

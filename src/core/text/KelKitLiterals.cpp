@@ -97,8 +97,8 @@ std::string_view WithoutTrailingMark(std::string_view s) {
   return s;
 }
 
-int64_t Signed(uint64_t Pattern, bool Negative) {
-  return static_cast<int64_t>(Negative ? 0 - Pattern : Pattern);
+TKelWord Signed(uint64_t Pattern, bool Negative) {
+  return TKelWord(static_cast<int64_t>(Negative ? 0 - Pattern : Pattern));
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos) {
   return scan;
 }
 
-int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
+TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
   const std::string_view s = WithoutTrailingMark(Text);
   const bool signed_ = !s.empty() && (s[0] == '-' || s[0] == '+');
   const bool negative = signed_ && s[0] == '-';
@@ -157,13 +157,13 @@ int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Un
   return TextToValue(std::string(s), Base, Unsigned);
 }
 
-std::string WordLiteralText(int64_t V, TKelBitSize Size, TKelCopyAs Form) {
+std::string WordLiteralText(TKelWord V, TKelBitSize Size, TKelCopyAs Form) {
   const TKelBitsLines lines = BitsLines(V, Size);
   switch (Form) {
     case TKelCopyAs::Hex:
       return "0x" + lines[TKelBitsLine::Hex];
     case TKelCopyAs::CLiteral:
-      return "0x" + lines[TKelBitsLine::Hex] + (Size == eb64Bits ? "ull" : "u");
+      return "0x" + lines[TKelBitsLine::Hex] + std::string(KelWordSize(Size).CLiteralSuffix);
     case TKelCopyAs::SignedDec:
       return lines[TKelBitsLine::Signed];
     case TKelCopyAs::UnsignedDec:
@@ -175,6 +175,6 @@ std::string WordLiteralText(int64_t V, TKelBitSize Size, TKelCopyAs Form) {
   }
 }
 
-std::string WordUnsignedDecText(int64_t V, TKelBitSize Size) {
-  return std::to_string(WordPattern(V, Size));
+std::string WordUnsignedDecText(TKelWord V, TKelBitSize Size) {
+  return DigitsOf(WordPattern(V, Size), bdDec);
 }

@@ -22,7 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelWord.h"
 
 // What a pasted, transferred or replayed text is read as in the base. The text may have blanks
 // around it and one ";" or "," after it. A text that begins with a prefix (after its sign) must
@@ -31,7 +32,7 @@
 // or a suffix to count as one; any other text is read exactly as TextToValue reads it (with
 // Unsigned, a decimal number as UnsignedDecTextToInt64 reads it). Refusals raise
 // EKelConvertError, the message that reading text already gives, in every base.
-int64_t PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
+TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
 
 // A prefixed literal at Pos (no sign; that is an operator in an expression). None: no prefix
 // of the base there. Read: Value is its pattern and End the position after it. Refused: a
@@ -65,7 +66,7 @@ inline constexpr int kKelCopyAsCount = 6;
 // Each reads back through PastedTextToValue as the same word: the prefixed ones in every base
 // that takes their prefix (Bin not in Hex), the decimal ones in Dec (UnsignedDec at 64 bits
 // above the signed top only with Unsigned).
-std::string WordLiteralText(int64_t V, TKelBitSize Size, TKelCopyAs Form);
+std::string WordLiteralText(TKelWord V, TKelBitSize Size, TKelCopyAs Form);
 
 // The word read as unsigned, in decimal: 255 for -1 at 8 bits, 18446744073709551615 at 64.
-std::string WordUnsignedDecText(int64_t V, TKelBitSize Size);
+std::string WordUnsignedDecText(TKelWord V, TKelBitSize Size);

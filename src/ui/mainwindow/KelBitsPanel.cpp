@@ -332,8 +332,8 @@ TKelBitsGrid::TKelBitsGrid(QWidget* parent) : QWidget(parent) {
   fLabelFont = font();
 }
 
-void TKelBitsGrid::ShowWord(uint64_t word, TKelBitSize size) {
-  word = WordPattern(int64_t(word), size);
+void TKelBitsGrid::ShowWord(TKelUInt128 word, TKelBitSize size) {
+  word &= WordMask(WordBits(size));
   if (word == fWord && size == fSize) return;
   const bool resized = size != fSize;
   fWord = word;
@@ -649,9 +649,9 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
   ShowWord(0, eb64Bits);
 }
 
-void TKelBitsPanel::ShowWord(uint64_t word, TKelBitSize size) {
+void TKelBitsPanel::ShowWord(TKelUInt128 word, TKelBitSize size) {
   fError = false;
-  const TKelBitsLines lines = BitsLines(int64_t(word), size);
+  const TKelBitsLines lines = BitsLines(TKelWord::FromBits(word), size);
   for (int i = 0; i < kKelBitsLineCount; ++i)
     fLines[i]->SetDigits(lines.Digits[i], TKelBitsLine(i));
   fGrid->ShowWord(word, size);

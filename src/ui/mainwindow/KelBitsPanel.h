@@ -16,8 +16,9 @@
 #include <cstdint>
 
 #include "core/bits/KelBitsText.h"
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordBits.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordBits.h"
+#include "core/word/KelWord.h"
 
 // Where the panel takes its look from: the lines from the value display, the grid from the
 // keys of colour group 1.
@@ -62,8 +63,8 @@ class TKelBitsGrid : public QWidget {
  public:
   explicit TKelBitsGrid(QWidget* parent);
 
-  void ShowWord(uint64_t word, TKelBitSize size);
-  uint64_t Word() const { return fWord; }
+  void ShowWord(TKelUInt128 word, TKelBitSize size);
+  TKelUInt128 Word() const { return fWord; }
   TKelBitSize Size() const { return fSize; }
   int BitCount() const { return WordBits(fSize); }
   int Rows() const { return (BitCount() + 31) / 32; }
@@ -87,7 +88,7 @@ class TKelBitsGrid : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  void BitClicked(int64_t newValue);  // the word with one bit flipped, as a typed word reads
+  void BitClicked(TKelWord newValue);  // the word with one bit flipped, as a typed word reads
   void CurrentBitChanged(int bit);
 
  protected:
@@ -104,7 +105,7 @@ class TKelBitsGrid : public QWidget {
  private:
   void SetHover(int bit);
 
-  uint64_t fWord = 0;
+  TKelUInt128 fWord = 0;
   TKelBitSize fSize = eb64Bits;
   int fCurrent = 0;
   int fHover = -1;
@@ -149,7 +150,7 @@ class TKelBitsPanel : public QWidget {
 
   // The word as the display shows it. In the error state (ShowError) the lines are empty and
   // the grid is disabled until the next word.
-  void ShowWord(uint64_t word, TKelBitSize size);
+  void ShowWord(TKelUInt128 word, TKelBitSize size);
   void ShowError(TKelBitSize size);
   bool ErrorState() const { return fError; }
   void ShowFlags(TKelWordFlags flags);
@@ -170,7 +171,7 @@ class TKelBitsPanel : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  void BitClicked(int64_t newValue);
+  void BitClicked(TKelWord newValue);
   void LineCopied(const QString& digits);
   void LineMenuRequested(TKelBitsLine line, const QPoint& globalPos);  // its context menu
   void HeightChanged(int height);

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/engine/KelKitEngineModes.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
 #include "ui/dialogs/About.h"
@@ -45,6 +46,30 @@
 #include "ui/widgets/KelSpeedButton.h"
 
 namespace {
+
+// The selectors' items are the tables' texts, in the window's words; the translation tools
+// find them here.
+[[maybe_unused]] constexpr const char* kSelectorTexts[] = {
+    QT_TRANSLATE_NOOP("TKelCalcForm", "Bin"),      QT_TRANSLATE_NOOP("TKelCalcForm", "Dec"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "Hex"),      QT_TRANSLATE_NOOP("TKelCalcForm", "Oct"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "8 bits"),   QT_TRANSLATE_NOOP("TKelCalcForm", "16 bits"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "32 bits"),  QT_TRANSLATE_NOOP("TKelCalcForm", "64 bits"),
+    QT_TRANSLATE_NOOP("TKelCalcForm", "128 bits"),
+};
+static_assert(std::size(kSelectorTexts) == kKelBaseCount + kKelWordSizeCount,
+              "a selector text for every base and every word size");
+
+QStringList BaseItems() {
+  QStringList items;
+  for (const TKelBaseRow& b : kKelBases) items << TKelCalcForm::tr(b.Text.data());
+  return items;
+}
+
+QStringList SizeItems() {
+  QStringList items;
+  for (const TKelWordSizeRow& z : kKelWordSizes) items << TKelCalcForm::tr(z.Text.data());
+  return items;
+}
 
 constexpr int kMainPanelHeight = 242;
 constexpr int kClientWidth = 587;
@@ -255,11 +280,10 @@ void TKelCalcForm::CreateControls() {
   };
   // The items are the window's words for the modes; the trail and the expression write the
   // engine's own.
-  c.BaseCombo = makeCombo("BaseCombo", 32, {tr("Bin"), tr("Dec"), tr("Hex"), tr("Oct")}, tr("Base"),
+  c.BaseCombo = makeCombo("BaseCombo", 32, BaseItems(), tr("Base"),
                           tr("<b>Base</b> to use<br>for calculations."));
-  c.BitsCombo =
-      makeCombo("BitsCombo", 60, {tr("8 bits"), tr("16 bits"), tr("32 bits"), tr("64 bits")},
-                tr("Bit size"), tr("<b>Bit Size</b> to use<br>for calculations."));
+  c.BitsCombo = makeCombo("BitsCombo", 60, SizeItems(), tr("Bit size"),
+                          tr("<b>Bit Size</b> to use<br>for calculations."));
   c.SizeChangeCombo = makeCombo(
       "SizeChangeCombo", 88, {tr("Clear"), tr("Truncate"), tr("Sign Extend")}, tr("Size change"),
       tr("What to do with the<br>current value on a<br><b>Bit Size</b> change."));
@@ -329,7 +353,7 @@ void TKelCalcForm::CreateControls() {
   c.PaperPanel->Unsigned = [this] { return fCalcEngine->GetUnsigned(); };
   connect(c.PaperPanel, &TKelPaperPanel::LineMenuRequested, this,
           [this](int index, const QPoint& globalPos) { PaperLineMenu(index, globalPos); });
-  connect(c.PaperPanel, &TKelPaperPanel::ValueTransferred, this, [this](int64_t value) {
+  connect(c.PaperPanel, &TKelPaperPanel::ValueTransferred, this, [this](TKelWord value) {
     Guarded([&] {
       fCalcEngine->InputValue(value);
       AddEqnValue(value);
@@ -521,27 +545,16 @@ void TKelCalcForm::ClickKey(TKelKey key) {
 }
 
 void TKelCalcForm::UpdateKeys() {
-  int enabledUpTo = 0;  // how many of the keys 2 to F are valid digits of the base
-  bool selectors = true;
-  switch (fCalcEngine->GetBaseDisplay()) {
-    case bdBin:
-      enabledUpTo = 0;
-      break;
-    case bdOct:
-      enabledUpTo = 6;
-      break;
-    case bdDec:
-      enabledUpTo = 8;
-      selectors = false;
-      break;
-    case bdHex:
-      enabledUpTo = 14;
-      break;
-  }
-  for (int i = 0; i < 14; ++i) Key(DigitKey(2 + i))->setEnabled(i < enabledUpTo);
-  fControls.BitsCombo->setEnabled(selectors);
-  fControls.SizeChangeCombo->setEnabled(selectors);
-  fControls.SpacingCombo->setEnabled(selectors);
+  const TKelEngineModes m = fCalcEngine->GetModes();
+  const TKelBaseRow& base = KelBase(m.Base);
+  // The keys 2 to F that are digits of the base.
+  for (int d = 2; d < 16; ++d) Key(DigitKey(d))->setEnabled(d < base.Radix);
+  // Dec locks the size unless decimal keeps the word size; a base without digits of its own
+  // bits (Dec) is never grouped.
+  const bool sizes = m.Base != bdDec || m.DecKeepsSize;
+  fControls.BitsCombo->setEnabled(sizes);
+  fControls.SizeChangeCombo->setEnabled(sizes);
+  fControls.SpacingCombo->setEnabled(base.BitsPerDigit != 0);
 }
 
 void TKelCalcForm::EqualsBtnClick() {
@@ -674,8 +687,8 @@ void TKelCalcForm::PasteBtnClick() {
   const QString text = clipboard->text();
   if (text.isEmpty()) return;
   // Converting first: a text the base rejects enters, records and adds nothing.
-  const int64_t value = PastedTextToValue(text.toStdString(), fCalcEngine->GetBaseDisplay(),
-                                          fCalcEngine->GetUnsigned());
+  const TKelWord value = PastedTextToValue(text.toStdString(), fCalcEngine->GetBaseDisplay(),
+                                           fCalcEngine->GetUnsigned());
   AddLB(QStringLiteral("Paste from Clipboard"));
   fCalcEngine->InputValue(value);
   AddEqnValue(value);
@@ -708,7 +721,7 @@ void TKelCalcForm::HistoryDropDown() {
 void TKelCalcForm::MRUClick(int index) {
   if (index < 0 || index >= fMRU.Count()) return;
   const std::string entry = fMRU.Entries()[size_t(index)];
-  const std::optional<int64_t> value = TKelMRUList::EntryValue(entry);
+  const std::optional<TKelWord> value = TKelMRUList::EntryValue(entry);
   if (!value) return;
   fCalcEngine->InputValue(*value);
   AddEqnValue(*value);

@@ -158,7 +158,7 @@ class TKelCalcForm : public QWidget {
 
   // ---- expression (KelCalcsExpr.cpp) -----------------------------------------------------
   void ClearEqn();
-  void AddEqnValue(int64_t value);
+  void AddEqnValue(TKelWord value);
   bool EditEqn(std::string& S);
   void ExpressionBtnClick();
 
@@ -179,9 +179,9 @@ class TKelCalcForm : public QWidget {
   void PaperCommentsBtnClick();
 
   // ---- bits panel (KelCalcsBits.cpp) -----------------------------------------------------
-  void BitsBtnClick();                // shows or hides the panel (Alt+B, the information menu)
-  void FocusBitsGrid();               // Shift+Alt+B, while the panel is shown
-  void BitsGridClick(int64_t value);  // a flipped bit's value, typed over the number shown
+  void BitsBtnClick();                 // shows or hides the panel (Alt+B, the information menu)
+  void FocusBitsGrid();                // Shift+Alt+B, while the panel is shown
+  void BitsGridClick(TKelWord value);  // a flipped bit's value, typed over the number shown
 
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -233,7 +233,7 @@ class TKelCalcForm : public QWidget {
   // What the window really shows where `colour` lies on the back panel: a see-through colour
   // shows the panel, a see-through panel the window.
   QColor SeenOnBackPanel(const QColor& colour) const;
-  void ApplyEngineModes(const TKelCalcSettings& prefs);
+  void ApplyEngineModes(const TKelEngineModes& modes);
   // Where the window goes for a stored position: there, unless its title bar would be off
   // every screen; then the centre of the primary screen.
   QPoint PlaceOnScreen(QPoint stored) const;
@@ -277,7 +277,7 @@ class TKelCalcForm : public QWidget {
   bool fBitsLookPending = true;      // the panel has not taken the look of the settings now
   // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
   // copying the text; from the value display also with its trail line.
-  void AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size, bool display);
+  void AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKelBitSize size, bool display);
 
   // One redraw of each display per step.
   int fStepDepth = 0;

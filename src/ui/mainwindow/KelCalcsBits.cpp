@@ -27,7 +27,7 @@ void TKelCalcForm::CreateBitsPanel() {
   c.BitsPanel->setGeometry(0, c.CalcPanel->height(), c.CalcPanel->width(), 0);
   c.BitsPanel->installEventFilter(fDockFilter);
   connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
-          [this](int64_t value) { Guarded([&] { BitsGridClick(value); }); });
+          [this](TKelWord value) { Guarded([&] { BitsGridClick(value); }); });
   connect(c.BitsPanel, &TKelBitsPanel::LineMenuRequested, this,
           [this](TKelBitsLine line, const QPoint& globalPos) { BitsLineMenu(line, globalPos); });
   connect(c.BitsPanel, &TKelBitsPanel::HeightChanged, this, [this] {
@@ -89,7 +89,7 @@ void TKelCalcForm::FocusBitsGrid() {
 // last two steps. Typed, the number is committed by the next operator with its value line
 // on the paper trail, like any typed number, and the expression records it in place of the
 // number it replaced.
-void TKelCalcForm::BitsGridClick(int64_t value) {
+void TKelCalcForm::BitsGridClick(TKelWord value) {
   const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
   const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
   fCalcEngine->ClearDisplay();
@@ -133,7 +133,7 @@ void TKelCalcForm::RefreshBitsPanel() {
   if (!fBitsVisible || !fControls.BitsPanel) return;
   TKelBitsPanel* panel = fControls.BitsPanel;
   const TKelBitSize size = fCalcEngine->GetBitSize();
-  uint64_t word = 0;
+  TKelUInt128 word = 0;
   if (fCalcEngine->GetDisplayWord(word))
     panel->ShowWord(word, size);
   else

@@ -43,7 +43,7 @@ QMenu* ContextMenu(QWidget* parent, const char* name) {
 
 }  // namespace
 
-void TKelCalcForm::AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKelBitSize size,
+void TKelCalcForm::AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKelBitSize size,
                                  bool display) {
   QMenu* copyAs = menu->addMenu(tr("Copy &As"));
   copyAs->setObjectName(QStringLiteral("CopyAsMenu"));
@@ -73,9 +73,10 @@ void TKelCalcForm::AddCopyAsMenu(QMenu* menu, std::optional<int64_t> value, TKel
 }
 
 void TKelCalcForm::CopyAsClick(TKelCopyAs form) {
-  uint64_t word = 0;
+  TKelUInt128 word = 0;
   if (!fCalcEngine->GetDisplayWord(word)) return;
-  const std::string text = WordLiteralText(int64_t(word), fCalcEngine->GetBitSize(), form);
+  const std::string text =
+      WordLiteralText(TKelWord::FromBits(word), fCalcEngine->GetBitSize(), form);
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   AddLB(QStringLiteral("Copy to Clipboard"));
 }
@@ -87,9 +88,9 @@ void TKelCalcForm::ValueDisplayMenu(const QPoint& globalPos) {
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   copy->setShortcutContext(Qt::WidgetShortcut);
   connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopyBtnClick(); }); });
-  uint64_t word = 0;
+  TKelUInt128 word = 0;
   const bool shown = fCalcEngine->GetDisplayWord(word);
-  AddCopyAsMenu(menu, shown ? std::optional<int64_t>(int64_t(word)) : std::nullopt,
+  AddCopyAsMenu(menu, shown ? std::optional<TKelWord>(TKelWord::FromBits(word)) : std::nullopt,
                 fCalcEngine->GetBitSize(), true);
   menu->popup(globalPos);
 }
@@ -106,7 +107,8 @@ void TKelCalcForm::BitsLineMenu(TKelBitsLine line, const QPoint& globalPos) {
           [digits] { QGuiApplication::clipboard()->setText(digits); });
   const TKelBitsGrid* grid = panel->Grid();
   AddCopyAsMenu(menu,
-                panel->ErrorState() ? std::nullopt : std::optional<int64_t>(int64_t(grid->Word())),
+                panel->ErrorState() ? std::nullopt
+                                    : std::optional<TKelWord>(TKelWord::FromBits(grid->Word())),
                 grid->Size(), false);
   menu->popup(globalPos);
 }

@@ -15,7 +15,7 @@ void TKelCalcForm::ClearEqn() {
              fCalcEngine->GetShiftMode());
 }
 
-void TKelCalcForm::AddEqnValue(int64_t value) {
+void TKelCalcForm::AddEqnValue(TKelWord value) {
   fEqn.AddValue(value, fCalcEngine->GetBaseDisplay(), fCalcEngine->GetUnsigned(),
                 fCalcEngine->GetBitSize());
 }
@@ -43,13 +43,13 @@ void TKelCalcForm::ExpressionBtnClick() {
     // The replay runs on an engine of its own: its errors, memory and history stay there.
     const TKelReplayResult result =
         ComputeTokens(tokens, fCalcEngine->GetPrefixFunctions(), fCalcEngine->GetPrecedence());
-    fCalcEngine->SetBitSize2(result.BitSize);
-    fCalcEngine->SetBaseDisplay2(result.BaseDisplay);
+    fCalcEngine->SetBitSize2(result.Modes.Size);
+    fCalcEngine->SetBaseDisplay2(result.Modes.Base);
     AddLB(QString::fromStdString(eqn));
     // The reading and the shift mode it ends in, as its base: each recorded at the end when
     // it changes, the reading with its trail line.
-    SetUnsignedReading(result.Unsigned);
-    SetShiftMode(result.ShiftMode);
+    SetUnsignedReading(result.Modes.Unsigned);
+    SetShiftMode(result.Modes.ShiftMode);
     fCalcEngine->InputValue(result.Value);
     // The selectors' handlers find the engine already set and only update the keys and
     // record the new words.

@@ -39,15 +39,8 @@ TKelCalcSettings TKelCalcForm::CurrentPrefs() const {
     p.LeftPosition = pos().x();
     p.TopPosition = pos().y();
   }
-  p.PrefixFunctions = fCalcEngine->GetPrefixFunctions();
-  p.Precedence = fCalcEngine->GetPrecedence();
+  KelSetEngineModes(p, fCalcEngine->GetModes());
   p.MemoryPaper = fCalcEngine->GetMemoryHistory();
-  p.BitSize = fCalcEngine->GetBitSize();
-  p.BaseDisplay = fCalcEngine->GetBaseDisplay();
-  p.Spacing = fCalcEngine->GetSpacing();
-  p.SizeChange = fCalcEngine->GetSizeChange();
-  p.Unsigned = fCalcEngine->GetUnsigned();
-  p.ShiftMode = fCalcEngine->GetShiftMode();
   p.ShiftBits = fControls.BitSpin->value();
   p.BitsVisible = fBitsVisible;
   // The proxy password's keeper is the data module; the store is not asked here.
@@ -77,9 +70,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   // Where it was left, unless that is nowhere to be seen.
   const QPoint place = PlaceOnScreen(QPoint(prefs.LeftPosition, prefs.TopPosition));
   if (pos() != place) move(place);
-  fCalcEngine->SetPrefixFunctions(prefs.PrefixFunctions);
-  fCalcEngine->SetPrecedence(prefs.Precedence);
-  ApplyEngineModes(prefs);
+  ApplyEngineModes(KelEngineModesOf(prefs));
   fControls.BitSpin->setValue(prefs.ShiftBits);
   // A changed password goes to the secret store: one typed in the options, or one an older
   // version left scrambled in the file, which stays there until the store holds it.
@@ -102,20 +93,27 @@ QPoint TKelCalcForm::PlaceOnScreen(QPoint stored) const {
 }
 
 // The engine applies the base after the bit size, so Dec brings 64 bits whatever the stored
-// size. Each selector follows the engine; its change handler runs when it moves.
-void TKelCalcForm::ApplyEngineModes(const TKelCalcSettings& prefs) {
+// size (unless decimal keeps the size). Each selector follows the engine; its change handler
+// runs when it moves.
+void TKelCalcForm::ApplyEngineModes(const TKelEngineModes& modes) {
   const TKelCalcControls& c = fControls;
-  fCalcEngine->SetBitSize(TKelBitSize(prefs.BitSize));
+  fCalcEngine->SetPrefixFunctions(modes.PrefixFunctions);
+  fCalcEngine->SetPrecedence(modes.Precedence);
+  fCalcEngine->SetDecKeepsSize(modes.DecKeepsSize);
+  fCalcEngine->SetBitSize(modes.Size);
+  fCalcEngine->SetBaseDisplay(modes.Base);
+  // Decimal that no longer keeps the size takes its 64 bits, as a change to Dec does.
+  fCalcEngine->SetBitSize(
+      KelSizeInBase(fCalcEngine->GetBitSize(), fCalcEngine->GetBaseDisplay(), modes.DecKeepsSize));
   c.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
-  fCalcEngine->SetBaseDisplay(TKelBaseDisplay(prefs.BaseDisplay));
   c.BaseCombo->setCurrentIndex(fCalcEngine->GetBaseDisplay());
-  fCalcEngine->SetSpacing(TKelProgSpacing(prefs.Spacing));
+  fCalcEngine->SetSpacing(modes.Spacing);
   c.SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
-  fCalcEngine->SetSizeChange(TKelProgSizeChange(prefs.SizeChange));
+  fCalcEngine->SetSizeChange(modes.SizeChange);
   c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
   UpdateKeys();
-  SetUnsignedReading(prefs.Unsigned);
-  SetShiftMode(TKelShiftMode(prefs.ShiftMode));
+  SetUnsignedReading(modes.Unsigned);
+  SetShiftMode(modes.ShiftMode);
 }
 
 // ---- start and exit -------------------------------------------------------------------------

@@ -68,6 +68,7 @@ TKelSettingValues CommonScheme() {
       .Set(&S::PrefixFunctions, true)
       .Set(&S::Precedence, true)
       .Set(&S::Unsigned, false)
+      .Set(&S::DecKeepsSize, false)
       .Set(&S::ShiftMode, smAsDesigned)
       .Set(&S::PaperVisible, true);
   return s;

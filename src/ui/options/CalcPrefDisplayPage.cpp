@@ -57,6 +57,11 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
                         "<b>unsigned</b>, and<br>divide and mod work unsigned:<br>at 8 bits 0 - 1 "
                         "shows 255.<br>Shortcut: [Ctrl-U]"),
                      &S::Unsigned);
+  DecKeepsSizeCB = Check("DecKeepsSizeCB", tr("Dec Keeps the Bit Size?"),
+                         tr("If checked, then <b>Dec</b> keeps the <b>Bit Size</b>:<br>at 8 bits "
+                            "127 + 1 shows -128,<br>and the size can be changed in Dec.<br>"
+                            "Otherwise Dec works at 64 bits."),
+                         &S::DecKeepsSize);
   ShiftModeCombo = new QComboBox(this);
   ShiftModeCombo->setObjectName(QStringLiteral("ShiftModeCombo"));
   for (const char* mode : kKelShiftModeTexts) ShiftModeCombo->addItem(tr(mode));
@@ -75,7 +80,8 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
   grid->addWidget(CalcFontSize, 1, 1, Qt::AlignLeft);
   grid->setRowMinimumHeight(2, 8);
   int row = 3;
-  for (QCheckBox* cb : {XPBtnsCB, SunkenFontCB, StayOnTopCB, UseMemoryCB, UnsignedCB})
+  for (QCheckBox* cb :
+       {XPBtnsCB, SunkenFontCB, StayOnTopCB, UseMemoryCB, UnsignedCB, DecKeepsSizeCB})
     grid->addWidget(cb, row++, 0, 1, 3);
   grid->setRowMinimumHeight(row++, 8);
   grid->addWidget(Label(tr("Shift Mode"), ShiftModeCombo), row++, 0, 1, 2);

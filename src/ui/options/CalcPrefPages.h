@@ -109,6 +109,7 @@ class TCalcPrefDisplayPage : public TCalcPrefPage {
   QCheckBox* UseMemoryCB = nullptr;
   QCheckBox* LastPosCB = nullptr;  // hidden and disabled: "Use Last Position" is always on
   QCheckBox* UnsignedCB = nullptr;
+  QCheckBox* DecKeepsSizeCB = nullptr;
   QComboBox* ShiftModeCombo = nullptr;  // by the ordinals of TKelShiftMode
 };
 

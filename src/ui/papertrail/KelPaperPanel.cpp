@@ -120,7 +120,7 @@ void TKelPaperPanel::CopyAll() const {
 void TKelPaperPanel::Transfer() {
   const int index = fList->ItemIndex();
   if (index < 0) return;
-  int64_t value = 0;
+  TKelWord value = 0;
   try {
     value = ReadLine(index);
   } catch (const EKelConvertError& e) {
@@ -131,13 +131,13 @@ void TKelPaperPanel::Transfer() {
   emit ValueTransferred(value);
 }
 
-int64_t TKelPaperPanel::ReadLine(int index) const {
+TKelWord TKelPaperPanel::ReadLine(int index) const {
   const std::string line = fList->Line(index).toStdString();
   return PastedTextToValue(std::string(PaperLineValue(line)), Base ? Base() : bdHex,
                            Unsigned && Unsigned());
 }
 
-std::optional<int64_t> TKelPaperPanel::LineNumber(int index) const {
+std::optional<TKelWord> TKelPaperPanel::LineNumber(int index) const {
   const std::string line = fList->Line(index).toStdString();
   const std::string_view value = PaperLineValue(line);
   const TKelBaseDisplay base = Base ? Base() : bdHex;

@@ -12,7 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/engine/KelKitGlobals.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelWord.h"
 #include "ui/print/KelPaperPrinter.h"
 
 class QPrinter;
@@ -58,7 +59,7 @@ class TKelPaperPanel : public QWidget {
   // The value line `index` is read as, as a transfer reads it, for a line that holds a number:
   // a value line of the engine (or the value of a joined line) or a literal of code. Nothing
   // for any other line and for one the base rejects.
-  std::optional<int64_t> LineNumber(int index) const;
+  std::optional<TKelWord> LineNumber(int index) const;
   // Asks for a file, then SaveTo it.
   void Save();
   // Writes beside the target and renames over it only when everything was written, so a
@@ -72,12 +73,12 @@ class TKelPaperPanel : public QWidget {
   void PrintWithDialog(const TKelPaperPrintLayout& layout);
 
  signals:
-  void ValueTransferred(int64_t value);
+  void ValueTransferred(TKelWord value);
   // A right click (or the menu key) on line `index`, which is now the selected line.
   void LineMenuRequested(int index, const QPoint& globalPos);
 
  private:
-  int64_t ReadLine(int index) const;  // as a transfer does; throws EKelConvertError
+  TKelWord ReadLine(int index) const;  // as a transfer does; throws EKelConvertError
 
   TKelPaperList* fList;
   bool fOperatorLast = false;  // the last line is an operator line of the history

@@ -74,6 +74,10 @@ constexpr bool DependenciesAreReadFirst() {
       const TKelSettingRow* source = RowOf(r.ReadWhenOn);
       if (!source || source->DependsOnOthers()) return false;
     }
+    if (r.WideWhenField) {
+      const TKelSettingRow* source = RowOf(r.WideWhenField);
+      if (!source || source->DependsOnOthers() || r.Kind != K::Word) return false;
+    }
   }
   return true;
 }
@@ -128,6 +132,32 @@ std::string UnscrambledPassword(const QByteArray& scrambled) {
 }
 }  // namespace
 
+TKelEngineModes KelEngineModesOf(const TKelCalcSettings& Prefs) {
+  TKelEngineModes m;
+  m.Base = TKelBaseDisplay(Prefs.BaseDisplay);
+  m.Size = TKelBitSize(Prefs.BitSize);
+  m.Spacing = TKelProgSpacing(Prefs.Spacing);
+  m.SizeChange = TKelProgSizeChange(Prefs.SizeChange);
+  m.Precedence = Prefs.Precedence;
+  m.PrefixFunctions = Prefs.PrefixFunctions;
+  m.Unsigned = Prefs.Unsigned;
+  m.ShiftMode = TKelShiftMode(Prefs.ShiftMode);
+  m.DecKeepsSize = Prefs.DecKeepsSize;
+  return m;
+}
+
+void KelSetEngineModes(TKelCalcSettings& Prefs, const TKelEngineModes& Modes) {
+  Prefs.BaseDisplay = Modes.Base;
+  Prefs.BitSize = Modes.Size;
+  Prefs.Spacing = Modes.Spacing;
+  Prefs.SizeChange = Modes.SizeChange;
+  Prefs.Precedence = Modes.Precedence;
+  Prefs.PrefixFunctions = Modes.PrefixFunctions;
+  Prefs.Unsigned = Modes.Unsigned;
+  Prefs.ShiftMode = Modes.ShiftMode;
+  Prefs.DecKeepsSize = Modes.DecKeepsSize;
+}
+
 std::span<const TKelSettingRow> KelSettingsCatalogue() {
   return kRows;
 }
@@ -151,8 +181,10 @@ void TKelSettingRow::ReadFrom(const TKelIniStore& ini, S& p) const {
       p.*std::get<int32_t S::*>(Field) = Ranged && (v < Min || v > Max) ? def : v;
       break;
     }
-    case K::Int64:
-      p.*std::get<int64_t S::*>(Field) = ini.ReadInt64(section, key, DefaultOf<int64_t>(*this, p));
+    case K::Word:
+      p.*std::get<TKelWord S::*>(Field) =
+          ini.ReadWord(section, key, DefaultOf<TKelWord>(*this, p),
+                       WideWhenField && p.*WideWhenField == WideWhenValue);
       break;
     case K::Colour:
       p.*std::get<TKelColor S::*>(Field) =
@@ -195,8 +227,8 @@ void TKelSettingRow::WriteTo(TKelIniStore& ini, const S& p) const {
     case K::Int:
       ini.WriteInteger(section, key, p.*std::get<int32_t S::*>(Field));
       break;
-    case K::Int64:
-      ini.WriteInt64(section, key, p.*std::get<int64_t S::*>(Field));
+    case K::Word:
+      ini.WriteWord(section, key, p.*std::get<TKelWord S::*>(Field));
       break;
     case K::Colour:
       ini.WriteColor(section, key, p.*std::get<TKelColor S::*>(Field));

@@ -16,9 +16,11 @@
 #include <variant>
 #include <vector>
 
-#include "core/engine/KelKitGlobals.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/engine/KelKitEngineModes.h"
 #include "core/text/KelKitColors.h"
+#include "core/word/KelKitGlobals.h"
+#include "core/word/KelKitWordModes.h"
+#include "core/word/KelWord.h"
 
 class QString;
 class TKelIniStore;
@@ -28,7 +30,7 @@ class IKelProxySecret;
 namespace KelSettingTypes {
 using Bool = bool;                               // "1" or "0"; any whole number reads
 using Int = int32_t;                             // decimal; "0x" and "$" hexadecimal also read
-using Int64 = int64_t;                           // decimal only
+using Word = TKelWord;                           // decimal only, up to 128 bits
 using Colour = TKelColor;                        // a colour name or "$" and 8 hex digits
 using Text = std::string;                        // as it is, cut at the store's value length
 using Date = std::string;                        // "YYYYMMDD", read as a date
@@ -36,7 +38,7 @@ using Secret = std::string;                      // the proxy password: see File
 using PassThrough = std::optional<std::string>;  // kept whole, written only if it was there
 }  // namespace KelSettingTypes
 
-enum class TKelSettingKind { Bool, Int, Int64, Colour, Text, Date, Secret, PassThrough };
+enum class TKelSettingKind { Bool, Int, Word, Colour, Text, Date, Secret, PassThrough };
 
 struct TKelCalcSettings {
 #define KEL_SETTING(kind, field, section, key, def, ...) KelSettingTypes::kind field = def;
@@ -51,9 +53,9 @@ struct TKelCalcSettings {
 
 // One field of the record, whatever its type.
 using TKelSettingField =
-    std::variant<bool TKelCalcSettings::*, int32_t TKelCalcSettings::*, int64_t TKelCalcSettings::*,
-                 TKelColor TKelCalcSettings::*, std::string TKelCalcSettings::*,
-                 std::optional<std::string> TKelCalcSettings::*>;
+    std::variant<bool TKelCalcSettings::*, int32_t TKelCalcSettings::*,
+                 TKelWord TKelCalcSettings::*, TKelColor TKelCalcSettings::*,
+                 std::string TKelCalcSettings::*, std::optional<std::string> TKelCalcSettings::*>;
 
 // One row of the catalogue: a field with its place in the file and the rules for reading it.
 struct TKelSettingRow {
@@ -66,6 +68,10 @@ struct TKelSettingRow {
   std::optional<TKelSettingField> DefaultFollows;
   int32_t FollowOffset = 0;
   bool TKelCalcSettings::*ReadWhenOn = nullptr;
+  // A Word wider than 64 bits is read only while this field has this value (a 128-bit
+  // word's memory); otherwise, as in older files, it reads as the default.
+  int32_t TKelCalcSettings::*WideWhenField = nullptr;
+  int32_t WideWhenValue = 0;
   bool Read = true;
 
   constexpr TKelSettingRow Range(int32_t min, int32_t max) const {
@@ -86,13 +92,19 @@ struct TKelSettingRow {
     r.ReadWhenOn = field;
     return r;
   }
+  constexpr TKelSettingRow WideWhen(int32_t TKelCalcSettings::*field, int32_t value) const {
+    TKelSettingRow r = *this;
+    r.WideWhenField = field;
+    r.WideWhenValue = value;
+    return r;
+  }
   constexpr TKelSettingRow NeverRead() const {
     TKelSettingRow r = *this;
     r.Read = false;
     return r;
   }
   // Its reading needs other settings read first.
-  constexpr bool DependsOnOthers() const { return DefaultFollows || ReadWhenOn; }
+  constexpr bool DependsOnOthers() const { return DefaultFollows || ReadWhenOn || WideWhenField; }
 
   // The field from the file, or its default; settings this one depends on are read already.
   void ReadFrom(const TKelIniStore& ini, TKelCalcSettings& prefs) const;
@@ -107,6 +119,10 @@ std::span<const TKelSettingRow> KelSettingsCatalogue();
 void ReadKelSettings(const TKelIniStore& Ini, TKelCalcSettings& Prefs);
 // Every key in the catalogue's order, "Use Last Position" among them.
 void WriteKelSettings(TKelIniStore& Ini, const TKelCalcSettings& Prefs);
+
+// The engine's modes as the record holds them, and back: the one mapping between the two.
+TKelEngineModes KelEngineModesOf(const TKelCalcSettings& Prefs);
+void KelSetEngineModes(TKelCalcSettings& Prefs, const TKelEngineModes& Modes);
 
 // The key the proxy password was scrambled with in older configuration files (a build
 // setting of 12 characters).

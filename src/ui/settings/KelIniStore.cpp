@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "core/text/KelKitDigits.h"
+
 namespace {
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -330,10 +332,15 @@ int32_t TKelIniStore::ReadInteger(const QString& section, const QString& key, in
   return n ? static_cast<int32_t>(*n) : def;
 }
 
-int64_t TKelIniStore::ReadInt64(const QString& section, const QString& key, int64_t def) const {
+TKelWord TKelIniStore::ReadWord(const QString& section, const QString& key, TKelWord def,
+                                bool Wide) const {
   const auto v = Value(section, key);
   if (!v) return def;
-  return ParseDecimal(*v, INT64_MIN, INT64_MAX).value_or(def);
+  if (const auto n = ParseDecimal(*v, INT64_MIN, INT64_MAX)) return TKelWord(int64_t(*n));
+  if (!Wide) return def;
+  // Wider than 64 bits: digits only, as a 128-bit word's memory is written.
+  TKelWord wide;
+  return ReadSignedDecimal(v->toStdString(), wide) ? wide : def;
 }
 
 TKelColor TKelIniStore::ReadColor(const QString& section, const QString& key, TKelColor def) const {
@@ -364,8 +371,8 @@ void TKelIniStore::WriteInteger(const QString& section, const QString& key, int3
   WriteString(section, key, QString::number(value));
 }
 
-void TKelIniStore::WriteInt64(const QString& section, const QString& key, int64_t value) {
-  WriteString(section, key, QString::number(qlonglong(value)));
+void TKelIniStore::WriteWord(const QString& section, const QString& key, TKelWord value) {
+  WriteString(section, key, QString::fromStdString(SignedDecText(value)));
 }
 
 void TKelIniStore::WriteColor(const QString& section, const QString& key, TKelColor value) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/text/KelKitColors.h"
+#include "core/word/KelWord.h"
 
 class TKelIniStore {
  public:
@@ -61,7 +62,9 @@ class TKelIniStore {
   // Decimal, or hexadecimal after "0x"/"0X"/"$"; must fit in 32 bits, else the default.
   int32_t ReadInteger(const QString& section, const QString& key, int32_t def) const;
   // A signed 64-bit decimal number, else the default.
-  int64_t ReadInt64(const QString& section, const QString& key, int64_t def) const;
+  // A signed decimal of 64 bits, as older files hold, or with Wide of up to 128 bits.
+  TKelWord ReadWord(const QString& section, const QString& key, TKelWord def,
+                    bool Wide = false) const;
   // An identifier ("clBtnFace") or a number, else the default.
   TKelColor ReadColor(const QString& section, const QString& key, TKelColor def) const;
 
@@ -70,7 +73,7 @@ class TKelIniStore {
   void WriteString(const QString& section, const QString& key, const QString& value);
   void WriteBool(const QString& section, const QString& key, bool value);
   void WriteInteger(const QString& section, const QString& key, int32_t value);
-  void WriteInt64(const QString& section, const QString& key, int64_t value);
+  void WriteWord(const QString& section, const QString& key, TKelWord value);
   void WriteColor(const QString& section, const QString& key, TKelColor value);
 
   void EraseSection(const QString& section);

@@ -114,10 +114,10 @@ TEST(BitsTextTest, TheWordOfTheDisplay) {
     SCOPED_TRACE(c.Keys);
     auto e = MakeEngine(c.Setup);
     Feed(*e, c.Keys);
-    uint64_t word = 12345;
+    TKelUInt128 word = 12345;
     EXPECT_EQ(e->GetDisplayWord(word), c.Readable);
     if (c.Readable) {
-      EXPECT_EQ(word, c.Word);
+      EXPECT_EQ(uint64_t(word), c.Word);
     }
   }
 }
@@ -218,7 +218,11 @@ TEST(BitsTextTest, TheWeightOfABit) {
   EXPECT_EQ(BitWeightText(0), "bit 0 = 0x1 = 1");
   EXPECT_EQ(BitWeightText(12), "bit 12 = 0x1000 = 4096");
   EXPECT_EQ(BitWeightText(63), "bit 63 = 0x8000000000000000 = 9223372036854775808");
-  EXPECT_EQ(BitWeightText(64), "");
+  EXPECT_EQ(BitWeightText(64), "bit 64 = 0x10000000000000000 = 18446744073709551616");
+  EXPECT_EQ(BitWeightText(127),
+            "bit 127 = 0x80000000000000000000000000000000 = "
+            "170141183460469231731687303715884105728");
+  EXPECT_EQ(BitWeightText(128), "");
 }
 
 TEST(BitsTextTest, WordBits) {

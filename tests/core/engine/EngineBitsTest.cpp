@@ -18,7 +18,7 @@ TEngineSetup Modes(TKelBaseDisplay Base, TKelBitSize Size, bool Prefix = false) 
   TEngineSetup s;
   s.Base = Base;
   s.Size = Size;
-  s.Prefix = Prefix;
+  s.PrefixFunctions = Prefix;
   return s;
 }
 

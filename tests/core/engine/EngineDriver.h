@@ -25,26 +25,19 @@
 
 namespace kel_test {
 
-struct TEngineSetup {
-  TKelBaseDisplay Base = bdHex;
-  TKelBitSize Size = eb64Bits;
-  TKelProgSpacing Spacing = psNone;
-  bool Precedence = true;
-  bool Prefix = true;
-  TKelProgSizeChange SizeChange = pscClear;
-  bool Unsigned = false;
-  TKelShiftMode ShiftMode = smAsDesigned;
-};
+using TEngineSetup = TKelEngineModes;
 
-// A fresh engine in the given modes, cleared, with an empty history.
+// A fresh engine in the given modes, cleared, with an empty history. The modes are set as the
+// keys set them, the size after the base, so that a test may hold Dec at another size.
 inline std::shared_ptr<TKelVextalEngine> MakeEngine(const TEngineSetup& Setup = {}) {
   auto e = std::make_shared<TKelVextalEngine>();
   e->AllClear();
+  e->SetDecKeepsSize(Setup.DecKeepsSize);
   e->SetBaseDisplay(Setup.Base);
   e->SetBitSize(Setup.Size);
   e->SetSpacing(Setup.Spacing);
   e->SetPrecedence(Setup.Precedence);
-  e->SetPrefixFunctions(Setup.Prefix);
+  e->SetPrefixFunctions(Setup.PrefixFunctions);
   e->SetSizeChange(Setup.SizeChange);
   e->SetUnsigned(Setup.Unsigned);
   e->SetShiftMode(Setup.ShiftMode);
@@ -57,18 +50,14 @@ inline bool StartsWith(const std::string& s, const std::string& p) {
 }
 
 inline TKelBaseDisplay BaseNamed(const std::string& Name) {
-  if (Name == "Bin") return bdBin;
-  if (Name == "Dec") return bdDec;
-  if (Name == "Hex") return bdHex;
-  if (Name == "Oct") return bdOct;
+  for (const TKelBaseRow& b : kKelBases)
+    if (Name == b.Text) return b.Base;
   throw std::invalid_argument("unknown base " + Name);
 }
 
 inline TKelBitSize SizeNamed(const std::string& Name) {
-  if (Name == "8") return eb8Bits;
-  if (Name == "16") return eb16Bits;
-  if (Name == "32") return eb32Bits;
-  if (Name == "64") return eb64Bits;
+  for (const TKelWordSizeRow& z : kKelWordSizes)
+    if (Name == std::to_string(z.Bits)) return z.Size;
   throw std::invalid_argument("unknown word size " + Name);
 }
 

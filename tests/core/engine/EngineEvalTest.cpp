@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/engine/EngineDriver.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
 
 using namespace kel_test;
 
@@ -223,8 +223,9 @@ TEST(EngineArithmetic, ZeroDivisorAndOverflowAtEachSize) {
 // with NOT's own arithmetic every sequence leaves the same display, the same lines (its own in
 // place of "NOT") and the same state for the keys that follow. "FN" stands for the operation.
 TEST(EngineWordFunction, ActsAsNotDoesWithoutPrefixFunctions) {
-  constexpr TKelOpDef kTrial{TKelEqnOp::Not, "Trial", " TRIAL ",        'L',
-                             "TRIAL",        hkWord,  KelWord(WordNot), KelWords("trial")};
+  constexpr TKelOpDef kTrial{
+      TKelEqnOp::Not,   "Trial", " TRIAL ", 'L', "TRIAL", hkWord, KelWord(WordNot, "trial"),
+      KelWords("trial")};
   const char* const cases[] = {
       "5 FN",       "FN",     "3 + 4 FN 1 =", "( 7 FN ) * 2 =", "1 / 0 FN",
       "V=-1 FN FN", "A FN 1", "9 FN MR FN =", "5 + FN =",       "2 SHL3 FN ="};
@@ -234,7 +235,7 @@ TEST(EngineWordFunction, ActsAsNotDoesWithoutPrefixFunctions) {
         TEngineSetup setup;
         setup.Base = base;
         setup.Size = size;
-        setup.Prefix = false;
+        setup.PrefixFunctions = false;
         auto viaNot = MakeEngine(setup);
         auto viaRow = MakeEngine(setup);
         std::istringstream in(keys);
@@ -261,9 +262,12 @@ TEST(EngineWordFunction, ActsAsNotDoesWithoutPrefixFunctions) {
 
 // The function sees the word size and the number's word value, and its result is the new number.
 TEST(EngineWordFunction, GivesTheFunctionTheSizeAndTheWord) {
-  constexpr auto sizePlus = [](TKelBitSize Size, int64_t A) { return WordBits(Size) + A; };
-  constexpr TKelOpDef kTrial{TKelEqnOp::Not, "Trial", " TRIAL ",         'L',
-                             "TRIAL",        hkWord,  KelWord(sizePlus), KelWords()};
+  constexpr auto sizePlus = [](TKelBitSize Size, TKelWord A) {
+    return TKelWord(WordBits(Size) + A.Int64());
+  };
+  constexpr TKelOpDef kTrial{
+      TKelEqnOp::Not, "Trial", " TRIAL ", 'L', "TRIAL", hkWord, KelWord(sizePlus, "trial"),
+      KelWords()};
   auto e = MakeEngine(Hex(eb8Bits));
   Feed(*e, "FF");
   e->DoWordFunction(kTrial);  // the word value of FF is -1
@@ -280,7 +284,7 @@ class TStackProbe : public TKelVextalEngine {
  public:
   size_t OperandRoom() const { return fOperandStack.size(); }
   size_t OperatorRoom() const { return fOperatorStack.size(); }
-  int64_t Operand(int i) const { return fOperandStack[i]; }
+  TKelWord Operand(int i) const { return fOperandStack[i]; }
   int32_t OperandTop() const { return fOperandN; }
 };
 

@@ -25,7 +25,7 @@ TEngineSetup Modes(TKelBaseDisplay Base, TKelBitSize Size, TKelProgSpacing Spaci
   s.Base = Base;
   s.Size = Size;
   s.Spacing = Spacing;
-  s.Prefix = Prefix;
+  s.PrefixFunctions = Prefix;
   return s;
 }
 

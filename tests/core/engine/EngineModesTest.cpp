@@ -22,7 +22,7 @@ TEngineSetup Modes(TKelBaseDisplay Base, TKelBitSize Size, TKelProgSizeChange Si
   s.Base = Base;
   s.Size = Size;
   s.SizeChange = SizeChange;
-  s.Prefix = Prefix;
+  s.PrefixFunctions = Prefix;
   return s;
 }
 
@@ -188,7 +188,7 @@ TEST(EngineModes, BaseChangeAfterErrorShowsZero) {
 TEST(EngineModes, SettersClampOrdinalsOutOfRange) {
   auto e = MakeEngine();
   e->SetBitSize(static_cast<TKelBitSize>(9));
-  EXPECT_EQ(e->GetBitSize(), eb64Bits);
+  EXPECT_EQ(e->GetBitSize(), kKelLargestSize);
   e->SetSpacing(static_cast<TKelProgSpacing>(-4));
   EXPECT_EQ(e->GetSpacing(), psNone);
   e->SetSpacing(static_cast<TKelProgSpacing>(7));

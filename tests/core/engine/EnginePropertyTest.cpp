@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/engine/EngineDriver.h"
-#include "core/engine/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
+#include "core/word/KelKitWordMath.h"
 
 using namespace kel_test;
 
@@ -126,7 +126,7 @@ std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
       const std::string fault = CheckDisplay(e.GetDisplayStr(), e.GetBaseDisplay(), e.GetSpacing());
       if (!fault.empty()) return describe(fault);
       // The word the engine reports for its display is the one its text reads as.
-      uint64_t word = 0;
+      TKelUInt128 word = 0;
       const bool readable = e.GetDisplayWord(word);
       if (readable != (e.GetDisplayStr() != "Error!")) return describe("no word for the display");
       if (readable &&
@@ -152,7 +152,7 @@ TEST(EngineProperty, EveryWordSizeBaseAndGrouping) {
         setup.Size = size;
         setup.Spacing = spacing;
         setup.Precedence = seed % 2 == 0;
-        setup.Prefix = seed % 3 != 0;
+        setup.PrefixFunctions = seed % 3 != 0;
         auto e = MakeEngine(setup);
         TKeySource keys(seed++, false);
         const std::string fault = Exercise(*e, keys, 400);

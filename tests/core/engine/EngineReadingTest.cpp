@@ -170,9 +170,9 @@ TEST(EngineReading, ValueLinesAndTheDisplayWordFollowTheReading) {
   Feed(*e, "0 - 1 =");
   EXPECT_EQ(History(*e), (std::vector<std::string>{"0", "-", "1", "=", "18446744073709551615"}));
   Feed(*e, "18446744073709551615");
-  uint64_t word = 0;
+  TKelUInt128 word = 0;
   ASSERT_TRUE(e->GetDisplayWord(word));
-  EXPECT_EQ(word, UINT64_MAX);
+  EXPECT_EQ(uint64_t(word), UINT64_MAX);
   EXPECT_EQ(e->GetDisplayValue(), -1);
 }
 

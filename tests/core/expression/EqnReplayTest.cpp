@@ -139,8 +139,8 @@ TEST(ReplayTest, ValueBaseAndBitSize) {
     ASSERT_EQ(unknown, "") << c.Text;
     const TKelReplayResult r = ComputeTokens(tokens, false, true);
     EXPECT_EQ(r.Value, c.Value) << c.Text;
-    EXPECT_EQ(r.BaseDisplay, c.Base) << c.Text;
-    EXPECT_EQ(r.BitSize, c.Bits) << c.Text;
+    EXPECT_EQ(r.Modes.Base, c.Base) << c.Text;
+    EXPECT_EQ(r.Modes.Size, c.Bits) << c.Text;
   }
 }
 
@@ -206,12 +206,19 @@ TEST(ReplayTest, ABrokenLiteralIsTheWordNotUnderstood) {
 
 TEST(ReplayTest, LiteralsStartWhereTheTerminalTwinsOpeningLeftTheReplay) {
   std::string unknown;
-  EXPECT_EQ(TokeniseStr("0x1F", unknown, {bdDec, eb64Bits, false}), " 31");
-  EXPECT_EQ(TokeniseStr("0b11", unknown, {bdOct, eb8Bits, false}), " 3");
-  EXPECT_EQ(TokeniseStr("0x1FF", unknown, {bdBin, eb8Bits, false}), " 11111111");
-  EXPECT_EQ(TokeniseStr("0xFFFFFFFFFFFFFFFF", unknown, {bdDec, eb64Bits, true}),
+  const auto start = [](TKelBaseDisplay Base, TKelBitSize Size, bool Unsigned) {
+    TKelTokenStart s;
+    s.Base = Base;
+    s.Size = Size;
+    s.Unsigned = Unsigned;
+    return s;
+  };
+  EXPECT_EQ(TokeniseStr("0x1F", unknown, start(bdDec, eb64Bits, false)), " 31");
+  EXPECT_EQ(TokeniseStr("0b11", unknown, start(bdOct, eb8Bits, false)), " 3");
+  EXPECT_EQ(TokeniseStr("0x1FF", unknown, start(bdBin, eb8Bits, false)), " 11111111");
+  EXPECT_EQ(TokeniseStr("0xFFFFFFFFFFFFFFFF", unknown, start(bdDec, eb64Bits, true)),
             " 18446744073709551615");
-  EXPECT_EQ(TokeniseStr("0xFFFFFFFFFFFFFFFF", unknown, {bdDec, eb64Bits, false}),
+  EXPECT_EQ(TokeniseStr("0xFFFFFFFFFFFFFFFF", unknown, start(bdDec, eb64Bits, false)),
             " U18446744073709551615Q");
 }
 
@@ -236,8 +243,8 @@ TEST(ReplayTest, TheReadingAndTheShiftModeAreReplayedAndHandedBack) {
     ASSERT_EQ(unknown, "") << c.Text;
     const TKelReplayResult r = ComputeTokens(tokens, false, true);
     EXPECT_EQ(r.Value, c.Value) << c.Text;
-    EXPECT_EQ(r.Unsigned, c.Unsigned) << c.Text;
-    EXPECT_EQ(r.ShiftMode, c.Shift) << c.Text;
+    EXPECT_EQ(r.Modes.Unsigned, c.Unsigned) << c.Text;
+    EXPECT_EQ(r.Modes.ShiftMode, c.Shift) << c.Text;
   }
 }
 
@@ -264,8 +271,8 @@ TEST(ReplayTest, ALongReplayEndsTheSameWithoutItsHistory) {
   ReplayTokens(*kept, tokens);
   const TKelReplayResult r = ComputeTokens(tokens, false, true);
   EXPECT_EQ(r.Value, kept->GetDisplayValue());
-  EXPECT_EQ(r.BitSize, eb16Bits);
-  EXPECT_EQ(r.BaseDisplay, bdHex);
+  EXPECT_EQ(r.Modes.Size, eb16Bits);
+  EXPECT_EQ(r.Modes.Base, bdHex);
 
   int lines = 0;
   kept->HistoryStart();

@@ -57,8 +57,8 @@ TEST(EqnWordsTest, BaseAndSizeWordsReplayAsModeChanges) {
       recorder.AddBitsWord(size);
       recorder.AddBaseWord(base);
       const TKelReplayResult r = Replay(recorder.Text());
-      EXPECT_EQ(r.BaseDisplay, base) << recorder.Text();
-      EXPECT_EQ(r.BitSize, base == bdDec ? eb64Bits : size) << recorder.Text();
+      EXPECT_EQ(r.Modes.Base, base) << recorder.Text();
+      EXPECT_EQ(r.Modes.Size, base == bdDec ? eb64Bits : size) << recorder.Text();
     }
   }
 }

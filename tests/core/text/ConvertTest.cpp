@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "core/text/KelKitConvert.h"
-#include "core/text/KelKitMath.h"
+#include "core/word/KelKitMath.h"
 
 namespace {
 

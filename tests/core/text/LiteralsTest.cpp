@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/bits/KelBitsText.h"
-#include "core/engine/KelKitWordMath.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const char* const kBaseNames[] = {"Bin", "Dec", "Hex", "Oct"};
 std::optional<uint64_t> Pasted(const std::string& Text, TKelBaseDisplay Base,
                                bool Unsigned = false) {
   try {
-    return uint64_t(PastedTextToValue(Text, Base, Unsigned));
+    return PastedTextToValue(Text, Base, Unsigned).Low64();
   } catch (const EKelConvertError& e) {
     EXPECT_STREQ(e.what(), "Invalid character found during Base Conversion");
     return std::nullopt;

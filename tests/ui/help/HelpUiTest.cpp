@@ -29,6 +29,7 @@
 
 #include "core/engine/EngineDriver.h"
 #include "core/expression/KelEqnReplay.h"
+#include "core/text/KelKitDigits.h"
 #include "support/MarkingTranslator.h"
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/About.h"
@@ -161,7 +162,7 @@ TEST(HelpPages, WorkedExamplesAreWhatTheCalculatorDoes) {
         else if (s == "prec-off")
           setup.Precedence = false;
         else if (s == "prefix-on" || s == "prefix-off")
-          setup.Prefix = s == "prefix-on";
+          setup.PrefixFunctions = s == "prefix-on";
         else if (s == "Clear" || s == "Truncate" || s == "Extend")
           setup.SizeChange = s == "Clear" ? pscClear : s == "Truncate" ? pscTruncate : pscExtend;
         else if (s.size() == 2 && s[0] == '%')
@@ -194,7 +195,7 @@ TEST(HelpPages, WorkedExamplesAreWhatTheCalculatorDoes) {
         EXPECT_FALSE(unknown.empty()) << page.File << ": " << text;
       } else {
         ASSERT_TRUE(unknown.empty()) << page.File << ": " << text << " refused at " << unknown;
-        EXPECT_EQ(std::to_string(ComputeTokens(tokens, false, true).Value), want)
+        EXPECT_EQ(SignedDecText(ComputeTokens(tokens, false, true).Value), want)
             << page.File << ": " << text;
       }
       ++eqns;
@@ -551,9 +552,10 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           std::string unknown;
           const std::string tokens = TokeniseStr(form->Eqn(), unknown);
           EXPECT_EQ(unknown, "") << form->Eqn();
-          shown = QString::number(ComputeTokens(tokens, form->Engine().GetPrefixFunctions(),
-                                                form->Engine().GetPrecedence())
-                                      .Value);
+          shown = QString::fromStdString(
+              SignedDecText(ComputeTokens(tokens, form->Engine().GetPrefixFunctions(),
+                                          form->Engine().GetPrecedence())
+                                .Value));
         } else if (what == "clipboard") {
           shown = QGuiApplication::clipboard()->text();
         } else if (what == "flags") {

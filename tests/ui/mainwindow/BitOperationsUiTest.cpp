@@ -40,7 +40,7 @@ class BitOperationsTest : public TKelShownFormTest {
     EXPECT_EQ(unknown, "");
     return ComputeTokens(tokens, form->Engine().GetPrefixFunctions(),
                          form->Engine().GetPrecedence())
-        .Value;
+        .Value.Int64();
   }
 };
 

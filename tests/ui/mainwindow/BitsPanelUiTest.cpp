@@ -40,7 +40,7 @@ class BitsPanelTest : public ::testing::Test {
   // The values the grid announced, in order.
   static std::vector<int64_t> Values(const QSignalSpy& spy) {
     std::vector<int64_t> values;
-    for (const QList<QVariant>& args : spy) values.push_back(args.at(0).value<int64_t>());
+    for (const QList<QVariant>& args : spy) values.push_back(args.at(0).value<TKelWord>().Int64());
     return values;
   }
 };

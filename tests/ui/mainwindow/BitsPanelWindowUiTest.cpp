@@ -61,7 +61,7 @@ class BitsWindowTest : public TKelShownFormTest {
     EXPECT_EQ(unknown, "");
     return ComputeTokens(tokens, form->Engine().GetPrefixFunctions(),
                          form->Engine().GetPrecedence())
-        .Value;
+        .Value.Int64();
   }
   // Every widget the Tab key can reach.
   QList<QWidget*> TabChain() const {

@@ -85,7 +85,7 @@ TEST_F(WindowFaultTest, BinaryGarbagePastesAsTheBaseReadsItOrIsRefused) {
       bool refused = false;
       int64_t value = 0;
       try {
-        value = PastedTextToValue(text.toStdString(), base);
+        value = PastedTextToValue(text.toStdString(), base).Int64();
       } catch (const EKelConvertError&) {
         refused = true;
       }

@@ -57,8 +57,8 @@ TEST(IniStoreTest, ValueFormsAsRead) {
   EXPECT_EQ(s.ReadColor(P, "CZeros", 0), KelColors::clLime);
   EXPECT_EQ(s.ReadColor(P, "COver", KelColors::clAqua), KelColors::clAqua);
   EXPECT_EQ(s.ReadColor(P, "CBad", KelColors::clAqua), KelColors::clAqua);
-  EXPECT_EQ(s.ReadInt64(P, "M", 0), INT64_MIN);
-  EXPECT_EQ(s.ReadInt64(P, "MBad", 5), 5);
+  EXPECT_EQ(s.ReadWord(P, "M", 0), INT64_MIN);
+  EXPECT_EQ(s.ReadWord(P, "MBad", 5), 5);
 }
 
 // Section and key names are the program's own words: ASCII case folds, nothing else does.

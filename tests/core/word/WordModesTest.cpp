@@ -10,8 +10,8 @@
 
 #include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitVextalEngine.h"
-#include "core/engine/KelKitWordMath.h"
-#include "core/engine/KelKitWordModes.h"
+#include "core/word/KelKitWordMath.h"
+#include "core/word/KelKitWordModes.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(WordModes, UnsignedDivisionAndModReadTheWordsUnsigned) {
       {eb64Bits, 7, u'/', 0x8000000000000000, 0},
   };
   for (const TCase& c : cases)
-    EXPECT_EQ(uint64_t(WordOperateUnsigned(c.Size, c.Code, int64_t(c.B), int64_t(c.A))), c.Result)
+    EXPECT_EQ(WordOperateUnsigned(c.Size, c.Code, int64_t(c.B), int64_t(c.A)).Low64(), c.Result)
         << std::hex << c.B << " " << char(c.Code) << " " << c.A << " at " << WordBits(c.Size);
 }
 
@@ -102,12 +102,12 @@ TEST(WordModes, LogicalAndArithmeticShiftsAgainstTheBits) {
     for (int i = 0; i < 50; ++i) values.push_back(int64_t(random()));
     for (const int64_t v : values)
       for (int n = 0; n <= 64; ++n) {
-        const uint64_t word = WordPattern(v, size);
-        const int64_t logical = WordShrMode(size, v, n, smLogical);
-        const int64_t arithmetic = WordShrMode(size, v, n, smArithmetic);
-        EXPECT_EQ(WordPattern(logical, size), ReferenceShr(word, bits, n, false))
+        const uint64_t word = uint64_t(WordPattern(v, size));
+        const TKelWord logical = WordShrMode(size, v, n, smLogical);
+        const TKelWord arithmetic = WordShrMode(size, v, n, smArithmetic);
+        EXPECT_EQ(uint64_t(WordPattern(logical, size)), ReferenceShr(word, bits, n, false))
             << std::hex << word << " >> " << std::dec << n << " at " << bits;
-        EXPECT_EQ(WordPattern(arithmetic, size), ReferenceShr(word, bits, n, true))
+        EXPECT_EQ(uint64_t(WordPattern(arithmetic, size)), ReferenceShr(word, bits, n, true))
             << std::hex << word << " >> " << std::dec << n << " at " << bits;
         // Stored as the word's signed value, as every shift result is.
         EXPECT_EQ(logical, WordValue(logical, size));

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "core/engine/KelKitVextalEngine.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordMath.h"
+#include "support/KelWordPrint.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void PrintTo(const TWordCase& c, std::ostream* os) {
   *os << (8 << c.Size) << " bits: " << std::hex << c.Left << " " << c.Op << " " << c.Right;
 }
 
-int64_t Apply(const TWordCase& c) {
+TKelWord Apply(const TWordCase& c) {
   const std::string op = c.Op;
   const int count = static_cast<int>(c.Right);
   if (op == "NOT") return WordNot(c.Size, c.Right);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/bits/KelBitsText.h"
-#include "core/engine/KelKitWordBits.h"
-#include "core/engine/KelKitWordMath.h"
+#include "core/word/KelKitWordBits.h"
+#include "core/word/KelKitWordMath.h"
 
 namespace {
 
@@ -67,14 +67,14 @@ TEST(WordBits, ReverseAndSwapAgainstALoopAndTwiceGiveTheWordBack) {
   for (const TKelBitSize size : kSizes) {
     const int bits = WordBits(size);
     for (const int64_t v : Samples(size)) {
-      const uint64_t word = WordPattern(v, size);
+      const uint64_t word = uint64_t(WordPattern(v, size));
       uint64_t reversed = 0, swapped = 0;
       for (int i = 0; i < bits; ++i) {
         reversed |= uint64_t(Bit(word, i)) << (bits - 1 - i);
         const int byte = i / 8, inByte = i % 8;
         swapped |= uint64_t(Bit(word, i)) << ((bits / 8 - 1 - byte) * 8 + inByte);
       }
-      const int64_t r = WordBitReverse(size, v), s = WordByteSwap(size, v);
+      const TKelWord r = WordBitReverse(size, v), s = WordByteSwap(size, v);
       EXPECT_EQ(WordPattern(r, size), reversed) << std::hex << word << " at " << std::dec << bits;
       EXPECT_EQ(WordPattern(s, size), swapped) << std::hex << word << " at " << std::dec << bits;
       // Results are stored as the word's signed value, as NOT's are.
@@ -125,7 +125,7 @@ TEST(WordBits, BitOperationsAtTheEdges) {
 TKelWordFlags ReferenceFlags(TKelBitSize Size, char16_t Code, int64_t B, int64_t A) {
   const int bits = WordBits(Size);
   const __int128 ub = WordPattern(B, Size), ua = WordPattern(A, Size);
-  const __int128 sb = WordValue(B, Size), sa = WordValue(A, Size);
+  const __int128 sb = WordValue(B, Size).Value(), sa = WordValue(A, Size).Value();
   __int128 u = 0, s = 0;
   switch (Code) {
     case u'+':
@@ -162,11 +162,11 @@ TEST(WordBits, FlagsOfShiftLeftAgainstTheExactResult) {
     for (const int64_t v : Samples(size))
       for (int n = 0; n <= 64; ++n) {
         const unsigned __int128 u = (unsigned __int128)WordPattern(v, size) << n;
-        const __int128 s = __int128(WordValue(v, size)) * ((__int128)1 << n);
+        const __int128 s = WordValue(v, size).Value() * ((__int128)1 << n);
         const __int128 half = __int128{1} << (bits - 1);
         const TKelWordFlags expected{u >> bits != 0, s < -half || s >= half};
-        EXPECT_EQ(WordShlFlags(size, v, n), expected)
-            << std::hex << WordPattern(v, size) << " SHL " << std::dec << n << " at " << bits;
+        EXPECT_EQ(WordShlFlags(size, v, n), expected) << std::hex << uint64_t(WordPattern(v, size))
+                                                      << " SHL " << std::dec << n << " at " << bits;
       }
   }
 }
