@@ -5,6 +5,7 @@
 #include "core/bits/KelBitsText.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
+#include "core/text/KelKitNumberReader.h"
 
 namespace {
 
@@ -82,25 +83,6 @@ size_t SuffixEnd(std::string_view s, size_t Pos) {
   return l > Pos && is(l, 'u') ? l + 1 : l;
 }
 
-// A prefix of the base at the start of a word anywhere in the text.
-bool HasPrefixInside(std::string_view s, TKelBaseDisplay Shown) {
-  TKelBaseDisplay base;
-  for (size_t i = 0; i < s.size(); ++i)
-    if ((i == 0 || !IsWordChar(s[i - 1])) && PrefixAt(s, i, Shown, base)) return true;
-  return false;
-}
-
-std::string_view WithoutTrailingMark(std::string_view s) {
-  s = TrimBlanks(s);
-  if (s.size() > 1 && (s.back() == ';' || s.back() == ','))
-    s = TrimBlanks(s.substr(0, s.size() - 1));
-  return s;
-}
-
-TKelWord Signed(uint64_t Pattern, bool Negative) {
-  return TKelWord(static_cast<int64_t>(Negative ? 0 - Pattern : Pattern));
-}
-
 }  // namespace
 
 TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseDisplay Base) {
@@ -130,31 +112,8 @@ TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos) {
   return scan;
 }
 
-TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
-  const std::string_view s = WithoutTrailingMark(Text);
-  const bool signed_ = !s.empty() && (s[0] == '-' || s[0] == '+');
-  const bool negative = signed_ && s[0] == '-';
-  const size_t start = signed_ ? 1 : 0;
-
-  const TKelLiteralScan prefixed = ScanPrefixedLiteral(s, start, Base);
-  if (prefixed.State == TKelLiteralScan::Read && prefixed.End == s.size())
-    return Signed(prefixed.Value, negative);
-  if (prefixed.State != TKelLiteralScan::None || HasPrefixInside(s, Base)) throw EKelConvertError();
-
-  // Unprefixed: the base's digits, and in Dec a sign and a suffix.
-  const TDigits d = ScanDigits(s, start, Base);
-  const size_t end = Base == bdDec && d.Any ? SuffixEnd(s, d.End) : d.End;
-  const bool whole = d.Any && end == s.size() && (!signed_ || Base == bdDec);
-  if (whole && (d.Separated || end != d.End)) {
-    if (d.TooLarge) throw EKelConvertError();
-    return Signed(d.Value, negative);
-  }
-  // A separator beside a digit is a literal that is not whole; one inside a word ("don't")
-  // leaves the text to be read as it always was.
-  for (size_t i = 0; i < s.size(); ++i)
-    if (IsSeparator(s[i]) && ((i > 0 && IsDigitAt(s, i - 1, Base)) || IsDigitAt(s, i + 1, Base)))
-      throw EKelConvertError();
-  return TextToValue(std::string(s), Base, Unsigned);
+TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool) {
+  return KelReadNumber(Text, Base);
 }
 
 std::string WordLiteralText(TKelWord V, TKelBitSize Size, TKelCopyAs Form) {

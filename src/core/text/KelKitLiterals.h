@@ -1,20 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers as programmers write them in code: the literals the calculator reads from pasted and
-// transferred text, and the texts of "Copy As".
-//
-// A literal is an optional "-" or "+", a prefix with digits, or in Dec plain decimal digits,
-// and an optional suffix:
-//   0x 0X  hexadecimal, in every base
-//   0o 0O  octal, in every base
-//   0b 0B  binary, in Dec, Oct and Bin; in Hex "0B1F" is the hex number B1F, as it always was
-//   digit separators ' and _, one at a time between two digits ("1'000", "0xFF_FF"), in every
-//   base, with or without a prefix
-//   suffixes u, l, ll, ul, lu, ull, llu in any case, after a prefixed literal or a decimal
-//   number (in Hex no suffix follows unprefixed digits: they are all hex digits)
-// A literal stands for its 64-bit pattern; a minus negates it modulo 2^64, so
-// -0x8000000000000000 is the most negative value. A literal whose digits pass 64 bits is
-// refused, never cut.
+// Numbers as programmers write them in code: what a pasted or transferred text is read as (the
+// one number reader, KelKitNumberReader, says which literals it takes), the prefixed literal
+// found in an expression, and the texts of "Copy As".
 #pragma once
 
 #include <cstddef>
@@ -25,13 +13,8 @@
 #include "core/word/KelKitGlobals.h"
 #include "core/word/KelWord.h"
 
-// What a pasted, transferred or replayed text is read as in the base. The text may have blanks
-// around it and one ";" or "," after it. A text that begins with a prefix (after its sign) must
-// be a whole literal; one with a prefix elsewhere at the start of a word ("12 0x3") or with a
-// separator that is no literal's is refused as well. An unprefixed literal needs a separator
-// or a suffix to count as one; any other text is read exactly as TextToValue reads it (with
-// Unsigned, a decimal number as UnsignedDecTextToInt64 reads it). Refusals raise
-// EKelConvertError, the message that reading text already gives, in every base.
+// What a pasted or transferred text is read as in the base: the one number reader
+// (KelKitNumberReader), whatever the reading. Refusals raise EKelConvertError.
 TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
 
 // A prefixed literal at Pos (no sign; that is an operator in an expression). None: no prefix

@@ -341,7 +341,6 @@ TEST_F(CalcFormTest, PasteReadsTheTextInTheCurrentBase) {
       {bdHex, "255", 0x255, "255"},
       {bdHex, "ff", 255, "FF"},
       {bdDec, "255", 255, "255"},
-      {bdDec, "abc", 0, "0"},
       {bdBin, "1111 1111", 255, "11111111"},
       {bdOct, "377", 255, "377"},
       {bdDec, "-5", -5, "-5"},

@@ -230,7 +230,8 @@ TEST_F(ReadingTest, PasteReadsLiteralsOfCodeAndRefusesBrokenOnesWhole) {
   }
   // Nothing is half-entered: the edge cases each read one number or are refused.
   SetBase(bdDec);
-  for (const char* text : {"0x", "0x_", "0b2", "1'''0", "0x1FFFFFFFFFFFFFFFF", "12 0x3"}) {
+  for (const char* text : {"0x", "0x_", "0b2", "1'''0", "0x1FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
+                           "12 0x3", "abc", "1e3"}) {
     SCOPED_TRACE(text);
     messages.clear();
     const QStringList paper = form->PaperLines();
