@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,26 @@ TEST(FloatTextTest, TheLengthOfANumberInALongerText) {
       EXPECT_TRUE(FloatTextToBits(number, ffDouble).Ok());
     }
   }
+}
+
+// The window's process runs in the user's locale, where the decimal point may be a comma
+// and the letters' case may not be ASCII's: the texts stay the same.
+TEST(FloatTextTest, TheSameTextsInAGermanOrTurkishLocale) {
+  const std::string old = std::setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+    // Debian's locales-all has them (scripts/install-deps.sh).
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale << " is not installed";
+    for (const TKelFloatFormatRow& f : kKelFloatFormats) {
+      SCOPED_TRACE(std::string(locale) + " " + std::string(f.Caption));
+      const TKelUInt128 bits = Read("-1.5", f.Format);
+      EXPECT_EQ(FloatBitsToText(bits, f.Format), "-1.5");
+      EXPECT_EQ(Read("1.5e1", f.Format), Read("15", f.Format));
+      EXPECT_EQ(FloatBitsToText(Read("INFINITY", f.Format), f.Format), "inf");
+      EXPECT_EQ(FloatBitsToText(Read("NAN(0X1)", f.Format), f.Format), "nan(0x1)");
+      EXPECT_EQ(FloatBitsToText(Read("0.001", f.Format), f.Format), "0.001");
+    }
+  }
+  std::setlocale(LC_ALL, old.c_str());
 }
 
 }  // namespace
