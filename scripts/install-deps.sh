@@ -11,6 +11,7 @@ packages=(
   qtkeychain-qt6-dev libcurl4-openssl-dev
   gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libquadmath0  # the float tests hold Quad texts against its reader
   xvfb xauth xdotool xclip imagemagick poppler-utils libxcb1-dev
   fonts-liberation fonts-dejavu-core fontconfig libfontconfig-dev locales-all
   desktop-file-utils appstream
