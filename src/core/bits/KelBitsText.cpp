@@ -47,11 +47,13 @@ std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size
       if (Unsigned) return DigitsOf(word, bdDec);
       std::string text = SignedDecText(Value);
       if (text.front() != '-') return text;
-      // The sign goes in front of digits typed before it; the last digit typed again after
-      // it leaves a digit as the last input, as for any number typed, so that a "+" or "-"
-      // that follows is an operator and not another sign.
+      // The sign goes in front of digits typed before it, and a digit after it leaves a digit
+      // as the last input, as for any number typed, so that a "+" or "-" that follows is an
+      // operator and not another sign. The last digit comes after the sign, so that the most
+      // negative number, whose digits alone pass the word, can be typed.
       const std::string digits = text.substr(1);
-      return digits + '-' + kBitsBackspace + digits.back();
+      if (digits.size() == 1) return digits + '-' + kBitsBackspace + digits;
+      return digits.substr(0, digits.size() - 1) + '-' + digits.back();
     }
   }
 }

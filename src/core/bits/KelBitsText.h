@@ -44,10 +44,11 @@ TKelWord FlipWordBit(TKelUInt128 Word, int Bit, TKelBitSize Size);
 
 // A flipped value enters the calculator as if it were typed: the keys to press for it, in
 // the order the engine takes them, each a digit key or kBitsBackspace. Hex, Oct, Bin: the
-// word's digits without leading zeros ("0" for zero). Dec: the signed 64-bit value's digits;
-// a negative one then "-", backspace and its last digit again ("-68": "68-", backspace, "8"),
-// since a sign typed first would show as "-068" and one typed last would count as the last
-// input. Dec with the word read as unsigned: the word's unsigned digits.
+// word's digits without leading zeros ("0" for zero). Dec: the signed value's digits; a
+// negative one of several digits with the sign before its last digit ("-68": "6", "-", "8"),
+// one of one digit as that digit, "-", backspace and the digit again ("-5": "5-", backspace,
+// "5"), since a sign typed first would show as "-05" and one typed last would count as the
+// last input. Dec with the word read as unsigned: the word's unsigned digits.
 constexpr char kBitsBackspace = '\b';
 std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size,
                           bool Unsigned = false);

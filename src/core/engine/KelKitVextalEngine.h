@@ -289,6 +289,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void ParseValueAt(TKelBitSize Size);
   std::string TypedHexText(TKelBaseDisplay Base) const;
   TKelWord TypedDecValue() const;
+  bool TypedFits(const std::string& Text) const;
   bool TypedWord(TKelBitSize Size, TKelUInt128& Word) const;
   void SetHexForm(std::string HexDigits, TKelBitSize Size);
   void SetHexWord(TKelUInt128 Word, TKelBitSize Size);
