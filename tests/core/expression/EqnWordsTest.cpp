@@ -51,14 +51,15 @@ TEST(EqnWordsTest, EveryRecordedOperationReplaysAsTheSameEngineCall) {
 
 TEST(EqnWordsTest, BaseAndSizeWordsReplayAsModeChanges) {
   for (TKelBaseDisplay base : {bdBin, bdDec, bdHex, bdOct}) {
-    for (TKelBitSize size : {eb8Bits, eb16Bits, eb32Bits, eb64Bits}) {
+    for (const TKelWordSizeRow& row : kKelWordSizes) {
+      const TKelBitSize size = row.Size;
       TKelEqnRecorder recorder;
       recorder.Clear(eb64Bits, bdHex);
       recorder.AddBitsWord(size);
       recorder.AddBaseWord(base);
       const TKelReplayResult r = Replay(recorder.Text());
       EXPECT_EQ(r.Modes.Base, base) << recorder.Text();
-      EXPECT_EQ(r.Modes.Size, base == bdDec ? eb64Bits : size) << recorder.Text();
+      EXPECT_EQ(r.Modes.Size, KelSizeInBase(size, base, false)) << recorder.Text();
     }
   }
 }

@@ -279,17 +279,25 @@ TEST(Literals, CopyAsTextsAtEachWordSize) {
       {0xFF, eb8Bits, F::SignedDec, "-1"},
       {0x80, eb8Bits, F::SignedDec, "-128"},
       {0x7FFF, eb16Bits, F::SignedDec, "32767"},
-      {INT64_MIN, eb64Bits, F::SignedDec, "-9223372036854775808"},
-      {0xFF, eb8Bits, F::UnsignedDec, "255"},
-      {-32768, eb16Bits, F::UnsignedDec, "32768"},
-      {-1, eb32Bits, F::UnsignedDec, "4294967295"},
-      {-1, eb64Bits, F::UnsignedDec, "18446744073709551615"},
+      {INT64_MIN, eb64Bits, F::SignedDec, "(-9223372036854775807 - 1)"},  // as C writes it
+      {INT32_MIN, eb32Bits, F::SignedDec, "-2147483648"},
+      {0xFF, eb8Bits, F::UnsignedDec, "255u"},
+      {-32768, eb16Bits, F::UnsignedDec, "32768u"},
+      {-1, eb32Bits, F::UnsignedDec, "4294967295u"},
+      {-1, eb64Bits, F::UnsignedDec, "18446744073709551615u"},
       {0x80, eb8Bits, F::Bin, "0b10000000"},
       {5, eb16Bits, F::Bin, "0b0000000000000101"},
       {0xFF, eb8Bits, F::Oct, "0o377"},
       {0xFF, eb16Bits, F::Oct, "0o000377"},
       {-1, eb32Bits, F::Oct, "0o37777777777"},
       {-1, eb64Bits, F::Oct, "0o1777777777777777777777"},
+      {0xFF, eb8Bits, F::OctC, "0377"},
+      {0xFF, eb16Bits, F::OctC, "0000377"},
+      {-1, eb64Bits, F::OctC, "01777777777777777777777"},
+      {-1, eb128Bits, F::CLiteral,
+       "(__extension__ (unsigned __int128)0xFFFFFFFFFFFFFFFFull << 64 | 0xFFFFFFFFFFFFFFFFull)"},
+      {0x1234, eb128Bits, F::Hex, "0x00000000000000000000000000001234"},
+      {-1, eb128Bits, F::UnsignedDec, "340282366920938463463374607431768211455u"},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(WordLiteralText(c.Value, c.Size, c.Form), c.Text)
@@ -299,27 +307,33 @@ TEST(Literals, CopyAsTextsAtEachWordSize) {
 // Copy As, then paste: the same word, in every base that takes the form.
 TEST_F(LiteralsTest, CopyAsTextsReadBackAsTheSameWord) {
   std::mt19937_64 random(20);
-  for (const TKelBitSize size : kSizes) {
-    const int bits = WordBits(size);
-    std::vector<int64_t> values = {0, 1, -1, INT64_MIN, INT64_MAX, int64_t{1} << (bits - 1)};
-    for (int i = 0; i < 100; ++i) values.push_back(int64_t(random()));
-    for (const int64_t v : values)
+  for (const TKelWordSizeRow& row : kKelWordSizes) {
+    const TKelBitSize size = row.Size;
+    const TKelUInt128 top = TKelUInt128{1} << (row.Bits - 1);
+    std::vector<TKelWord> values = {0, 1, -1, INT64_MIN, INT64_MAX, TKelWord::FromBits(top)};
+    for (int i = 0; i < 100; ++i)
+      values.push_back(TKelWord::FromBits((TKelUInt128(random()) << 64) | random()));
+    for (const TKelWord v : values)
       for (int form = 0; form < kKelCopyAsCount; ++form) {
         const TKelCopyAs f = TKelCopyAs(form);
         const std::string text = WordLiteralText(v, size, f);
-        for (const TKelBaseDisplay base : kBases)
-          for (const bool isUnsigned : {false, true}) {
-            const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
-            if (decimal && base != bdDec) continue;
-            if (f == TKelCopyAs::Bin && base == bdHex) continue;
-            // Signed, a plain decimal above the signed top is cut as it always was.
-            if (f == TKelCopyAs::UnsignedDec && !isUnsigned && WordPattern(v, size) > INT64_MAX)
-              continue;
-            const std::optional<uint64_t> read = Pasted(text, base, isUnsigned);
-            ASSERT_TRUE(read.has_value()) << text << " in " << kBaseNames[base];
-            EXPECT_EQ(WordPattern(int64_t(*read), size), WordPattern(v, size))
-                << text << " in " << kBaseNames[base];
+        // The forms for C code only: 128 bits joined from halves, the most negative word.
+        if (text.front() == '(') continue;
+        for (const TKelBaseDisplay base : kBases) {
+          const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
+          if (decimal && base != bdDec) continue;
+          if (f == TKelCopyAs::Bin && base == bdHex) continue;
+          if (f == TKelCopyAs::OctC && base != bdOct) continue;
+          TKelWord read;
+          try {
+            read = PastedTextToValue(text, base);
+          } catch (const EKelConvertError&) {
+            ADD_FAILURE() << text << " refused in " << kBaseNames[base];
+            continue;
           }
+          EXPECT_EQ(WordPattern(read, size), WordPattern(v, size))
+              << text << " in " << kBaseNames[base];
+        }
       }
   }
 }
