@@ -2389,6 +2389,10 @@
         <source>128 bits</source>
         <translation>128 bits</translation>
     </message>
+    <message>
+        <source>Octal as &amp;C writes it (0)</source>
+        <translation>Octal comme l'écrit le &amp;C (0)</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>

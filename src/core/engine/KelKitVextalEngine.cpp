@@ -474,6 +474,13 @@ bool TKelVextalEngine::GetDisplayWord(TKelUInt128& Word) {
   return true;
 }
 
+std::string TKelVextalEngine::GetDecimalText(TKelWord Value) {
+  const TKelBitSize size = KelSizeInBase(fBitSize, bdDec, fDecKeepsSize);
+  Value = KelWordFit(Value, size);
+  if (fUnsigned) return WordUnsignedDecText(Value, size);
+  return SignedDecText(fDecKeepsSize ? WordValue(Value, size) : Value);
+}
+
 std::string TKelVextalEngine::GetLastError() {
   return fLastError;
 }

@@ -90,6 +90,9 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   // The word the display shows, its low word-size bits: the value shown, or the typed text's.
   // False for the error display.
   bool GetDisplayWord(TKelUInt128& Word);
+  // A value as the decimal display would show it now: in the current reading, at the word size
+  // Dec works at.
+  std::string GetDecimalText(TKelWord Value);
   // The message of the last error, kept until AllClear.
   std::string GetLastError();
   // What wrapped in the last operation: the carry and overflow of +, - and * in their

@@ -356,12 +356,13 @@ TKelReplayResult ComputeTokens(std::string_view R, const TKelEngineModes& Fresh)
   std::shared_ptr<TKelVextalEngine> engine = std::make_shared<TKelVextalEngine>();
   engine->SetModes(Fresh);
   TKelReplayResult result;
-  // The replay goes on after an error, as in the window; the first error is the answer.
-  engine->OnError = [&result](TKelVextalEngine& e) {
-    if (result.Error.empty()) result.Error = e.GetLastError();
-  };
+  // The replay goes on after an error, as the window does; only an error it ends in is its
+  // answer (a recorded session may hold an error that later keys left behind).
+  std::string last;
+  engine->OnError = [&last](TKelVextalEngine& e) { last = e.GetLastError(); };
   ReplayTokens(*engine, R, false);
   engine->OnError = {};
+  if (engine->GetDisplayStr() == "Error!") result.Error = last;
   try {
     result.Value = engine->GetDisplayValue();
   } catch (const std::runtime_error&) {

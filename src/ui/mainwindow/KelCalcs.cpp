@@ -700,9 +700,23 @@ void TKelCalcForm::HistoryDropDown() {
   CreateMenus();
   QMenu* menu = fControls.HistoryPM;
   menu->clear();
+  // Decimal entries in the reading of now (the list keeps them as written); an entry that
+  // then reads as another one's twin is shown once.
   const std::vector<std::string>& entries = fMRU.Entries();
+  std::vector<std::string> shown;
   for (int i = 0; i < int(entries.size()); ++i) {
-    QAction* a = menu->addAction(MRUCaption(i, MRUMenuText(*menu, Q(entries[size_t(i)]))));
+    std::string text = entries[size_t(i)];
+    if (text.starts_with("D: ")) {
+      try {
+        if (const std::optional<TKelWord> value = TKelMRUList::EntryValue(text))
+          text = TKelMRUList::EntryFor(bdDec, fCalcEngine->GetDecimalText(*value));
+      } catch (const EKelConvertError&) {
+      }
+    }
+    if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
+    shown.push_back(text);
+    QAction* a =
+        menu->addAction(MRUCaption(int(shown.size()) - 1, MRUMenuText(*menu, Q(text))));
     connect(a, &QAction::triggered, this, [this, i] { Guarded([&] { MRUClick(i); }); });
   }
   menu->addSeparator();
