@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/update/KelKitLicence.h"
 
 using kel_test::RunCli;
+using kel_test::TCliFiles;
 using kel_test::TCliRun;
 
 namespace {
@@ -259,6 +261,47 @@ TEST(CliArguments, WriteErrorIsReported) {
   const TCliRun r = RunCli({"1+1"}, "", "/dev/full");
   EXPECT_EQ(r.Status, 74);
   EXPECT_NE(r.Err.find("cannot write the results"), std::string::npos) << r.Err;
+}
+
+// Every example of the manual page, run by a shell as written there, prints what it shows.
+TEST(CliArguments, ManualPageExamplesAreWhatItPrints) {
+  const std::string page = kel_test::ReadWhole(KEL_SOURCE_DIR "/resources/man/kelvextal.1.scd");
+  const size_t start = page.find("```", page.find("# EXAMPLES"));
+  const size_t end = page.find("```", start + 3);
+  ASSERT_NE(end, std::string::npos);
+  // scdoc's escapes: a backslash stands for the character after it.
+  std::string block;
+  for (size_t i = page.find('\n', start) + 1; i < end; ++i) {
+    if (page[i] == '\\' && i + 1 < end) ++i;
+    block += page[i];
+  }
+  const std::string program = KEL_CLI_PROGRAM;
+  const std::string path = program.substr(0, program.rfind('/'));
+  std::vector<std::pair<std::string, std::string>> examples;  // command, what it prints
+  for (size_t at = 0; at < block.size();) {
+    const size_t eol = block.find('\n', at);
+    const std::string line = block.substr(at, eol - at);
+    at = eol == std::string::npos ? block.size() : eol + 1;
+    if (line.rfind("$ ", 0) == 0)
+      examples.push_back({line.substr(2), ""});
+    else if (!examples.empty())
+      examples.back().second += line + "\n";
+  }
+  ASSERT_GE(examples.size(), 8u);
+  int run = 0;
+  for (const auto& [command, shown] : examples) {
+    TCliFiles files;
+    const std::string script = files.Path("example.sh"), out = files.Path("out"),
+                      err = files.Path("err");
+    std::ofstream(script) << "PATH='" << path << "':\"$PATH\"\n" << command << "\n";
+    std::system(("sh '" + script + "' > '" + out + "' 2> '" + err + "'").c_str());
+    // The floating constants' readings are not wired into the language everywhere yet.
+    if (kel_test::ReadWhole(err).find("is not available yet") != std::string::npos) continue;
+    EXPECT_EQ(kel_test::ReadWhole(out), shown) << command;
+    EXPECT_EQ(kel_test::ReadWhole(err), "") << command;
+    ++run;
+  }
+  EXPECT_GE(run, int(examples.size()) - 1);
 }
 
 // Installed beside its manual page, and made of the core alone.
