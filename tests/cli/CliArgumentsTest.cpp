@@ -40,6 +40,13 @@ const TResultCase kResults[] = {
     {{"1", "--base", "dec"}, "1\n"},  // options anywhere before "--"
     {{"2", "*", "3", "-b", "dec", "-w", "16"}, "6\n"},
     {{"FF + 1"}, "0000000000000100\n"},
+    // A leading minus negates at the word size in every base, a leading plus is the number.
+    {{"-0x10"}, "FFFFFFFFFFFFFFF0\n"},
+    {{"-b", "oct", "-w", "8", "-1"}, "377\n"},
+    {{"-b", "bin", "-w", "8", "-1"}, "11111111\n"},
+    {{"-b", "bin", "-w", "8", "-0b10"}, "11111110\n"},
+    {{"-b", "dec", "+5"}, "5\n"},
+    {{"-w", "16", "+0x8000"}, "8000\n"},
     {{"-b", "oct", "-w", "8", "0x1FF"}, "377\n"},
     {{"-b", "bin", "-w", "16", "-s", "byte", "1 << 1111"}, "10000000 00000000\n"},
     {{"-w", "16", "-s", "byte", "0x1234"}, "12 34\n"},

@@ -151,6 +151,20 @@ for keys, prompt, want in [
     check(f"typing {keys!r} with --keys", s.line(keys, prompt), want)
 check("exit status after exit, with --keys", s.end(b"exit\r"), 0)
 
+# An expression in the arguments on a terminal: the message, then the expression and a caret
+# under the column, and the status of the failure.
+s = Session("-b", "dec", "7 / (3 - 3) + 1")
+status = s.end(b"")
+check("the caret under a calculation error's column",
+      s.seen.replace("\r\n", "\n"),
+      "kelvextal: column 3: Division by Zero\n  7 / (3 - 3) + 1\n    ^\n")
+check("exit status of a calculation error", status, 2)
+s = Session("1 + (2 *")
+status = s.end(b"")
+check("the caret under an unreadable text's column", s.seen.replace("\r\n", "\n"),
+      "kelvextal: column 8: a number is missing after '*'\n  1 + (2 *\n         ^\n")
+check("exit status of an unreadable text", status, 1)
+
 if failures:
     print("\n".join("FAIL: " + f for f in failures))
     sys.exit(1)
