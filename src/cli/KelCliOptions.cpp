@@ -59,20 +59,21 @@ const std::array kOptions{
                     c.Settings.BitsGiven = true;
                   }},
     TKelCliOption{"unsigned", 'u', nullptr,
-                  "read the word as unsigned: decimal, /, %, >> and\n"
-                  "the comparisons (with --keys: decimal, / and MOD)",
+                  "read the word as unsigned: decimal, /, %,\n"
+                  ">>, comparisons (--keys: decimal, / MOD)",
                   [](TKelCliCommand& c, int) { c.Settings.Modes.Unsigned = true; }},
     TKelCliOption{"spacing", 's', "none|byte|word|dword", "digit grouping of the result (none)",
                   [](TKelCliCommand& c, int i) {
                     c.Settings.Modes.Spacing = static_cast<TKelProgSpacing>(i);
                   }},
     TKelCliOption{"all", 'a', nullptr,
-                  "the result in every base, as the bits panel shows it:\n"
-                  "Hex, signed and unsigned Dec, Oct, Bin; in C also\n"
-                  "the carry and overflow flags",
+                  "the result in every base, as the bits\n"
+                  "panel shows it: Hex, signed and unsigned\n"
+                  "Dec, Oct, Bin; in C also the carry and\n"
+                  "overflow flags",
                   [](TKelCliCommand& c, int) { c.Settings.All = true; }},
     TKelCliOption{"keys", 'k', nullptr,
-                  "the language of the window's expression dialog\n"
+                  "the window's expression dialog's language\n"
                   "instead of C (\"1F shl 4\", \"5 x 3\")",
                   [](TKelCliCommand& c, int) { c.Settings.Keys = true; }},
     TKelCliOption{"precedence", 'p', "on|off", "with --keys: operator precedence (on)",
@@ -81,16 +82,16 @@ const std::array kOptions{
                     c.Settings.PrecedenceGiven = true;
                   }},
     TKelCliOption{"shift-mode", 0, "designed|logical|arithmetic",
-                  "with --keys: what SHR fills the word's top with\n"
-                  "(designed: the top bit at 8 and 16 bits, zeros\n"
-                  "at 32 bits and above)",
+                  "with --keys: what SHR fills the top with\n"
+                  "(designed: the top bit at 8 and 16 bits,\n"
+                  "zeros at 32 bits and above)",
                   [](TKelCliCommand& c, int i) {
                     c.Settings.Modes.ShiftMode = static_cast<TKelShiftMode>(i);
                     c.Settings.ShiftModeGiven = true;
                   }},
     TKelCliOption{"dec-keeps-size", 0, nullptr,
-                  "with --keys: decimal keeps the word size, as the\n"
-                  "window's \"Dec Keeps Bit Size\" (C always does)",
+                  "with --keys: decimal keeps the word size,\n"
+                  "as \"Dec Keeps Bit Size\" (C always does)",
                   [](TKelCliCommand& c, int) { c.Settings.Modes.DecKeepsSize = true; }},
     TKelCliOption{"help", 'h', nullptr, "show this help",
                   [](TKelCliCommand& c, int) { c.Action = TKelCliAction::Help; }},
@@ -280,16 +281,18 @@ std::string CliUsageText() {
 
 std::string CliHelpText() {
   std::string s = "Usage: " + std::string(kCliName) + " [OPTIONS] [EXPRESSION...]\n";
-  s += "Computes EXPRESSION, a C integer expression, at the word size, and prints the result\n"
-       "as the calculator's value display shows it. Without an expression, or with \"-\",\n"
-       "computes standard input, one expression a line; on a terminal, with a prompt.\n\n"
-       "The C expressions: numbers in the base of --base, where 0x, 0b and 0o win, ' and _\n"
-       "separate digits and the suffixes u, l, ll are read ('A' is 65); - + ~ ! * / % + -\n"
-       "<< >> >>> < <= > >= == != & ^ | && || ?: and brackets as C binds them (>>> is\n"
-       "always logical); the casts (u8) (i16) (uint32_t) ... (int128_t); popcount(x)\n"
-       "clz(x) ctz(x) bitrev(x) bswap(x) rol(x, n) ror(x, n); f16() bf16() f32() f64()\n"
-       "f128() of a floating constant; at the prompt ans, the last result. Brackets and\n"
-       "unary operators nest without a limit.\n\n";
+  s += "Computes EXPRESSION, a C integer expression, at the word size, and prints the\n"
+       "result as the calculator's value display shows it. Without an expression, or\n"
+       "with \"-\", computes standard input, one expression a line; on a terminal, with\n"
+       "a prompt.\n\n"
+       "The C expressions: numbers in the base of --base, where 0x, 0b and 0o win, '\n"
+       "and _ separate digits and the suffixes u, l, ll are read ('A' is 65); the\n"
+       "operators - + ~ ! * / % + - << >> >>> < <= > >= == != & ^ | && || ?: and\n"
+       "brackets as C binds them (>>> is always logical); the casts (u8) (i16)\n"
+       "(uint32_t) ... (int128_t); popcount(x) clz(x) ctz(x) bitrev(x) bswap(x)\n"
+       "rol(x, n) ror(x, n); f16() bf16() f32() f64() f128() of a floating constant;\n"
+       "at the prompt ans, the last result. Brackets and unary operators nest\n"
+       "without a limit.\n\n";
   for (const TKelCliOption& o : kOptions) {
     std::string names = "  ";
     names += o.Short ? std::string("-") + o.Short + ", " : std::string("    ");
@@ -312,9 +315,9 @@ std::string CliHelpText() {
       help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
     }
   }
-  s += "\nOptions may stand anywhere before '--'; words such as \"-1\", \"-(2)\" and \"-\" are\n"
-       "the expression's. Exit status: 0 success, 1 an expression that cannot be read, 2 an\n"
-       "error of the calculation (such as a division by zero), 64 a bad option, 74 a read or\n"
-       "write error. See kelvextal(1) for both languages.\n";
+  s += "\nOptions may stand anywhere before '--'; words such as \"-1\", \"-(2)\" and\n"
+       "\"-\" are the expression's. Exit status: 0 success, 1 an expression that cannot\n"
+       "be read, 2 an error of the calculation (such as a division by zero), 64 a bad\n"
+       "option, 74 a read or write error. See kelvextal(1) for both languages.\n";
   return s;
 }

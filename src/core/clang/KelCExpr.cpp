@@ -19,7 +19,7 @@ namespace {
 
 using TOp = TKelCExprEvaluator::TOp;
 
-// The kinds of pending operators. The binary ones first, in the order of kOperatorTexts.
+// The kinds of pending operators: the binary ones, the prefix ones, the barriers.
 enum TKind : uint8_t {
   kMul,
   kDiv,
@@ -52,10 +52,6 @@ enum TKind : uint8_t {
   kParen,
   kCall,
 };
-
-constexpr std::string_view kOperatorTexts[] = {"*",  "/", "%",  "+",  "-",  "<<", ">>", ">>>", "<",
-                                               "<=", ">", ">=", "==", "!=", "&",  "^",  "|",   "&&",
-                                               "||", "?", ":",  "-",  "+",  "~",  "!"};
 
 // C's binding levels: higher binds tighter.
 constexpr int Precedence(uint8_t Kind) {
@@ -1053,6 +1049,10 @@ TKelCExprResult TKelCExprEvaluator::Evaluate(std::string_view Text,
   TKelCExprResult result;
   result.Size = KelClampSize(Request.Modes.Size);
   TReader(Text, Request, fValues, fOps, result).Run();
+  // A line of a million brackets leaves no megabytes behind for the short lines after it.
+  constexpr size_t kKept = size_t(1) << 16;
+  if (fOps.capacity() > kKept) std::vector<TOp>().swap(fOps);
+  if (fValues.capacity() > kKept) std::vector<TKelUInt128>().swap(fValues);
   if (!result.Ok()) {
     result.Bits = 0;
     result.Flags = {};
