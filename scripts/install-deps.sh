@@ -19,6 +19,7 @@ packages=(
   weston qt6-wayland
   dpkg-dev file lintian
   libedit-dev scdoc python3 reuse
+  bc
 )
 
 missing=()

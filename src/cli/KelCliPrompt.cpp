@@ -5,6 +5,7 @@
 // works, with the terminal's own line input.
 #include <dlfcn.h>
 #include <editline/readline.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,7 +83,6 @@ int RunCliPrompt(TKelCliCalc& Calc, bool All) {
     editor.UsingHistory();
     editor.StifleHistory(1000);
   }
-  int status = 0;
   bool atEnd = false;
   std::string text, out, message;
   while (!atEnd) {
@@ -102,13 +102,16 @@ int RunCliPrompt(TKelCliCalc& Calc, bool All) {
     out.clear();
     message.clear();
     const int s = Calc.EvaluateLine(trimmed, out, message);
-    status = s > status ? s : status;
     if (All && !out.empty()) out += '\n';
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
-    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    if (!message.empty()) {
+      std::fprintf(stderr, "%s: %s\n", std::string(kCliName).c_str(), message.c_str());
+      if (s != 0 && Calc.ErrorColumn() > 0 && isatty(STDERR_FILENO))
+        std::fputs(CliCaretLines(trimmed, Calc.ErrorColumn()).c_str(), stderr);
+    }
   }
   if (atEnd) std::fputc('\n', stdout);  // the shell's prompt on a line of its own after Ctrl+D
   std::fflush(stdout);
-  return status;
+  return 0;  // the statuses are for scripts: a session ends well however its lines went
 }

@@ -49,7 +49,12 @@ int RunCliWords(TKelCliCalc& Calc, const std::vector<std::string>& Words) {
   }
   std::string out, message;
   const int status = Calc.Evaluate(expression, out, message);
-  if (status != 0) std::fprintf(stderr, "%s\n", message.c_str());
+  if (status != 0) {
+    Complain(message);
+    // On a terminal, the place too.
+    if (Calc.ErrorColumn() > 0 && isatty(STDERR_FILENO))
+      std::fputs(CliCaretLines(expression, Calc.ErrorColumn()).c_str(), stderr);
+  }
   if (!WriteAll(STDOUT_FILENO, out)) return WriteFailed();
   return status;
 }
@@ -72,7 +77,9 @@ int RunCliStream(TKelCliCalc& Calc, bool All) {
       // What came before goes first, so that a shared terminal shows them in order.
       if (!WriteAll(STDOUT_FILENO, out)) return false;
       out.clear();
-      std::fprintf(stderr, "line %ld: %s\n", lineNo, message.c_str());
+      Complain("line " + std::to_string(lineNo) + ": " + message);
+      if (Calc.ErrorColumn() > 0 && isatty(STDERR_FILENO))
+        std::fputs(CliCaretLines(Line, Calc.ErrorColumn()).c_str(), stderr);
     }
     if (All) out += '\n';
     if (out.size() >= kChunk) {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed kelvextal reading standard input: one result a line, in order, failing lines
-// kept in step, and long input that crosses every buffer boundary.
+// kept in step, in the C language and in the dialog's (--keys), and long input that crosses
+// every buffer boundary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ using kel_test::TCliRun;
 namespace {
 
 TEST(CliStream, OneResultALineBlankLinesNothingFailuresAnEmptyLine) {
-  const TCliRun r = RunCli({}, "1+1\n\n   \t\nfoo\n8/0\r\nFF and 0F\r\n2*3");
+  const TCliRun r = RunCli({}, "1+1\n\n   \t\nfoo\n8/0\r\nFF & 0F\r\n2*3");
   EXPECT_EQ(r.Out,
             "0000000000000002\n"
             "\n"  // foo
@@ -24,23 +25,34 @@ TEST(CliStream, OneResultALineBlankLinesNothingFailuresAnEmptyLine) {
             "000000000000000F\n"
             "0000000000000006\n");
   EXPECT_EQ(r.Err,
-            "line 4: Unable to evaluate Expression!\n"
-            "line 5: Division by Zero\n");
+            "kelvextal: line 4: column 1: 'foo' is no name and no hexadecimal number\n"
+            "kelvextal: line 5: column 2: Division by Zero\n");
   EXPECT_EQ(r.Status, 2);  // the worst of the lines'
+  const TCliRun keys = RunCli({"-k"}, "1+1\nfoo\n8/0\r\nFF and 0F\r\n");
+  EXPECT_EQ(keys.Out, "0000000000000002\n\n\n000000000000000F\n");
+  EXPECT_EQ(keys.Err,
+            "kelvextal: line 2: Unable to evaluate Expression!\n"
+            "kelvextal: line 3: Division by Zero\n");
 }
 
 TEST(CliStream, StatusSaysWhetherAnyLineFailed) {
-  EXPECT_EQ(RunCli({}, "1\n2\n").Status, 0);
-  EXPECT_EQ(RunCli({}, "1\nfoo\n2\n").Status, 1);
-  EXPECT_EQ(RunCli({}, "8/0\nfoo\n").Status, 2);
-  EXPECT_EQ(RunCli({}, "").Status, 0);
-  EXPECT_EQ(RunCli({}, "").Out, "");
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"-k"}}) {
+    EXPECT_EQ(RunCli(options, "1\n2\n").Status, 0);
+    EXPECT_EQ(RunCli(options, "1\nfoo\n2\n").Status, 1);
+    EXPECT_EQ(RunCli(options, "8/0\nfoo\n").Status, 2);
+    EXPECT_EQ(RunCli(options, "").Status, 0);
+    EXPECT_EQ(RunCli(options, "").Out, "");
+  }
 }
 
 TEST(CliStream, EachLineStartsAfreshInTheOptionsModes) {
-  // A mode word or the memory of one line never reaches the next. The opening words leave a
-  // typed zero in Oct, as in the window's replay, so "+5" adds to it.
-  const TCliRun r = RunCli({"-b", "oct", "-w", "16"}, "dec 10\n10\n7 madd\nmr\n+5\n");
+  // No line knows another's result: "ans" is the prompt's, and a leading "+" is a sign.
+  const TCliRun c = RunCli({"-b", "oct", "-w", "16"}, "10\n+5\n-1\nans\ndec\n");
+  EXPECT_EQ(c.Out, "000010\n000005\n177777\n\n\n");
+  EXPECT_EQ(c.Status, 1);
+  // The dialog's language: a mode word or the memory of one line never reaches the next. The
+  // opening words leave a typed zero in Oct, as in the window's replay, so "+5" adds to it.
+  const TCliRun r = RunCli({"-k", "-b", "oct", "-w", "16"}, "dec 10\n10\n7 madd\nmr\n+5\n");
   EXPECT_EQ(r.Out, "10\n000010\n000007\n000000\n000005\n");
   EXPECT_EQ(r.Status, 0);
 }
@@ -48,70 +60,98 @@ TEST(CliStream, EachLineStartsAfreshInTheOptionsModes) {
 // One run of many lines gives each line what a run of that line alone gives, whatever the
 // lines before it left behind: an error half way, the memory, modes, open brackets, a shift
 // waiting for its count.
-TEST(CliStream, EachLineOfALongRunGivesWhatARunOfItAloneGives) {
-  const char* const lines[] = {"8/0 + 5",
-                               "7 madd",
-                               "mr",
-                               "dec 12",
-                               "bits8 7F + 1",
-                               "unsigned -1",
-                               "-1",
-                               "shrlogical 80 shr 1",
-                               "80 shr 1",
-                               "(1 + 2",
-                               "3 * (4",
-                               "1 shl",
-                               "5 neg",
-                               "not 5",
-                               "0x1F + 1",
-                               "bin 101 +",
-                               "3 *",
-                               "FF popcnt",
-                               "oct 777",
-                               "bits16 8000 / FFFF",
-                               "mr + 1",
-                               "1F clz",
-                               "signed dec 5",
-                               "foo",
-                               "2 rol 63",
-                               "msub mr",
-                               "bits32 FFFFFFFF * 2",
-                               "1 + 1"};
-  const std::vector<std::vector<std::string>> optionSets = {
-      {},
-      {"-b", "dec"},
-      {"-b", "oct", "-w", "16"},
-      {"-u", "-b", "dec"},
-      {"--shift-mode", "arithmetic", "-w", "16"},
-      {"-a", "-p", "off"}};
-  for (const auto& options : optionSets) {
+void ExpectEachLineAsAlone(const std::vector<std::string>& Lines,
+                           const std::vector<std::vector<std::string>>& OptionSets) {
+  for (const auto& options : OptionSets) {
     std::string input, out, err;
     int status = 0, number = 0;
-    for (const char* line : lines) {
-      input += std::string(line) + "\n";
-      const TCliRun alone = RunCli(options, std::string(line) + "\n");
+    for (const std::string& line : Lines) {
+      input += line + "\n";
+      const TCliRun alone = RunCli(options, line + "\n");
       out += alone.Out;
       // Its message, numbered as the line is in the long run.
       ++number;
-      if (!alone.Err.empty())
-        err += "line " + std::to_string(number) + alone.Err.substr(alone.Err.find(':'));
+      if (!alone.Err.empty()) {
+        const std::string lead = "kelvextal: line 1: ";
+        EXPECT_EQ(alone.Err.rfind(lead, 0), 0u) << alone.Err;
+        err += "kelvextal: line " + std::to_string(number) + ": " + alone.Err.substr(lead.size());
+      }
       status = std::max(status, alone.Status);
     }
     const TCliRun together = RunCli(options, input);
-    const std::string shown = options.empty() ? "no options" : options[0] + "...";
+    const std::string shown = testing::PrintToString(options);
     EXPECT_EQ(together.Out, out) << shown;
     EXPECT_EQ(together.Err, err) << shown;
     EXPECT_EQ(together.Status, status) << shown;
   }
 }
 
+TEST(CliStream, EachLineOfALongRunGivesWhatARunOfItAloneGives) {
+  ExpectEachLineAsAlone(
+      {"1 / 0 + 5", "ans",         "0x7F + 1",  "-1",       "(1 + 2",     "3 * (4",
+       "1 <<",      "-5",          "~5",        "0x1F + 1", "0b101 +",    "popcount(0xFF)",
+       "0o777",     "0x8000 / -1", "clz(0x1F)", "foo",      "rol(2, 63)", "1 ? 2 : 1 / 0",
+       "(u8)300",   "1 + 1"},
+      {{},
+       {"-b", "dec"},
+       {"-b", "oct", "-w", "16"},
+       {"-u", "-b", "dec", "-w", "8"},
+       {"-w", "128"},
+       {"-a", "-w", "16"}});
+}
+
+TEST(CliStream, EachLineOfALongRunInTheKeysLanguageGivesWhatARunOfItAloneGives) {
+  const std::vector<std::string> lines = {"8/0 + 5",
+                                          "7 madd",
+                                          "mr",
+                                          "dec 12",
+                                          "bits8 7F + 1",
+                                          "unsigned -1",
+                                          "-1",
+                                          "shrlogical 80 shr 1",
+                                          "80 shr 1",
+                                          "(1 + 2",
+                                          "3 * (4",
+                                          "1 shl",
+                                          "5 neg",
+                                          "not 5",
+                                          "0x1F + 1",
+                                          "bin 101 +",
+                                          "3 *",
+                                          "FF popcnt",
+                                          "oct 777",
+                                          "bits16 8000 / FFFF",
+                                          "mr + 1",
+                                          "1F clz",
+                                          "signed dec 5",
+                                          "foo",
+                                          "2 rol 63",
+                                          "msub mr",
+                                          "bits32 FFFFFFFF * 2",
+                                          "1 + 1"};
+  ExpectEachLineAsAlone(lines, {{"-k"},
+                                {"-k", "-b", "dec"},
+                                {"-k", "-b", "oct", "-w", "16"},
+                                {"-k", "-u", "-b", "dec"},
+                                {"-k", "--shift-mode", "arithmetic", "-w", "16"},
+                                {"-k", "-a", "-p", "off"}});
+}
+
 TEST(CliStream, AllPrintsABlockAResultAndAnEmptyLineForAFailure) {
-  const TCliRun r = RunCli({"--all", "--bits", "8"}, "1\nfoo\n\n80\n");
+  const TCliRun r = RunCli({"--all", "--bits", "8"}, "1\nfoo\n\n7F + 1\n");
   EXPECT_EQ(r.Out,
+            "Hex       01\nSigned    1\nUnsigned  1\nOct       001\nBin       0000 0001\n"
+            "Flags     Carry 0 Overflow 0\n\n"
+            "\n"
+            "Hex       80\nSigned    -128\nUnsigned  128\nOct       200\nBin       1000 0000\n"
+            "Flags     Carry 0 Overflow 1\n\n");
+  EXPECT_EQ(r.Err, "kelvextal: line 2: column 1: 'foo' is no name and no hexadecimal number\n");
+  const TCliRun keys = RunCli({"-k", "--all", "--bits", "8"}, "1\nfoo\n\n80\n");
+  EXPECT_EQ(keys.Out,
             "Hex       01\nSigned    1\nUnsigned  1\nOct       001\nBin       0000 0001\n\n"
             "\n"
             "Hex       80\nSigned    -128\nUnsigned  128\nOct       200\nBin       1000 0000\n\n");
-  EXPECT_EQ(r.Err, "line 2: Unable to evaluate Expression!\n");
+  EXPECT_EQ(keys.Err, "kelvextal: line 2: Unable to evaluate Expression!\n");
 }
 
 TEST(CliStream, HundredThousandLinesInOrder) {
