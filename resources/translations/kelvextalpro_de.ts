@@ -2534,6 +2534,10 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
         <source>No secret store answers: the proxy password is kept for this session only.</source>
         <translation>Kein Passwortspeicher antwortet: Das Proxy-Passwort wird nur für diese Sitzung aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Asking the secret store for the proxy password ...</source>
+        <translation>Der Passwortspeicher wird nach dem Proxy-Passwort gefragt ...</translation>
+    </message>
 </context>
 <context>
     <name>TKelUpdateCheck</name>

@@ -2534,6 +2534,10 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
         <source>No secret store answers: the proxy password is kept for this session only.</source>
         <translation>Aucun trousseau de mots de passe ne répond : le mot de passe du proxy n’est conservé que pour cette session.</translation>
     </message>
+    <message>
+        <source>Asking the secret store for the proxy password ...</source>
+        <translation>Demande du mot de passe du proxy au trousseau de mots de passe ...</translation>
+    </message>
 </context>
 <context>
     <name>TKelUpdateCheck</name>
