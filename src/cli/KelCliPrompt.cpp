@@ -31,6 +31,7 @@ struct TKelLineEditor {
   decltype(&::using_history) UsingHistory = nullptr;
   decltype(&::stifle_history) StifleHistory = nullptr;
   decltype(&::rl_getc_function) GetcFunction = nullptr;  // where the library reads through
+  decltype(&::rl_forced_update_display) Redisplay = nullptr;
 
   // Empty when loaded, else why not.
   std::string Load() {
@@ -44,7 +45,7 @@ struct TKelLineEditor {
     GetcFunction = reinterpret_cast<decltype(GetcFunction)>(dlsym(library, "rl_getc_function"));
     if (find(ReadLine, "readline") && find(AddHistory, "add_history") &&
         find(UsingHistory, "using_history") && find(StifleHistory, "stifle_history") &&
-        GetcFunction)
+        find(Redisplay, "rl_forced_update_display") && GetcFunction)
       return {};
     ReadLine = nullptr;
     return std::string(KEL_LIBEDIT_SONAME) + " lacks the functions of readline";
@@ -63,6 +64,9 @@ class TKelTerminalInput {
 
   // With `ReturnEnds`, a carriage return ends a line too (as Enter does for the line editor).
   explicit TKelTerminalInput(bool ReturnEnds) : fReturnEnds(ReturnEnds) {}
+  // What runs when a signal interrupts a read (the line editor draws its line again after a
+  // stop and a continue, as it does when it reads itself).
+  void SetOnInterrupt(void (*OnInterrupt)()) { fOnInterrupt = OnInterrupt; }
 
   int Next() {
     if (fAt == fPending.size() && !fOverLimit && !Refill()) return kEnd;
@@ -115,8 +119,8 @@ class TKelTerminalInput {
     const size_t at = fPending.size();
     fPending.resize(at + kBlock);
     ssize_t n;
-    while ((n = ::read(STDIN_FILENO, fPending.data() + at, kBlock)) < 0 && errno == EINTR) {
-    }
+    while ((n = ::read(STDIN_FILENO, fPending.data() + at, kBlock)) < 0 && errno == EINTR)
+      if (fOnInterrupt) fOnInterrupt();
     fPending.resize(at + size_t(n > 0 ? n : 0));
     return n > 0;
   }
@@ -162,6 +166,7 @@ class TKelTerminalInput {
   }
 
   bool fReturnEnds;
+  void (*fOnInterrupt)() = nullptr;
   std::string fPending;
   size_t fAt = 0;
   size_t fLength = 0;  // of the line so far
@@ -173,8 +178,12 @@ class TKelTerminalInput {
 // it is reading was refused.
 TKelTerminalInput* EditorInput = nullptr;
 bool EditorLineRefused = false;
+decltype(&::rl_forced_update_display) EditorRedisplay = nullptr;
 int EditorGetc(FILE*) {
   return EditorInput->NextWide(EditorLineRefused);
+}
+void EditorInterrupted() {
+  EditorRedisplay();
 }
 
 // A line without editing, as the terminal gives it; false at the end of input.
@@ -223,6 +232,8 @@ int RunCliPrompt(TKelCliCalc& Calc, bool All) {
   } else {
     // Before the library sets itself up, which the first history call does.
     EditorInput = &input;
+    EditorRedisplay = editor.Redisplay;
+    input.SetOnInterrupt(EditorInterrupted);
     *editor.GetcFunction = EditorGetc;
     editor.UsingHistory();
     editor.StifleHistory(1000);
