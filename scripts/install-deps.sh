@@ -18,7 +18,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   weston qt6-wayland
   dpkg-dev file lintian
-  libedit-dev scdoc python3 reuse
+  libedit-dev scdoc python3 python3-dbus reuse
   bc
 )
 

@@ -1308,12 +1308,20 @@
         <translation>Das Modul %1 fehlt (gesucht in %2).</translation>
     </message>
     <message>
-        <source>The module %1 could not be loaded: %2</source>
-        <translation>Das Modul %1 konnte nicht geladen werden: %2</translation>
-    </message>
-    <message>
         <source>The module %1 is not of this version of the program.</source>
         <translation>Das Modul %1 gehört nicht zu dieser Version des Programms.</translation>
+    </message>
+    <message>
+        <source>no record of its size and digest was found in %1.</source>
+        <translation>in %1 ist weder seine Größe noch seine Prüfsumme verzeichnet.</translation>
+    </message>
+    <message>
+        <source>it is not the file that was installed with the program.</source>
+        <translation>es ist nicht die Datei, die mit dem Programm installiert wurde.</translation>
+    </message>
+    <message>
+        <source>The module %1 cannot be loaded: %2</source>
+        <translation>Das Modul %1 kann nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2541,6 +2549,10 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
     <message>
         <source>No secret store answers: the proxy password is kept for this session only.</source>
         <translation>Kein Passwortspeicher antwortet: Das Proxy-Passwort wird nur für diese Sitzung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Asking the secret store for the proxy password ...</source>
+        <translation>Der Passwortspeicher wird nach dem Proxy-Passwort gefragt ...</translation>
     </message>
 </context>
 <context>

@@ -1308,12 +1308,20 @@
         <translation>Le module %1 est introuvable (cherché dans %2).</translation>
     </message>
     <message>
-        <source>The module %1 could not be loaded: %2</source>
-        <translation>Le module %1 n’a pas pu être chargé&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>The module %1 is not of this version of the program.</source>
         <translation>Le module %1 ne correspond pas à cette version du programme.</translation>
+    </message>
+    <message>
+        <source>no record of its size and digest was found in %1.</source>
+        <translation>sa taille et son empreinte ne figurent pas dans %1.</translation>
+    </message>
+    <message>
+        <source>it is not the file that was installed with the program.</source>
+        <translation>ce n’est pas le fichier installé avec le programme.</translation>
+    </message>
+    <message>
+        <source>The module %1 cannot be loaded: %2</source>
+        <translation>Le module %1 ne peut pas être chargé : %2</translation>
     </message>
 </context>
 <context>
@@ -2541,6 +2549,10 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     <message>
         <source>No secret store answers: the proxy password is kept for this session only.</source>
         <translation>Aucun trousseau de mots de passe ne répond : le mot de passe du proxy n’est conservé que pour cette session.</translation>
+    </message>
+    <message>
+        <source>Asking the secret store for the proxy password ...</source>
+        <translation>Demande du mot de passe du proxy au trousseau de mots de passe ...</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The prompt of kelvextal on a pseudo-terminal, as a user types at it, in C and with --keys:
 results, the modes a line of mode words sets, "ans" and a leading operator, line editing and
-history, messages, and how it ends.
+history, messages, and how it ends; a line over the limit, refused without being kept, and
+results that cannot be written.
 
     CliPromptTest.py PROGRAM
 """
@@ -11,10 +12,16 @@ import os
 import pty
 import re
 import select
+import subprocess
 import sys
+import tempfile
 
 PROGRAM = sys.argv[1]
 WAIT = 20  # seconds before a missing answer counts as a hang
+
+
+LIMIT = 16 << 20  # the longest line, in bytes
+TOO_LONG = "kelvextal: the line is longer than 16 MiB and was skipped"
 
 
 class Session:
@@ -54,7 +61,19 @@ class Session:
             out = out[len(keys) + 1:]
         return out
 
-    def end(self, keys):
+    def type_long(self, data):
+        """Types `data` however long, reading what the terminal shows meanwhile."""
+        sent = 0
+        while sent < len(data):
+            ready, writable, _ = select.select([self.fd], [self.fd], [], WAIT)
+            if not ready and not writable:
+                fail(f"the program stopped reading after {sent} of {len(data)} bytes")
+            if writable:
+                sent += os.write(self.fd, data[sent:sent + 65536])
+            if ready:
+                self.seen += os.read(self.fd, 65536).decode("utf-8", "replace")
+
+    def end(self, keys, usage=None):
         os.write(self.fd, keys)
         while True:  # drain, so the program never blocks on a full terminal
             ready, _, _ = select.select([self.fd], [], [], WAIT)
@@ -67,7 +86,9 @@ class Session:
             if not chunk:
                 break
             self.seen += chunk.decode("utf-8", "replace")
-        _, status = os.waitpid(self.pid, 0)
+        _, status, rusage = os.wait4(self.pid, 0)
+        if usage is not None:
+            usage.append(rusage)
         return os.waitstatus_to_exitcode(status)
 
 
@@ -165,7 +186,51 @@ check("the caret under an unreadable text's column", s.seen.replace("\r\n", "\n"
       "kelvextal: column 8: a number is missing after '*'\n  1 + (2 *\n         ^\n")
 check("exit status of an unreadable text", status, 1)
 
+#A line over the limit, pasted in one go and typed after a few keys: refused with its
+#message, the line after it computed; the peak memory stays near the limit, far below the
+#line (the line editor would take four bytes a character).
+s = Session()
+s.expect(H)
+s.type_long(b"(" * (LIMIT + 4096) + b"\r")
+check("a pasted line over the limit", s.expect(H).replace("\r\n", "\n"), "\n" + TOO_LONG + "\n")
+check("the line after it", s.line("1+1", H), "0000000000000002\n")
+os.write(s.fd, b"2+")
+s.type_long(b" " * LIMIT + b"2\r")
+check("a line over the limit after a few keys", s.expect(H).replace("\r\n", "\n")[-len(TOO_LONG) - 2:],
+      "\n" + TOO_LONG + "\n")
+check("the line after that", s.line("3", H), "0000000000000003\n")
+usage = []
+check("exit status after a refused line", s.end(b"quit\r", usage), 0)
+check("peak memory below the limit and 12 MiB, in KiB", usage[0].ru_maxrss < (LIMIT >> 10) + 12 * 1024,
+      True)
+
+#Results that cannot be written: the disk is full or standard output is closed. The status
+#and message are those of the other modes, and the prompt ends at once.
+for name, stdout in [("the full device", "/dev/full"), ("a closed standard output", None)]:
+    master, slave = pty.openpty()
+    with tempfile.TemporaryFile() as errors:
+        out = open(stdout, "wb") if stdout else subprocess.DEVNULL
+        child = subprocess.Popen([PROGRAM], stdin=slave, stdout=out, stderr=errors,
+                                 start_new_session=True,
+                                 env=dict(os.environ, TERM="dumb", HOME="/nonexistent"),
+                                 preexec_fn=None if stdout else lambda: os.close(1))
+        os.close(slave)
+        os.write(master, b"1+1\r2+2\r")
+        try:
+            status = child.wait(WAIT)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            status = "still running after 1+1"
+        errors.seek(0)
+        said = errors.read().decode()
+        if stdout:
+            out.close()
+        os.close(master)
+    check(f"exit status with {name}", status, 74)
+    check(f"message with {name}", said.startswith("kelvextal: cannot write the results: "), True)
+
 if failures:
     print("\n".join("FAIL: " + f for f in failures))
     sys.exit(1)
-print("the prompt computes in both languages, keeps its modes and the last result, edits and ends")
+print("the prompt computes in both languages, keeps its modes and the last result, edits and ends,"
+      " refuses a line over the limit and reports results it cannot write")

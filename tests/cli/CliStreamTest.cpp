@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed kelvextal reading standard input: one result a line, in order, failing lines
-// kept in step, in the C language and in the dialog's (--keys), and long input that crosses
-// every buffer boundary.
+// kept in step, in the C language and in the dialog's (--keys), long input that crosses every
+// buffer boundary, and lines over the limit, endless ones too, refused without being kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,72 @@ TEST(CliStream, LineLongerThanTheReadBuffer) {
   sum += "1";
   const TCliRun r = RunCli({"-b", "dec"}, "2\n" + sum + "\n3");
   EXPECT_EQ(r.Out, "2\n150001\n3\n");
+}
+
+// The input file of the pieces in order, each `Count` copies of its text, written a block at a
+// time: this process holds none of it, since the child's peak memory counts the parent's
+// until the child's program starts (posix_spawn shares the memory until then).
+struct TPiece {
+  size_t Count;
+  std::string Text;
+};
+std::string InputFile(const kel_test::TCliFiles& Files, const std::vector<TPiece>& Pieces) {
+  const std::string path = Files.Path("input");
+  std::ofstream f(path, std::ios::binary);
+  for (const TPiece& piece : Pieces) {
+    const std::string block = [&] {
+      std::string b;
+      for (size_t i = 0; i < std::min<size_t>(piece.Count, 1 << 16); ++i) b += piece.Text;
+      return b;
+    }();
+    for (size_t left = piece.Count; left > 0;) {
+      const size_t n = std::min<size_t>(left, 1 << 16);
+      f.write(block.data(), std::streamsize(n * piece.Text.size()));
+      left -= n;
+    }
+  }
+  return path;
+}
+
+// A line over the limit (16 MiB) is refused as it passes: its empty line and its message, and
+// the lines after it computed. Nothing of it is kept, so the peak memory stays near the limit
+// whatever the line's length; one of exactly the limit is computed.
+TEST(CliStream, ALineOverTheLimitIsSkippedWithoutBeingKept) {
+  constexpr size_t kLimit = size_t(16) << 20;
+  constexpr long kNearTheLimitKiB = (kLimit >> 10) + 12 * 1024;
+  const kel_test::TCliFiles files;
+  const std::string input = InputFile(files, {{1, "1\n"},
+                                              {kLimit - 1, " "},
+                                              {1, "2\n"},
+                                              {kLimit + 1, "("},
+                                              {1, "\n3\n"},
+                                              {4 * kLimit, "("},
+                                              {1, "\n4"}});
+  const TCliRun r = RunCli({}, "", nullptr, input.c_str());
+  EXPECT_EQ(r.Out, "0000000000000001\n0000000000000002\n\n0000000000000003\n\n0000000000000004\n");
+  EXPECT_EQ(r.Err,
+            "kelvextal: line 3: the line is longer than 16 MiB and was skipped\n"
+            "kelvextal: line 5: the line is longer than 16 MiB and was skipped\n");
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_LT(r.PeakKiB, kNearTheLimitKiB);
+
+  // With --all the refused line is an empty line alone, as a failing line is.
+  const std::string over = InputFile(files, {{4 * kLimit, "("}, {1, "\n1\n"}});
+  const TCliRun all = RunCli({"--all"}, "", nullptr, over.c_str());
+  const std::string one = RunCli({"--all"}, "1\n").Out;
+  EXPECT_EQ(all.Out, std::string("\n").append(one));
+  EXPECT_EQ(all.Status, 1);
+  EXPECT_LT(all.PeakKiB, kNearTheLimitKiB);
+}
+
+// The zero device as standard input: one line without end, refused as soon as it passes the
+// limit and then read on without being kept.
+TEST(CliStream, AnEndlessLineKeepsTheMemoryNearTheLimit) {
+  constexpr long long kRead = 512ll << 20;
+  const TCliRun r = RunCli({}, "", nullptr, "/dev/zero", kRead);
+  EXPECT_EQ(r.Err, "kelvextal: line 1: the line is longer than 16 MiB and was skipped\n");
+  EXPECT_EQ(r.Out, "\n");
+  EXPECT_LT(r.PeakKiB, (16 << 10) + 12 * 1024) << "after reading " << (kRead >> 20) << " MiB";
 }
 
 TEST(CliStream, ReadAndWriteErrorsAreReported) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/bits/KelBitsText.h"
 
+#include <algorithm>
+
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 
@@ -58,11 +60,17 @@ std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size
   }
 }
 
-std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown) {
-  size_t end = Eqn.size();
-  while (end > 0 && IsDigitOfBase(static_cast<unsigned char>(Eqn[end - 1]), Base)) --end;
+std::string BitsEqnWithoutNumber(std::string_view Eqn, size_t NumberAtEnd, TKelBaseDisplay Base,
+                                 bool NegativeShown) {
+  size_t end = Eqn.size() - std::min(NumberAtEnd, Eqn.size());
   if (end < Eqn.size() && Base == bdDec && NegativeShown && end > 0 && Eqn[end - 1] == '-') --end;
-  return std::string(Eqn.substr(0, end));
+  std::string left(Eqn.substr(0, end));
+  // The tokeniser ends a word at a blank or an operator's sign, and nowhere else.
+  const auto inWord = [](unsigned char c) {
+    return c > ' ' && std::string_view("()*+-/=\\").find(char(c)) == std::string_view::npos;
+  };
+  if (!left.empty() && inWord(static_cast<unsigned char>(left.back()))) left += ' ';
+  return left;
 }
 
 std::string BitWeightText(int Bit) {

@@ -53,11 +53,15 @@ constexpr char kBitsBackspace = '\b';
 std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size,
                           bool Unsigned = false);
 
-// The expression text without the number a flipped value replaces: the run of digits of the
-// base at its end (the number being typed, or the value entered last), and in Dec the "-"
-// before them when the display showed a negative number. Words and operators always end in
-// a blank or a sign of their own, so such a run is always a number.
-std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown);
+// The expression text without the number a flipped value replaces: its last NumberAtEnd
+// characters, the number the keys recorded at its end (the number being typed, or the value
+// entered last: TKelEqnRecorder::NumberAtEnd), and in Dec the "-" before them when the
+// display showed a negative number. Nothing else goes, though an edited text may end in a word
+// whose last letters are digits of the base ("5 and" in Hex). Where what is left ends in a
+// word or a number of its own, a blank follows, so that the value recorded after it is a
+// number of its own and the word stays the word it was.
+std::string BitsEqnWithoutNumber(std::string_view Eqn, size_t NumberAtEnd, TKelBaseDisplay Base,
+                                 bool NegativeShown);
 
 // "bit 12 = 0x1000 = 4096": a bit's position and its weight in hexadecimal and decimal.
 std::string BitWeightText(int Bit);
