@@ -47,6 +47,19 @@ QString SessionLine(int64_t i) {
   }
 }
 
+TKelHistoryKind SessionKind(int64_t i) {
+  switch (i % 8) {
+    case 1:
+    case 3:
+    case 5:
+      return hkOperator;
+    case 7:
+      return hkMark;
+    default:
+      return hkValue;
+  }
+}
+
 // The panel as the window holds it, with the window's default look.
 struct THost {
   QWidget Window;
@@ -65,10 +78,10 @@ struct THost {
     QApplication::processEvents();
   }
   // As the engine's history reaches the trail.
-  void Add(const QString& line) { Panel->AddHistoryLine(line, false); }
+  void Add(const QString& line, TKelHistoryKind kind) { Panel->AddHistoryLine(line, kind, false); }
   void Fill(int64_t lines) {
     Restart();
-    for (int64_t i = 0; i < lines; ++i) Add(SessionLine(i));
+    for (int64_t i = 0; i < lines; ++i) Add(SessionLine(i), SessionKind(i));
     QApplication::processEvents();
   }
 };
@@ -104,7 +117,7 @@ void BM_PaperAppend(benchmark::State& state) {
     for (int64_t i = 0; i < lines; ++i) {
       const QString line = SessionLine(i);
       textBytes += line.size() * int64_t(sizeof(QChar));
-      host.Add(line);
+      host.Add(line, SessionKind(i));
     }
     QApplication::processEvents();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
@@ -122,7 +135,7 @@ void BM_PaperLongLine(benchmark::State& state) {
   for (auto _ : state) {
     host.Restart();
     const auto start = TClock::now();
-    host.Add(line);
+    host.Add(line, hkValue);
     QApplication::processEvents();
     host.List->viewport()->repaint();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());

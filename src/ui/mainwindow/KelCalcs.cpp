@@ -633,7 +633,7 @@ void TKelCalcForm::EngineMemoryChange() {
 
 void TKelCalcForm::EngineHistoryChange() {
   fControls.PaperPanel->AddHistoryLine(Q(fCalcEngine->GetLastHistoryEntry()),
-                                       fPrefs.OperatorsSameLine);
+                                       fCalcEngine->GetLastHistoryKind(), fPrefs.OperatorsSameLine);
   EngineDisplayChange();
 }
 

@@ -63,16 +63,31 @@ void TKelPaperPanel::AddLine(const QString& line) {
   fOperatorLast = false;
 }
 
-void TKelPaperPanel::AddHistoryLine(const QString& line, bool joinOperators) {
-  const std::string text = line.toStdString();
-  if (joinOperators && fOperatorLast && IsPaperValueLine(text)) {
+TKelPaperKind TKelPaperPanel::PaperKind(TKelHistoryKind kind) {
+  switch (kind) {
+    case hkValue:
+      return TKelPaperKind::Value;
+    case hkOperator:
+      return TKelPaperKind::Operator;
+    default:
+      return TKelPaperKind::Other;
+  }
+}
+
+void TKelPaperPanel::AddHistoryLine(const QString& line, TKelHistoryKind historyKind,
+                                    bool joinOperators) {
+  const TKelPaperKind kind = PaperKind(historyKind);
+  if (joinOperators && fOperatorLast && PaperLinesJoin(TKelPaperKind::Operator, kind)) {
     const QString last = fList->Line(fList->Count() - 1);
-    fList->ReplaceLastLine(QString::fromStdString(JoinPaperLines(last.toStdString(), text)));
+    fList->ReplaceLastLine(
+        QString::fromStdString(JoinPaperLines(last.toStdString(), line.toStdString())),
+        TKelPaperKind::Joined);
     fOperatorLast = false;
     return;
   }
-  AddLine(line);
-  fOperatorLast = joinOperators && IsPaperOperatorLine(text);
+  fList->AddLine(LineBreaksAsBlanks(line), kind);
+  // Only an operator written while joining is on waits for its value.
+  fOperatorLast = joinOperators && kind == TKelPaperKind::Operator;
 }
 
 void TKelPaperPanel::Clear(int fillers) {
@@ -133,18 +148,19 @@ void TKelPaperPanel::Transfer() {
 
 int64_t TKelPaperPanel::ReadLine(int index) const {
   const std::string line = fList->Line(index).toStdString();
-  return PastedTextToValue(std::string(PaperLineValue(line)), Base ? Base() : bdHex,
-                           Unsigned && Unsigned());
+  return PastedTextToValue(std::string(PaperLineValue(line, fList->Kind(index))),
+                           Base ? Base() : bdHex, Unsigned && Unsigned());
 }
 
 std::optional<int64_t> TKelPaperPanel::LineNumber(int index) const {
   const std::string line = fList->Line(index).toStdString();
-  const std::string_view value = PaperLineValue(line);
+  const TKelPaperKind kind = fList->Kind(index);
+  const std::string_view value = PaperLineValue(line, kind);
   const TKelBaseDisplay base = Base ? Base() : bdHex;
   std::string_view literal = TrimBlanks(value);
   if (literal.starts_with('-') || literal.starts_with('+')) literal.remove_prefix(1);
   const bool number =
-      IsPaperValueLine(value) ||
+      IsPaperValueLine(line, kind) ||
       ScanPrefixedLiteral(literal, 0, base).State == TKelLiteralScan::Read ||
       (base == bdDec && ScanSuffixedDecimal(literal, 0).State == TKelLiteralScan::Read);
   if (!number) return std::nullopt;

@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "core/engine/KelKitGlobals.h"
+#include "core/engine/KelKitVextalEngine.h"
+#include "core/text/KelPaperLines.h"
 #include "ui/print/KelPaperPrinter.h"
 
 class QPrinter;
@@ -27,11 +29,14 @@ class TKelPaperPanel : public QWidget {
   TKelPaperList* List() const { return fList; }  // the design's LB
   QStringList Lines() const;
 
-  // Drops the first line when it is an empty filler, appends, selects the new last line.
+  // Drops the first line when it is an empty filler, appends, selects the new last line. A
+  // line of the window's own: its kind is unknown, and it is read by its text.
   void AddLine(const QString& line);
-  // A line of the engine's history. With `joinOperators`, a value line right after an
-  // operator line joins it: "+" then "0000000000000005" become "+ 0000000000000005".
-  void AddHistoryLine(const QString& line, bool joinOperators);
+  // A line of the engine's history, of the kind the engine wrote it as. With
+  // `joinOperators`, a value line right after an operator line joins it: "+" then
+  // "0000000000000005" become "+ 0000000000000005".
+  void AddHistoryLine(const QString& line, TKelHistoryKind kind, bool joinOperators);
+  static TKelPaperKind PaperKind(TKelHistoryKind kind);
   // Every line goes; `fillers` empty lines take their place (no selection).
   void Clear(int fillers);
 

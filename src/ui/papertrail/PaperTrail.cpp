@@ -26,10 +26,11 @@ QStringView TKelPaperLines::Line(qsizetype index) const {
   return QStringView(block.Text.get() + s.Offset, end - s.Offset);
 }
 
-void TKelPaperLines::Append(QStringView line) {
+void TKelPaperLines::Append(QStringView line, TKelPaperKind kind) {
   const qsizetype n = line.size();
   if (n == 0) {
     AppendBlanks(1);
+    fStarts.back().Kind = uint32_t(kind);
     return;
   }
   if (fBlocks.empty() || fBlocks.back().Capacity - fBlocks.back().Size < n) {
@@ -43,7 +44,7 @@ void TKelPaperLines::Append(QStringView line) {
     fBlocks.push_back(std::move(block));
   }
   TBlock& block = fBlocks.back();
-  fStarts.push_back({uint32_t(fBlocks.size() - 1), uint32_t(block.Size)});
+  fStarts.push_back({uint32_t(fBlocks.size() - 1), uint32_t(kind), uint32_t(block.Size)});
   std::copy_n(line.utf16(), n, block.Text.get() + block.Size);
   block.Size += n;
   fTextSize += n;
@@ -52,8 +53,8 @@ void TKelPaperLines::Append(QStringView line) {
 void TKelPaperLines::AppendBlanks(qsizetype count) {
   // A blank starts where the next text would go, so it ends right there.
   const TStart blank = fBlocks.empty()
-                           ? TStart{0, 0}
-                           : TStart{uint32_t(fBlocks.size() - 1), uint32_t(fBlocks.back().Size)};
+                           ? TStart{0, 0, 0}
+                           : TStart{uint32_t(fBlocks.size() - 1), 0, uint32_t(fBlocks.back().Size)};
   fStarts.insert(fStarts.end(), size_t(std::max<qsizetype>(count, 0)), blank);
 }
 
@@ -64,14 +65,14 @@ void TKelPaperLines::RemoveFirst() {
   // Blocks stay until the trail is cleared: the lines dropped from the front are fillers.
 }
 
-void TKelPaperLines::ReplaceLast(QStringView line) {
+void TKelPaperLines::ReplaceLast(QStringView line, TKelPaperKind kind) {
   if (fStarts.empty()) return;
   // The last line is the newest text of its block: cut it off there and append anew.
   const TStart last = fStarts.back();
   fTextSize -= Line(Count() - 1).size();
   if (last.Block < fBlocks.size()) fBlocks[last.Block].Size = last.Offset;
   fStarts.pop_back();
-  Append(line);
+  Append(line, kind);
 }
 
 void TKelPaperLines::Clear() {
@@ -106,13 +107,13 @@ QStringList TKelPaperModel::Lines() const {
   return result;
 }
 
-void TKelPaperModel::Append(QStringView line) {
-  fStore.Append(line);
+void TKelPaperModel::Append(QStringView line, TKelPaperKind kind) {
+  fStore.Append(line, kind);
 }
 
-void TKelPaperModel::SetLast(QStringView line) {
+void TKelPaperModel::SetLast(QStringView line, TKelPaperKind kind) {
   if (Count() == 0) return;
-  fStore.ReplaceLast(line);
+  fStore.ReplaceLast(line, kind);
   fLastChanged = true;
 }
 
@@ -265,6 +266,11 @@ QString TKelPaperList::Line(int index) const {
   return fModel->Line(index);
 }
 
+TKelPaperKind TKelPaperList::Kind(int index) const {
+  if (index < 0 || index >= Count()) return TKelPaperKind::Unknown;
+  return fModel->Kind(index);
+}
+
 QString TKelPaperList::Text() const {
   const TKelPaperLines& lines = fModel->Store();
   QString text(lines.TextSize() + 2 * lines.Count(), Qt::Uninitialized);
@@ -364,9 +370,9 @@ void TKelPaperList::Flush() {
   viewport()->update();
 }
 
-void TKelPaperList::AddLine(QStringView line) {
+void TKelPaperList::AddLine(QStringView line, TKelPaperKind kind) {
   fModel->RemoveFirstIfBlank();
-  fModel->Append(line);
+  fModel->Append(line, kind);
   fSelectLast = true;
   // Where the selection's scrolling will leave the view, worked out now so that TopIndex
   // holds at once.
@@ -379,9 +385,9 @@ void TKelPaperList::AddLine(QStringView line) {
   ScheduleFlush();
 }
 
-void TKelPaperList::ReplaceLastLine(QStringView line) {
+void TKelPaperList::ReplaceLastLine(QStringView line, TKelPaperKind kind) {
   if (Count() == 0) return;
-  fModel->SetLast(line);
+  fModel->SetLast(line, kind);
   fSelectLast = true;
   ScheduleFlush();
 }
