@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <memory>
 
+#include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
 
@@ -224,6 +226,24 @@ void BM_PaperClear(benchmark::State& state) {
   }
 }
 
+// The find bar as one types: the first character looks at every line, the next ones only at
+// the lines found so far; the newest match is selected and the view repainted with its marks.
+void BM_PaperFind(benchmark::State& state) {
+  THost& host = FilledHost(state.range(0));
+  host.Panel->OpenFind();
+  QLineEdit* edit = host.Panel->FindBar()->Edit();
+  for (auto _ : state) {
+    const auto start = TClock::now();
+    for (const char* typed : {"a", "a4", "a4 5"}) {
+      edit->setText(QLatin1String(typed));
+      QApplication::processEvents();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+    edit->clear();
+  }
+  host.Panel->CloseFind();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaperAppend)
@@ -260,6 +280,12 @@ BENCHMARK(BM_PaperCopyAll)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaperSave)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaperFind)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)

@@ -329,6 +329,7 @@ void TKelCalcForm::CreateControls() {
   c.PaperPanel->Unsigned = [this] { return fCalcEngine->GetUnsigned(); };
   connect(c.PaperPanel, &TKelPaperPanel::LineMenuRequested, this,
           [this](int index, const QPoint& globalPos) { PaperLineMenu(index, globalPos); });
+  connect(c.PaperPanel, &TKelPaperPanel::FindOpenChanged, this, [this] { FitWindow(); });
   connect(c.PaperPanel, &TKelPaperPanel::ValueTransferred, this, [this](int64_t value) {
     Guarded([&] {
       fCalcEngine->InputValue(value);

@@ -13,6 +13,7 @@
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
 #include "core/text/KelPaperLines.h"
+#include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitDateTimeLocale.h"
 #include "ui/platform/KelKitModules.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kLogicalDpi = 96;  // the layout's figures are pixels at this density
 constexpr int kListWidth = 540;
+constexpr int kFindGap = 2;  // between the list and the find bar
 
 void ShowPrintError(const QString& reason) {
   ShowErrorMessage(TKelPaperPanel::tr("Unable to print the Paper Trail.\n%1").arg(reason));
@@ -109,17 +111,49 @@ void TKelPaperPanel::SetLook(const QString& font, int pointSize, const QColor& b
 }
 
 void TKelPaperPanel::SetShownLines(int lines) {
-  const QRect r(3, 3, kListWidth, ShownHeightFor(lines) - 1);
+  const QRect r(3, 3, kListWidth, ShownHeightFor(lines) - FindBarHeight() - 1);
   if (fList->geometry() != r) fList->setGeometry(r);
+  PlaceFindBar();
 }
 
 int TKelPaperPanel::ShownHeight() const {
-  return fList->height() + 1;
+  return fList->height() + 1 + FindBarHeight();
 }
 
 int TKelPaperPanel::ShownHeightFor(int lines) const {
   const int itemHeight = fList->ItemHeight();
-  return itemHeight * std::max(0, lines) + itemHeight / 2 + 1;
+  return itemHeight * std::max(0, lines) + itemHeight / 2 + 1 + FindBarHeight();
+}
+
+int TKelPaperPanel::FindBarHeight() const {
+  return FindOpen() ? fFindBar->sizeHint().height() + 2 * kFindGap : 0;
+}
+
+void TKelPaperPanel::PlaceFindBar() {
+  if (!fFindBar) return;
+  const QRect r(fList->x(), fList->geometry().bottom() + 1 + kFindGap, kListWidth,
+                fFindBar->sizeHint().height());
+  if (fFindBar->geometry() != r) fFindBar->setGeometry(r);
+}
+
+void TKelPaperPanel::OpenFind() {
+  if (!fFindBar) {
+    fFindBar = new TKelPaperFindBar(fList, this);
+    connect(fFindBar, &TKelPaperFindBar::OpenChanged, this, [this](bool open) {
+      PlaceFindBar();
+      emit FindOpenChanged(open);
+    });
+  }
+  PlaceFindBar();
+  fFindBar->Open();
+}
+
+void TKelPaperPanel::CloseFind() {
+  if (fFindBar) fFindBar->Close();
+}
+
+bool TKelPaperPanel::FindOpen() const {
+  return fFindBar && fFindBar->IsOpen();
 }
 
 void TKelPaperPanel::CopySelected() const {

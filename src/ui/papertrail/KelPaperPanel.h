@@ -18,6 +18,7 @@
 #include "ui/print/KelPaperPrinter.h"
 
 class QPrinter;
+class TKelPaperFindBar;
 class TKelPaperList;
 
 class TKelPaperPanel : public QWidget {
@@ -48,7 +49,14 @@ class TKelPaperPanel : public QWidget {
   // The height in lines alone: the window shows fewer than the setting asks for where it
   // would not fit its screen.
   void SetShownLines(int lines);
-  int ShownHeightFor(int lines) const;
+  int ShownHeightFor(int lines) const;  // the find bar's height included while it is open
+
+  // The find bar under the list (Ctrl+F), made when first opened. Opening it again puts the
+  // keys back in its edit box.
+  void OpenFind();
+  void CloseFind();
+  bool FindOpen() const;
+  TKelPaperFindBar* FindBar() const { return fFindBar; }
 
   // The base a transferred line is read in, and whether a decimal one reads as unsigned.
   std::function<TKelBaseDisplay()> Base;
@@ -80,10 +88,16 @@ class TKelPaperPanel : public QWidget {
   void ValueTransferred(int64_t value);
   // A right click (or the menu key) on line `index`, which is now the selected line.
   void LineMenuRequested(int index, const QPoint& globalPos);
+  // The find bar opened or closed: the panel's height changes with it.
+  void FindOpenChanged(bool open);
 
  private:
   int64_t ReadLine(int index) const;  // as a transfer does; throws EKelConvertError
 
+  int FindBarHeight() const;  // 0 while it is closed
+  void PlaceFindBar();
+
   TKelPaperList* fList;
+  TKelPaperFindBar* fFindBar = nullptr;
   bool fOperatorLast = false;  // the last line is an operator line of the history
 };

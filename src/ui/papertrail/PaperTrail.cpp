@@ -100,6 +100,12 @@ QString TKelPaperModel::PaintedText(int row) const {
   return TKelPaperDelegate::PaintedPart(fStore.Line(line));
 }
 
+QStringView TKelPaperModel::RowLine(int row) const {
+  const int line = row - fDropped;
+  if (row < 0 || row >= fShown || line < 0 || line >= Count()) return {};
+  return fStore.Line(line);
+}
+
 QStringList TKelPaperModel::Lines() const {
   QStringList result;
   result.reserve(Count());
@@ -113,8 +119,9 @@ void TKelPaperModel::Append(QStringView line, TKelPaperKind kind) {
 
 void TKelPaperModel::SetLast(QStringView line, TKelPaperKind kind) {
   if (Count() == 0) return;
+  // A line the views have not heard of yet reaches them with its new text anyway.
+  if (Count() - 1 + fDropped < fShown) fLastChanged = true;
   fStore.ReplaceLast(line, kind);
-  fLastChanged = true;
 }
 
 void TKelPaperModel::AppendBlanks(int count) {
@@ -137,6 +144,9 @@ void TKelPaperModel::Clear() {
 }
 
 void TKelPaperModel::Publish() {
+  // Only the last row the views know of can have been replaced since.
+  int changed = fLastChanged ? fShown - 1 : -1;
+  fLastChanged = false;
   if (fDropped > 0) {
     // Lines appended and dropped again before any view heard of them need no removal.
     const int known = std::min(fDropped, fShown);
@@ -147,16 +157,16 @@ void TKelPaperModel::Publish() {
       endRemoveRows();
     }
     fDropped = 0;
+    changed -= known;
   }
   if (fShown < Count()) {
     beginInsertRows(QModelIndex(), fShown, Count() - 1);
     fShown = Count();
     endInsertRows();
   }
-  if (fLastChanged) {
-    fLastChanged = false;
-    const QModelIndex last = index(Count() - 1);
-    if (last.isValid()) emit dataChanged(last, last, {Qt::DisplayRole});
+  if (changed >= 0 && changed < fShown) {
+    const QModelIndex row = index(changed);
+    emit dataChanged(row, row, {Qt::DisplayRole});
   }
 }
 
@@ -187,6 +197,12 @@ QString TKelPaperDelegate::PaintedPart(QStringView line) {
 
 void TKelPaperDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
+  PaintLine(painter, option, index, {});
+}
+
+void TKelPaperDelegate::PaintLine(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index,
+                                  const QList<TKelTextRange>& marks) const {
   const bool selected = option.state & QStyle::State_Selected;
   const QPalette& pal = option.palette;
   // The rest stands on the viewport's own fill, which is the paper colour.
@@ -198,9 +214,25 @@ void TKelPaperDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const TLaid& laid = Laid(text, option.font);
   const int x = option.rect.right() + 1 - laid.Width - 2;
   painter->save();
+  painter->setClipRect(option.rect);
+  if (!marks.isEmpty()) {
+    // A tint of the selection's colour with a frame of it, which reads on any paper and
+    // leaves the text its colour.
+    const QFontMetrics metrics(option.font);
+    QColor frame = pal.color(selected ? QPalette::HighlightedText : QPalette::Highlight);
+    QColor fill = frame;
+    fill.setAlpha(selected ? 60 : 100);
+    painter->setPen(frame);
+    painter->setBrush(fill);
+    for (const TKelTextRange& r : marks) {
+      const int from = x + metrics.horizontalAdvance(text.left(r.Start));
+      const int to = x + metrics.horizontalAdvance(text.left(r.End));
+      painter->drawRect(QRect(from - 1, option.rect.top(), to - from + 1,
+                              std::min(metrics.height(), option.rect.height()) - 1));
+    }
+  }
   painter->setFont(option.font);
   painter->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-  painter->setClipRect(option.rect);
   painter->drawStaticText(x, option.rect.top(), laid.Text);
   painter->restore();
 }
@@ -399,6 +431,11 @@ void TKelPaperList::Clear() {
   SetTop(0);
 }
 
+void TKelPaperList::SetMarks(const TKelPaperQuery* query) {
+  fMarks = query;
+  viewport()->update();
+}
+
 void TKelPaperList::AddFillers(int count) {
   fModel->AppendBlanks(count);
   ScheduleFlush();
@@ -529,7 +566,18 @@ void TKelPaperList::paintEvent(QPaintEvent* event) {
     item.features |= QStyleOptionViewItem::HasDisplay;
     if (selectionModel()->isSelected(index)) item.state |= QStyle::State_Selected;
     if (index == current && hasFocus()) item.state |= QStyle::State_HasFocus;
-    fDelegate->paint(&painter, item, index);
+    QList<TKelTextRange> marks;
+    if (fMarks) {
+      // Found in the whole line, marked in the part that is painted.
+      const QStringView line = fModel->RowLine(row);
+      const qsizetype cut = line.size() - item.text.size();
+      for (TKelTextRange r : fMarks->Ranges(line)) {
+        r.Start = std::max<qsizetype>(r.Start - cut, 0);
+        r.End -= cut;
+        if (r.End > r.Start) marks.append(r);
+      }
+    }
+    fDelegate->PaintLine(&painter, item, index, marks);
   }
 }
 

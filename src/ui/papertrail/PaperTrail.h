@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/text/KelPaperLines.h"
+#include "ui/papertrail/KelPaperFind.h"
 
 class QIODevice;
 
@@ -97,6 +98,7 @@ class TKelPaperModel : public QAbstractListModel {
   TKelPaperKind Kind(int index) const { return fStore.Kind(index); }
   QStringList Lines() const;
   QString PaintedText(int row) const;  // what the view's row shows, cut for painting
+  QStringView RowLine(int row) const;  // the whole line the view's row shows
 
   void Append(QStringView line, TKelPaperKind kind);
   void SetLast(QStringView line, TKelPaperKind kind);  // the views hear of it at the next Publish
@@ -110,7 +112,7 @@ class TKelPaperModel : public QAbstractListModel {
   TKelPaperLines fStore;
   int fShown = 0;    // rows the views know of
   int fDropped = 0;  // first lines removed since then; the views' row r is line r - fDropped
-  bool fLastChanged = false;  // the last line was replaced since then
+  bool fLastChanged = false;  // the last row the views know of was replaced since then
 };
 
 // Paints a line right-aligned, 2 pixels from the right edge, at the top of its item. A trail
@@ -130,6 +132,9 @@ class TKelPaperDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  // The same, with the parts of the painted text in `marks` marked as found.
+  void PaintLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                 const QList<TKelTextRange>& marks) const;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
@@ -215,6 +220,11 @@ class TKelPaperList : public QListView {
   // Brings the view up to date with the lines now: rows, selection, scroll bar.
   void Flush();
 
+  // The lines' parts that `query` finds are marked while it is set; nullptr for none. The
+  // query must outlive its use here.
+  void SetMarks(const TKelPaperQuery* query);
+  const TKelPaperQuery* Marks() const { return fMarks; }
+
  protected:
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -251,4 +261,5 @@ class TKelPaperList : public QListView {
   TKelPaperDelegate* fDelegate;
   QColor fBackground;
   QColor fText;
+  const TKelPaperQuery* fMarks = nullptr;
 };

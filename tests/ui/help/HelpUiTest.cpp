@@ -38,6 +38,7 @@
 #include "ui/help/KelHelpViewer.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/options/CalcPref.h"
+#include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
 #include "ui/papertrail/PaperTrail.h"
@@ -456,20 +457,23 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
 // <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
 // separated by blanks: a letter with any of Shift+, Ctrl+ and Alt+ before it (Shift+Alt+B,
-// Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab), bit<n> (a
+// Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab, Enter,
+// Shift+Enter, Esc), bit<n> (a
 // click on cell n of the bit grid), hover<n> (the mouse on it), paste:<text> (the text pasted
 // with Ctrl+V); anything else is typed character by character. What is shown: display, trail
 // (the lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
 // lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
 // "hidden"), replay (the decimal value the recorded expression works out to), clipboard, flags
-// (C or -, then V or -, as the bits panel's flags are lit).
+// (C or -, then V or -, as the bits panel's flags are lit), find (what the paper trail's find
+// bar says), selected (the trail's selected line).
 TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
   static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
   static const QRegularExpression chord(QStringLiteral("^((?:Shift\\+|Ctrl\\+|Alt\\+)+)([A-Z])$"));
-  static const std::map<QString, Qt::Key> named = {{"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},
-                                                   {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
-                                                   {"Down", Qt::Key_Down},   {"Home", Qt::Key_Home},
-                                                   {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab}};
+  static const std::map<QString, Qt::Key> named = {
+      {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
+      {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down}, {"Home", Qt::Key_Home},
+      {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab},   {"Enter", Qt::Key_Return},
+      {"Esc", Qt::Key_Escape}};
   static const std::map<QString, TKelBitsLine> lines = {{"Hex", TKelBitsLine::Hex},
                                                         {"Signed", TKelBitsLine::Signed},
                                                         {"Unsigned", TKelBitsLine::Unsigned},
@@ -518,6 +522,8 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         } else if (step.startsWith("paste:")) {
           QGuiApplication::clipboard()->setText(step.mid(6));
           QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (step == QLatin1String("Shift+Enter")) {
+          QTest::keyClick(target, Qt::Key_Return, Qt::ShiftModifier);
         } else if (const auto key = named.find(step); key != named.end()) {
           QTest::keyClick(target, key->second);
         } else if (const int bit = step.mid(3).toInt(&ok); step.startsWith("bit") && ok) {
@@ -541,6 +547,12 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           QStringList written = form->PaperLines();
           while (!written.isEmpty() && written.first().isEmpty()) written.removeFirst();
           shown = written.join(QStringLiteral(" ; "));
+        } else if (what == "find") {
+          const TKelPaperFindBar* bar = c.PaperPanel->FindBar();
+          shown = bar ? bar->CountText() : QString();
+        } else if (what == "selected") {
+          const TKelPaperList* list = c.PaperPanel->List();
+          shown = list->Line(list->ItemIndex());
         } else if (what == "tip") {
           shown = grid()->toolTip();
         } else if (what == "focus") {
