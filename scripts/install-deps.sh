@@ -18,6 +18,7 @@ packages=(
   weston qt6-wayland
   dpkg-dev file lintian
   libedit-dev scdoc python3 reuse
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -42,6 +42,7 @@
 #include "ui/widgets/KelFocusPanel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelKeyIcon.h"
+#include "ui/widgets/KelPopupNames.h"
 #include "ui/widgets/KelSpeedButton.h"
 
 namespace {
@@ -99,6 +100,7 @@ QString PlainHint(const QString& hint) {
 
 TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   InstallHintStyle();  // before the controls exist, so that none of them is told
+  KelNamePopupLists();
   setObjectName(QStringLiteral("KelCalcForm"));
   setProperty("helpContext", 100050);
   CreateControls();

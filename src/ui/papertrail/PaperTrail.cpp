@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/papertrail/PaperTrail.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QIODevice>
 #include <QPaintEvent>
@@ -106,6 +107,15 @@ QStringView TKelPaperModel::RowLine(int row) const {
   return fStore.Line(line);
 }
 
+int TKelPaperModel::LeadingBlankRows() const {
+  if (fLeadingBlanks < 0) {
+    int row = 0;
+    while (row < fShown && RowLine(row).isEmpty()) ++row;
+    fLeadingBlanks = row;
+  }
+  return fLeadingBlanks;
+}
+
 QStringList TKelPaperModel::Lines() const {
   QStringList result;
   result.reserve(Count());
@@ -140,6 +150,8 @@ void TKelPaperModel::Clear() {
   fShown = 0;
   fDropped = 0;
   fLastChanged = false;
+  fRemovedRows = 0;
+  fLeadingBlanks = -1;
   endResetModel();
 }
 
@@ -147,6 +159,7 @@ void TKelPaperModel::Publish() {
   // Only the last row the views know of can have been replaced since.
   int changed = fLastChanged ? fShown - 1 : -1;
   fLastChanged = false;
+  fLeadingBlanks = -1;
   if (fDropped > 0) {
     // Lines appended and dropped again before any view heard of them need no removal.
     const int known = std::min(fDropped, fShown);
@@ -154,6 +167,7 @@ void TKelPaperModel::Publish() {
       beginRemoveRows(QModelIndex(), 0, known - 1);
       fShown -= known;
       fDropped = 0;
+      fRemovedRows += known;
       endRemoveRows();
     }
     fDropped = 0;
@@ -291,6 +305,7 @@ TKelPaperList::TKelPaperList(QWidget* parent)
   setTextElideMode(Qt::ElideNone);
   setAutoScroll(false);
   SetPaperColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
+  InstallPaperListAccessible();
 }
 
 QString TKelPaperList::Line(int index) const {
@@ -697,4 +712,11 @@ void TKelPaperList::currentChanged(const QModelIndex& current, const QModelIndex
   // Keyboard moves keep the current line in view; scrolling here is O(1).
   if (current.isValid()) scrollTo(current);
   viewport()->update();
+  // A screen reader hears of the line the keys moved to; a filler is no line of its own.
+  if (QAccessible::isActive() && hasFocus() && current.isValid() &&
+      current.row() >= LeadingFillers()) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row() - LeadingFillers());
+    QAccessible::updateAccessibility(&event);
+  }
 }

@@ -30,6 +30,9 @@
 
 class QIODevice;
 
+// The list's object for screen readers: its lines without the fillers. Once per program.
+void InstallPaperListAccessible();
+
 // The lines themselves: their UTF-16 text packed into blocks of up to 32K characters (a
 // longer line gets a block of its own), and per line only where it starts and its kind, in
 // the same 8 bytes. A line ends where
@@ -99,6 +102,11 @@ class TKelPaperModel : public QAbstractListModel {
   QStringList Lines() const;
   QString PaintedText(int row) const;  // what the view's row shows, cut for painting
   QStringView RowLine(int row) const;  // the whole line the view's row shows
+  // Rows removed from the front since the trail was last cleared: row r is the trail's
+  // (FirstRowNumber() + r)th line since then.
+  qint64 FirstRowNumber() const { return fRemovedRows; }
+  // The empty rows at the top, the fillers (an empty first line goes with the next append).
+  int LeadingBlankRows() const;
 
   void Append(QStringView line, TKelPaperKind kind);
   void SetLast(QStringView line, TKelPaperKind kind);  // the views hear of it at the next Publish
@@ -113,6 +121,8 @@ class TKelPaperModel : public QAbstractListModel {
   int fShown = 0;    // rows the views know of
   int fDropped = 0;  // first lines removed since then; the views' row r is line r - fDropped
   bool fLastChanged = false;  // the last row the views know of was replaced since then
+  qint64 fRemovedRows = 0;
+  mutable int fLeadingBlanks = -1;  // -1 until counted after a change
 };
 
 // Paints a line right-aligned, 2 pixels from the right edge, at the top of its item. A trail
@@ -224,6 +234,7 @@ class TKelPaperList : public QListView {
   // query must outlive its use here.
   void SetMarks(const TKelPaperQuery* query);
   const TKelPaperQuery* Marks() const { return fMarks; }
+  int LeadingFillers() const { return fModel->LeadingBlankRows(); }
 
  protected:
   bool event(QEvent* event) override;

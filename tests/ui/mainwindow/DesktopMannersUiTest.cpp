@@ -162,9 +162,10 @@ TEST_F(DesktopMannersTest, DisplaysAndPaperTrailExposeTheirText) {
   QAccessibleInterface* trail = QAccessible::queryAccessibleInterface(list);
   ASSERT_NE(trail, nullptr);
   EXPECT_EQ(trail->text(QAccessible::Name), "Paper Trail");
-  ASSERT_NE(trail->tableInterface(), nullptr);
+  // Its items are the lines written, the empty fillers above them left out.
   const int last = list->Count() - 1;
-  QAccessibleInterface* line = trail->tableInterface()->cellAt(last, 0);
+  ASSERT_EQ(trail->childCount(), list->Count() - list->LeadingFillers());
+  QAccessibleInterface* line = trail->child(trail->childCount() - 1);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(QAccessible::Name), list->Line(last));
   EXPECT_EQ(list->Line(last), "+");
