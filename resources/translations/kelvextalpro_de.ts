@@ -1413,6 +1413,22 @@
         <source>Credits</source>
         <translation>Danksagungen</translation>
     </message>
+    <message>
+        <source>fetching the version file of the update check</source>
+        <translation>das Laden der Versionsdatei bei der Suche nach Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>line editing at the prompt of kelvextal</source>
+        <translation>das Zeilenbearbeiten an der Eingabeaufforderung von kelvextal</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, Version 3 oder später</translation>
+    </message>
 </context>
 <context>
     <name>TCalcPrefColoursPage</name>

@@ -1413,6 +1413,22 @@
         <source>Credits</source>
         <translation>Remerciements</translation>
     </message>
+    <message>
+        <source>fetching the version file of the update check</source>
+        <translation>le téléchargement du fichier de version lors de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>line editing at the prompt of kelvextal</source>
+        <translation>l’édition de ligne à l’invite de kelvextal</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>Licence publique générale GNU, version 3 ou ultérieure</translation>
+    </message>
 </context>
 <context>
     <name>TCalcPrefColoursPage</name>

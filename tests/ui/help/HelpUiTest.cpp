@@ -42,6 +42,7 @@
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
 #include "ui/papertrail/PaperTrail.h"
+#include "ui/platform/KelKitProgramFiles.h"
 #include "ui/update/VersionCheck.h"
 
 namespace {
@@ -755,12 +756,17 @@ TEST_F(HelpWindowTest, WebAndMailLinksGoToTheDesktop) {
 
   TAboutForm about(form.get());
   const QString credits = TAboutForm::CreditsHtml();
-  for (const char* name : {"Qt 6", "QtKeychain", "GoogleTest", "Google Benchmark", "libFuzzer",
-                           "LGPL", "BSD 3-Clause", "Apache 2.0", "GCC Runtime Library Exception"})
+  for (const char* name :
+       {"Qt 6", "QtKeychain", "libcurl", "libedit", "GoogleTest", "Google Benchmark", "libFuzzer",
+        "LGPL-3.0-only", "BSD-3-Clause", "Apache-2.0", "GCC-exception-3.1", "LLVM-exception"})
     EXPECT_TRUE(credits.contains(QLatin1String(name))) << name;
   about.OpenLink(QUrl(QStringLiteral("https://www.qt.io/")));
   about.OpenLink(QUrl(QStringLiteral("mailto:") + TAboutForm::FeedbackAddress()));
   about.OpenLink(QUrl(QStringLiteral("file:///etc/passwd")));
+  // The licence is named, and its link opens its text.
+  EXPECT_TRUE(about.LicenceLabel->text().contains("GPL-3.0-or-later"));
+  EXPECT_TRUE(about.LicenceLabel->text().contains("GNU General Public License"));
+  emit about.LicenceLabel->linkActivated(QStringLiteral("licence"));
 
   ShowHelpTopic(1070);
   emit HelpViewer()->Browser->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
@@ -768,10 +774,14 @@ TEST_F(HelpWindowTest, WebAndMailLinksGoToTheDesktop) {
 
   for (const char* scheme : {"https", "http", "mailto", "file"})
     QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-  ASSERT_EQ(catcher.Urls.size(), 3);
+  ASSERT_EQ(catcher.Urls.size(), 4);
   EXPECT_EQ(catcher.Urls[0].toString(), "https://www.qt.io/");
   EXPECT_EQ(catcher.Urls[1].toString(), "mailto:" + TAboutForm::FeedbackAddress());
-  EXPECT_EQ(catcher.Urls[2].toString(), "https://example.org/x");
+  const QString licence = LicenceFile();
+  EXPECT_EQ(catcher.Urls[2].toString(),
+            licence.isEmpty() ? QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")
+                              : QUrl::fromLocalFile(licence).toString());
+  EXPECT_EQ(catcher.Urls[3].toString(), "https://example.org/x");
 }
 
 // With a dark palette the dialogs and the help are dark, with light text on them.
