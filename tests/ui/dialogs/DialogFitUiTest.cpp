@@ -48,9 +48,9 @@ class DialogFitTest : public ::testing::TestWithParam<const char*> {
       const QString text = label ? label->text() : button->text();
       SCOPED_TRACE(std::string(dialog.metaObject()->className()) + ": " + text.toStdString());
       const QRect at(w->mapTo(&dialog, QPoint(0, 0)), w->size());
-      EXPECT_TRUE(inside.contains(at)) << "at " << at.x() << "," << at.y() << " " << at.width()
-                                       << "x" << at.height() << " in " << inside.width() << "x"
-                                       << inside.height();
+      EXPECT_TRUE(inside.contains(at))
+          << "at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " in "
+          << inside.width() << "x" << inside.height();
       // A tool button draws its caption in the width the tool bar gives it.
       if (label && !label->wordWrap()) {
         EXPECT_GE(w->width(), w->minimumSizeHint().width());
@@ -74,6 +74,12 @@ TEST_P(DialogFitTest, EveryTextIsShownWhole) {
   for (const auto& make : dialogs) {
     const std::unique_ptr<QDialog> dialog = make();
     ExpectTextsFit(*dialog);
+    // Every page of a dialog with tabs.
+    for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>())
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        ExpectTextsFit(*dialog);
+      }
   }
 }
 
