@@ -37,6 +37,7 @@
 #include "ui/platform/KelKitShellIO.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitTextLines.h"
+#include "ui/platform/KelKitWindowing.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelEventFilter.h"
 #include "ui/widgets/KelFocusPanel.h"
@@ -101,6 +102,7 @@ QString PlainHint(const QString& hint) {
 TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   InstallHintStyle();  // before the controls exist, so that none of them is told
   KelNamePopupLists();
+  KelRefuseMaximiseOfFixedWindows();
   setObjectName(QStringLiteral("KelCalcForm"));
   setProperty("helpContext", 100050);
   CreateControls();
