@@ -93,10 +93,16 @@ def main():
             import pyatspi  # noqa: E402 (needs the bus above)
         except ImportError:
             fail("pyatspi is missing (python3-pyatspi; scripts/install-deps.sh installs it)")
-        program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.PIPE, text=True)
+        errors = open(os.path.join(root, "program.log"), "w+")
+        program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=errors)
         processes.append(program)
-        check(pyatspi, env, program)
+        try:
+            check(pyatspi, env, program)
+        except subprocess.TimeoutExpired as e:
+            fail(f"{e.cmd[0]} did not finish")
+        if program.poll() is not None:
+            errors.seek(0)
+            fail(f"the program ended: {errors.read()}")
     finally:
         for p in reversed(processes):
             if p.poll() is None:
@@ -169,8 +175,6 @@ def check(pyatspi, env, program):
     for selector in ("Base", "Bit size", "Size change", "Grouping"):
         if selector not in lists:
             fail(f"no pop-up list named {selector!r} among {sorted(lists)}")
-    if program.poll() is not None:
-        fail(f"the program ended: {program.stderr.read()}")
 
 
 if __name__ == "__main__":
