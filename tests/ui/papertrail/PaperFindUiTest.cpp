@@ -133,6 +133,8 @@ TEST_F(PaperFindTest, EscClosesTheBarNeverTheWindowAndCtrlTTransfersTheLineFound
   EXPECT_EQ(LB()->ItemIndex(), found);
   EXPECT_EQ(QApplication::focusWidget(), form->Controls().CalcPanel);  // the keys are the map's
 
+  Key(Qt::Key_F3);  // its own meaning: the line found, copied
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "00 00 00 00 00 00 00 2A");
   Key(Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(form->Engine().GetDisplayStr(), "00 00 00 00 00 00 00 2A");
   EXPECT_TRUE(LB()->Lines().contains("Transfer from Paper Trail"));
