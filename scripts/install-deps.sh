@@ -20,6 +20,7 @@ packages=(
   dpkg-dev file lintian
   libedit-dev scdoc python3 python3-dbus reuse
   bc
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

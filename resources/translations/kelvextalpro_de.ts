@@ -1421,6 +1421,22 @@
         <source>Credits</source>
         <translation>Danksagungen</translation>
     </message>
+    <message>
+        <source>fetching the version file of the update check</source>
+        <translation>das Laden der Versionsdatei bei der Suche nach Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>line editing at the prompt of kelvextal</source>
+        <translation>das Zeilenbearbeiten an der Eingabeaufforderung von kelvextal</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, Version 3 oder später</translation>
+    </message>
 </context>
 <context>
     <name>TCalcPrefColoursPage</name>
@@ -2401,6 +2417,10 @@
         <source>Octal as &amp;C writes it (0)</source>
         <translation>Oktal, wie &amp;C es schreibt (0)</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>
@@ -2511,6 +2531,53 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TKelPaperFindBar</name>
+    <message>
+        <source>Find in Paper Trail</source>
+        <translation>Im Papierstreifen suchen</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Older match</source>
+        <translation>Älterer Treffer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Older&lt;/b&gt; match&lt;br&gt;Shortcut: [Enter]</source>
+        <translation>&lt;b&gt;Älterer&lt;/b&gt; Treffer&lt;br&gt;Tastenkürzel: [Enter]</translation>
+    </message>
+    <message>
+        <source>Newer match</source>
+        <translation>Neuerer Treffer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Newer&lt;/b&gt; match&lt;br&gt;Shortcut: [Shift-Enter]</source>
+        <translation>&lt;b&gt;Neuerer&lt;/b&gt; Treffer&lt;br&gt;Tastenkürzel: [Shift-Enter]</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; the find bar&lt;br&gt;Shortcut: [Esc]</source>
+        <translation>Suchleiste &lt;b&gt;schließen&lt;/b&gt;&lt;br&gt;Tastenkürzel: [Esc]</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Treffer: %1</translation>
     </message>
 </context>
 <context>

@@ -1421,6 +1421,22 @@
         <source>Credits</source>
         <translation>Remerciements</translation>
     </message>
+    <message>
+        <source>fetching the version file of the update check</source>
+        <translation>le téléchargement du fichier de version lors de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>line editing at the prompt of kelvextal</source>
+        <translation>l’édition de ligne à l’invite de kelvextal</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>Licence publique générale GNU, version 3 ou ultérieure</translation>
+    </message>
 </context>
 <context>
     <name>TCalcPrefColoursPage</name>
@@ -2401,6 +2417,10 @@
         <source>Octal as &amp;C writes it (0)</source>
         <translation>Octal comme l'écrit le &amp;C (0)</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>
@@ -2511,6 +2531,53 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TKelPaperFindBar</name>
+    <message>
+        <source>Find in Paper Trail</source>
+        <translation>Rechercher dans la bande papier</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Correspondances</translation>
+    </message>
+    <message>
+        <source>Older match</source>
+        <translation>Correspondance plus ancienne</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Older&lt;/b&gt; match&lt;br&gt;Shortcut: [Enter]</source>
+        <translation>Correspondance &lt;b&gt;plus ancienne&lt;/b&gt;&lt;br&gt;Raccourci : [Enter]</translation>
+    </message>
+    <message>
+        <source>Newer match</source>
+        <translation>Correspondance plus récente</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Newer&lt;/b&gt; match&lt;br&gt;Shortcut: [Shift-Enter]</source>
+        <translation>Correspondance &lt;b&gt;plus récente&lt;/b&gt;&lt;br&gt;Raccourci : [Shift-Enter]</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; the find bar&lt;br&gt;Shortcut: [Esc]</source>
+        <translation>&lt;b&gt;Fermer&lt;/b&gt; la barre de recherche&lt;br&gt;Raccourci : [Esc]</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Correspondances : %1</translation>
     </message>
 </context>
 <context>

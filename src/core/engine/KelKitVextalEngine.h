@@ -26,8 +26,9 @@ class TKelEngineState;
 struct TKelOpDef;
 
 // What a history line is, decided where it is written; the readers regroup value lines only.
-// hkNone is for an operation that writes no line of its own.
-enum TKelHistoryKind : int { hkNone, hkValue, hkWord, hkMemory, hkMark };
+// hkNone is for an operation that writes no line of its own; hkOperator for a binary operator
+// or "=", which the paper trail may join with the value after it.
+enum TKelHistoryKind : int { hkNone, hkValue, hkWord, hkMemory, hkMark, hkOperator };
 
 // A notification; an empty one is not called.
 using TKelEngineEvent = std::function<void(TKelVextalEngine&)>;
@@ -256,6 +257,8 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   std::string GetLastHistoryEntry();
   // The kind of line Index; std::out_of_range beyond the last.
   TKelHistoryKind GetHistoryKind(uint16_t Index);
+  // The newest line's kind, however many lines there are; hkNone when there is none.
+  TKelHistoryKind GetLastHistoryKind();
   // The number of history lines.
   int32_t GetHistoryLength();
   // The read position of GetNextHistoryEntry; -1 before the first line.

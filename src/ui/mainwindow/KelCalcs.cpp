@@ -38,11 +38,13 @@
 #include "ui/platform/KelKitShellIO.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitTextLines.h"
+#include "ui/platform/KelKitWindowing.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelEventFilter.h"
 #include "ui/widgets/KelFocusPanel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelKeyIcon.h"
+#include "ui/widgets/KelPopupNames.h"
 #include "ui/widgets/KelSpeedButton.h"
 
 namespace {
@@ -124,6 +126,8 @@ QString PlainHint(const QString& hint) {
 
 TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   InstallHintStyle();  // before the controls exist, so that none of them is told
+  KelNamePopupLists();
+  KelRefuseMaximiseOfFixedWindows();
   setObjectName(QStringLiteral("KelCalcForm"));
   setProperty("helpContext", 100050);
   CreateControls();
@@ -353,6 +357,7 @@ void TKelCalcForm::CreateControls() {
   c.PaperPanel->Unsigned = [this] { return fCalcEngine->GetUnsigned(); };
   connect(c.PaperPanel, &TKelPaperPanel::LineMenuRequested, this,
           [this](int index, const QPoint& globalPos) { PaperLineMenu(index, globalPos); });
+  connect(c.PaperPanel, &TKelPaperPanel::FindOpenChanged, this, [this] { FitWindow(); });
   connect(c.PaperPanel, &TKelPaperPanel::ValueTransferred, this, [this](TKelWord value) {
     Guarded([&] {
       fCalcEngine->InputValue(value);
@@ -646,7 +651,7 @@ void TKelCalcForm::EngineMemoryChange() {
 
 void TKelCalcForm::EngineHistoryChange() {
   fControls.PaperPanel->AddHistoryLine(Q(fCalcEngine->GetLastHistoryEntry()),
-                                       fPrefs.OperatorsSameLine);
+                                       fCalcEngine->GetLastHistoryKind(), fPrefs.OperatorsSameLine);
   EngineDisplayChange();
 }
 

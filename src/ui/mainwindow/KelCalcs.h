@@ -177,6 +177,8 @@ class TKelCalcForm : public QWidget {
   TKelPaperPrintLayout PrintLayout() const;
   void StartupPaperLines();
   void PaperCommentsBtnClick();
+  // Ctrl+F: the find bar under the paper trail, the trail shown first if it is hidden.
+  void PaperFindClick();
 
   // ---- bits panel (KelCalcsBits.cpp) -----------------------------------------------------
   void BitsBtnClick();                 // shows or hides the panel (Alt+B, the information menu)

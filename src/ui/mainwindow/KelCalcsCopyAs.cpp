@@ -123,5 +123,10 @@ void TKelCalcForm::PaperLineMenu(int index, const QPoint& globalPos) {
   connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopySelBtnClick(); }); });
   // The line's number as a transfer reads it, at the word size now.
   AddCopyAsMenu(menu, fControls.PaperPanel->LineNumber(index), fCalcEngine->GetBitSize(), false);
+  QAction* find = menu->addAction(tr("&Find..."));
+  find->setObjectName(QStringLiteral("FindItem"));
+  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  find->setShortcutContext(Qt::WidgetShortcut);
+  connect(find, &QAction::triggered, this, [this] { PaperFindClick(); });
   menu->popup(globalPos);
 }
