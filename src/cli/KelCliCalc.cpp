@@ -7,6 +7,9 @@
 #include <exception>
 
 #include "core/bits/KelBitsText.h"
+#include "core/readings/KelFloatFormats.h"
+#include "core/readings/KelFloatText.h"
+#include "core/readings/KelWordBytes.h"
 #include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
@@ -143,6 +146,28 @@ bool ApplyModeLine(std::string_view Line, TKelEngineModes& Modes) {
   return any;
 }
 
+// The --all lines: the bits panel's lines of the word, then its readings that apply at its
+// size (the floats of the size, the byte orders of a word of more than one byte, the
+// characters), each under its own first word.
+void AppendAllLines(std::string& Out, TKelUInt128 Bits, TKelBitSize Size) {
+  const auto line = [&Out](std::string_view Caption, const std::string& Text) {
+    Out += PadRightTo(std::string(Caption), ' ', 10);
+    Out += Text;
+    Out += '\n';
+  };
+  const TKelBitsLines lines = BitsLines(TKelWord::FromBits(Bits), Size);
+  for (int i = 0; i < kKelBitsLineCount; ++i)
+    line(BitsLineCaption(TKelBitsLine(i)), BitsLineShown(lines.Digits[i], TKelBitsLine(i)));
+  const TKelUInt128 word = WordPattern(TKelWord::FromBits(Bits), Size);
+  for (const TKelFloatFormatRow& f : FloatFormatsAt(Size))
+    line(f.Caption, FloatBitsToText(word, f.Format));
+  if (WordBits(Size) > 8)
+    for (const TKelByteOrder order : {boLittle, boBig})
+      line(ByteOrderCaption(order), WordBytesText(word, Size, order));
+  line(kKelAsciiCaption, WordAsciiText(word, Size));
+  line(kKelUtf8Caption, WordUtf8Text(word, Size));
+}
+
 }  // namespace
 
 std::string CliCaretLines(std::string_view Text, int Column) {
@@ -227,12 +252,7 @@ TKelReplayResult TKelCliCalc::Replay(std::string_view Own, bool RecallFirst,
 
 void TKelCliCalc::Show(const TKelReplayResult& Result, std::string& Out) {
   if (fSettings.All) {
-    const TKelBitsLines lines = BitsLines(Result.Value, Result.Modes.Size);
-    for (int i = 0; i < kKelBitsLineCount; ++i) {
-      Out += PadRightTo(std::string(BitsLineCaption(TKelBitsLine(i))), ' ', 10);
-      Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
-      Out += '\n';
-    }
+    AppendAllLines(Out, Result.Value.Bits(), Result.Modes.Size);
     return;
   }
   auto& shown = fEngines->Shown[KelClampBase(Result.Modes.Base)];
@@ -285,12 +305,7 @@ void TKelCliCalc::ShowC(const TKelCExprResult& Result, std::string& Out) const {
     Out += '\n';
     return;
   }
-  const TKelBitsLines lines = BitsLines(TKelWord::FromBits(Result.Bits), Result.Size);
-  for (int i = 0; i < kKelBitsLineCount; ++i) {
-    Out += PadRightTo(std::string(BitsLineCaption(TKelBitsLine(i))), ' ', 10);
-    Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
-    Out += '\n';
-  }
+  AppendAllLines(Out, Result.Bits, Result.Size);
   Out += "Flags     Carry ";
   Out += Result.Flags.Carry ? '1' : '0';
   Out += " Overflow ";

@@ -136,6 +136,8 @@ TEST(CliArguments, AllShowsEveryBaseAsTheBitsPanel) {
             "Unsigned  128\n"
             "Oct       200\n"
             "Bin       1000 0000\n"
+            "Chars     .\n"
+            "UTF-8     \uFFFD\n"
             "Flags     Carry 0 Overflow 1\n");
   EXPECT_EQ(RunCli({"-a", "-w", "16", "-s", "byte", "0xFFFF * 2"}).Out,
             "Hex       FFFE\n"
@@ -143,6 +145,12 @@ TEST(CliArguments, AllShowsEveryBaseAsTheBitsPanel) {
             "Unsigned  65534\n"
             "Oct       177776\n"
             "Bin       1111 1111 1111 1110\n"
+            "Half      -nan(0x1fe)\n"
+            "BFloat16  -nan(0x3e)\n"
+            "LE        FE FF\n"
+            "BE        FF FE\n"
+            "Chars     ..\n"
+            "UTF-8     \uFFFD\uFFFD\n"
             "Flags     Carry 1 Overflow 0\n");
   // The dialog's language: the word size the expression ends at, no flags, no grouping of its
   // own.
@@ -152,14 +160,45 @@ TEST(CliArguments, AllShowsEveryBaseAsTheBitsPanel) {
             "Signed    -1\n"
             "Unsigned  255\n"
             "Oct       377\n"
-            "Bin       1111 1111\n");
+            "Bin       1111 1111\n"
+            "Chars     .\n"
+            "UTF-8     \uFFFD\n");
   const TCliRun grown = RunCli({"-k", "-a", "-s", "byte", "-b", "dec", "bits16 -2"});
   EXPECT_EQ(grown.Out,
             "Hex       FFFE\n"
             "Signed    -2\n"
             "Unsigned  65534\n"
             "Oct       177776\n"
-            "Bin       1111 1111 1111 1110\n");
+            "Bin       1111 1111 1111 1110\n"
+            "Half      -nan(0x1fe)\n"
+            "BFloat16  -nan(0x3e)\n"
+            "LE        FE FF\n"
+            "BE        FF FE\n"
+            "Chars     ..\n"
+            "UTF-8     \uFFFD\uFFFD\n");
+}
+
+// The readings of --all: only those of the word size, each under its own first word.
+TEST(CliArguments, AllReadsTheWordEveryWayOfItsSize) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"8", "Hex Signed Unsigned Oct Bin Chars UTF-8 Flags"},
+      {"16", "Hex Signed Unsigned Oct Bin Half BFloat16 LE BE Chars UTF-8 Flags"},
+      {"32", "Hex Signed Unsigned Oct Bin Float LE BE Chars UTF-8 Flags"},
+      {"64", "Hex Signed Unsigned Oct Bin Double LE BE Chars UTF-8 Flags"},
+      {"128", "Hex Signed Unsigned Oct Bin Quad LE BE Chars UTF-8 Flags"},
+  };
+  for (const auto& [bits, words] : cases) {
+    const TCliRun r = RunCli({"-a", "-w", bits, "0x41"});
+    std::string first;
+    for (size_t at = 0; at < r.Out.size(); at = r.Out.find('\n', at) + 1)
+      first += (first.empty() ? "" : " ") + r.Out.substr(at, r.Out.find(' ', at) - at);
+    EXPECT_EQ(first, words) << bits;
+  }
+  const TCliRun f = RunCli({"-a", "-w", "32", "f32(1.5)"});
+  EXPECT_NE(f.Out.find("\nFloat     1.5\nLE        00 00 C0 3F\nBE        3F C0 00 00\n"),
+            std::string::npos)
+      << f.Out;
+  EXPECT_EQ(RunCli({"-w", "32", "f32(1.5)"}).Out, "3FC00000\n");
 }
 
 struct TFailureCase {
@@ -184,7 +223,7 @@ TEST(CliArguments, FailuresHaveTheirMessageAndStatus) {
       {{""}, 1, "kelvextal: column 1: the expression is empty\n"},
       {{"8/0"}, 2, "kelvextal: column 2: Division by Zero\n"},
       {{"1 << -1"}, 2, "kelvextal: column 3: the shift count -1 is negative\n"},
-      {{"-w", "32", "f32(1.5)"}, 2, "kelvextal: column 1: f32() is not available yet\n"},
+      {{"-w", "16", "f32(1.5)"}, 2, "kelvextal: column 1: f32() needs a word of 32 bits or more\n"},
       {{"-w", "32", "0x80000000 / -1"}, 0, ""},  // C's most negative / -1 is itself
       // The dialog's language.
       {{"-k", "foo"}, 1, "kelvextal: Unable to evaluate Expression!\n"},
@@ -302,13 +341,11 @@ TEST(CliArguments, ManualPageExamplesAreWhatItPrints) {
                       err = files.Path("err");
     std::ofstream(script) << "PATH='" << path << "':\"$PATH\"\n" << command << "\n";
     std::system(("sh '" + script + "' > '" + out + "' 2> '" + err + "'").c_str());
-    // The floating constants' readings are not wired into the language everywhere yet.
-    if (kel_test::ReadWhole(err).find("is not available yet") != std::string::npos) continue;
     EXPECT_EQ(kel_test::ReadWhole(out), shown) << command;
     EXPECT_EQ(kel_test::ReadWhole(err), "") << command;
     ++run;
   }
-  EXPECT_GE(run, int(examples.size()) - 1);
+  EXPECT_EQ(run, int(examples.size()));
 }
 
 // Installed beside its manual page, and made of the core alone.

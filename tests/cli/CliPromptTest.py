@@ -148,7 +148,7 @@ s = Session("--base", "bin", "--bits", "8", "--all")
 s.expect("bin8> ")
 check("--all at the prompt", s.line("1000'0001", "bin8> "),
       "Hex       81\nSigned    -127\nUnsigned  129\nOct       201\nBin       1000 0001\n"
-      "Flags     Carry 0 Overflow 0\n\n")
+      "Chars     .\nUTF-8     \uFFFD\nFlags     Carry 0 Overflow 0\n\n")
 check("exit status after Ctrl+D", s.end(b"\x04"), 0)
 check("Ctrl+D leaves the cursor on a new line", s.seen.replace("\r\n", "\n").endswith("\n"), True)
 

@@ -142,16 +142,18 @@ TEST(CliStream, AllPrintsABlockAResultAndAnEmptyLineForAFailure) {
   const TCliRun r = RunCli({"--all", "--bits", "8"}, "1\nfoo\n\n7F + 1\n");
   EXPECT_EQ(r.Out,
             "Hex       01\nSigned    1\nUnsigned  1\nOct       001\nBin       0000 0001\n"
-            "Flags     Carry 0 Overflow 0\n\n"
+            "Chars     .\nUTF-8     U+0001\nFlags     Carry 0 Overflow 0\n\n"
             "\n"
             "Hex       80\nSigned    -128\nUnsigned  128\nOct       200\nBin       1000 0000\n"
-            "Flags     Carry 0 Overflow 1\n\n");
+            "Chars     .\nUTF-8     \uFFFD\nFlags     Carry 0 Overflow 1\n\n");
   EXPECT_EQ(r.Err, "kelvextal: line 2: column 1: 'foo' is no name and no hexadecimal number\n");
   const TCliRun keys = RunCli({"-k", "--all", "--bits", "8"}, "1\nfoo\n\n80\n");
   EXPECT_EQ(keys.Out,
-            "Hex       01\nSigned    1\nUnsigned  1\nOct       001\nBin       0000 0001\n\n"
+            "Hex       01\nSigned    1\nUnsigned  1\nOct       001\nBin       0000 0001\n"
+            "Chars     .\nUTF-8     U+0001\n\n"
             "\n"
-            "Hex       80\nSigned    -128\nUnsigned  128\nOct       200\nBin       1000 0000\n\n");
+            "Hex       80\nSigned    -128\nUnsigned  128\nOct       200\nBin       1000 0000\n"
+            "Chars     .\nUTF-8     \uFFFD\n\n");
   EXPECT_EQ(keys.Err, "kelvextal: line 2: Unable to evaluate Expression!\n");
 }
 

@@ -3,14 +3,18 @@
 // The functions of the C expression language whose argument is a floating constant rather than
 // an expression: f32(1.5) is the bits of 1.5 as a float. Each is one row: its name, the word
 // size its format needs, and the reader that turns the constant's text into the format's bits.
-// A row without a reader is known to the language but answers that it is not available yet.
+// A row without a reader is known to the language but answers that it is not available.
 #pragma once
 
+#include <array>
 #include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/readings/KelFloatFormats.h"
+#include "core/readings/KelFloatText.h"
 #include "core/word/KelKitGlobals.h"
 #include "core/word/KelWord.h"
 
@@ -26,15 +30,28 @@ struct TKelCFloatFunction {
   TKelFloatConstantReader Read;  // nullptr: not available yet
 };
 
-// clang-format off
-inline constexpr TKelCFloatFunction kKelCFloatFunctions[] = {
-    // name   size       reader
-    {"f16",  eb16Bits,  nullptr},   // IEEE 754 half
-    {"bf16", eb16Bits,  nullptr},   // bfloat16
-    {"f32",  eb32Bits,  nullptr},   // single
-    {"f64",  eb64Bits,  nullptr},   // double
-    {"f128", eb128Bits, nullptr},   // quad (binary128)
-};
-// clang-format on
+// The reader of one format: its constant's text correctly rounded into the format's bits.
+template <TKelFloatFormat Format>
+bool KelReadFloatConstant(std::string_view Text, TKelUInt128& Bits, std::string& Message) {
+  const TKelFloatReading r = FloatTextToBits(Text, Format);
+  if (!r.Ok()) {
+    Message = r.Error;
+    return false;
+  }
+  Bits = r.Bits;
+  return true;
+}
+
+// One row per float format of the readings, by the format's C name ("f16", "bf16", "f32",
+// "f64", "f128") and word size: a new format is a row there, callable here.
+inline constexpr auto kKelCFloatFunctions = [] {
+  std::array<TKelCFloatFunction, kKelFloatFormatCount> rows{};
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    ((rows[I] = {kKelFloatFormats[I].Function, kKelFloatFormats[I].Size,
+                 &KelReadFloatConstant<TKelFloatFormat(I)>}),
+     ...);
+  }(std::make_index_sequence<size_t(kKelFloatFormatCount)>());
+  return rows;
+}();
 
 using TKelCFloatFunctions = std::span<const TKelCFloatFunction>;

@@ -345,7 +345,7 @@ TEST(CExpr, WhatCDoesNotEvaluateRaisesNothing) {
       {"1 ? 1 : 0 ? 1 / 0 : 1 % 0", 1},
       {"0 ? (1 ? 1/0 : 2) : 9", 9},
       {"(0 && 1/0) + (1 || 1/0)", 1},
-      {"0 && f32(1.5)", 0},  // not available yet, but not evaluated either
+      {"0 && f128(1.5)", 0},  // too wide for the word, but not evaluated either
   };
   for (const TRingCase& c : cases) {
     const TKelCExprResult r = Eval(c.Text, eb32Bits, false);
@@ -485,8 +485,8 @@ const TErrorCase kErrors[] = {
     {"1 >> (0 - 3)", kCalc, 3, "the shift count -3 is negative"},
     {"1 >>> -2", kCalc, 3, "the shift count -2 is negative"},
     {"1 / 0 + 1 % 0", kCalc, 3, "Division by Zero"},  // the first in C's order
-    {"f32(1.5)", kCalc, 1, "f32() is not available yet"},
-    {"1 + f64(1)", kCalc, 5, "f64() is not available yet"},
+    {"f32(1.5)", kCalc, 1, "f32() needs a word of 32 bits or more", bdHex, eb16Bits},
+    {"1 + f64(1)", kCalc, 5, "f64() needs a word of 64 bits or more", bdHex, eb32Bits},
     // A text that cannot be read wins over a calculation error before it.
     {"1 / 0 +", kRead, 7, "a number is missing after '+'"},
     {"1 / 0 + foo", kRead, 9, "'foo' is no name and no decimal number"},
@@ -543,7 +543,7 @@ TEST(CExpr, EveryWordFunctionOfTheCatalogueIsCallableByItsCName) {
 // without it, such a word is a number of the base.
 TEST(CExpr, FunctionNamesBeforeBracketsNumbersElsewhere) {
   EXPECT_EQ(Eval("bf16 + 1", eb64Bits, false, bdHex).Bits, TKelUInt128(0xBF17));
-  EXPECT_EQ(Eval("bf16(1)", eb64Bits, false, bdHex).Message, "bf16() is not available yet");
+  EXPECT_EQ(Eval("bf16(1)", eb64Bits, false, bdHex).Bits, TKelUInt128(0x3F80));
   EXPECT_EQ(Eval("add + 1", eb64Bits, false, bdHex).Bits, TKelUInt128(0xADE));
   EXPECT_EQ(Eval("add(1)", eb64Bits, false, bdHex).Message, "unknown function 'add'");
   EXPECT_EQ(Eval("popcount (7)", eb64Bits, false, bdHex).Bits, TKelUInt128(3));
@@ -649,6 +649,22 @@ bool StubFloat(std::string_view Text, TKelUInt128& Bits, std::string& Message) {
 bool StubQuad(std::string_view, TKelUInt128& Bits, std::string&) {
   Bits = TKelUInt128(0x3FFF8) << 108;
   return true;
+}
+
+// The language's own rows: the readings' formats, correctly rounded from the text.
+TEST(CExpr, FloatingConstantsOfEveryFormat) {
+  TKelCExprRequest rq;
+  const auto eval = [&](const char* Text, TKelBitSize Size) {
+    rq.Modes = {Size, false, bdDec};
+    return KelCExprEvaluate(Text, rq);
+  };
+  EXPECT_EQ(eval("f16(1.00048828125000000001)", eb16Bits).Bits, TKelUInt128(0x3C01));
+  EXPECT_EQ(eval("bf16(-2)", eb16Bits).Bits, TKelUInt128(0xC000));
+  EXPECT_EQ(eval("f32(1.5)", eb32Bits).Bits, TKelUInt128(0x3FC00000));
+  EXPECT_EQ(eval("f64(-2e-3)", eb64Bits).Bits, TKelUInt128(0xBF60624DD2F1A9FCull));
+  EXPECT_EQ(eval("f128(0x1.8p1)", eb128Bits).Bits, TKelUInt128(0x40008) << 108);
+  EXPECT_EQ(eval("f32(inf) == 0x7F800000", eb32Bits).Bits, TKelUInt128(1));
+  EXPECT_EQ(eval("f32(1.5x)", eb32Bits).Error, TKelCExprError::Unreadable);
 }
 
 TEST(CExpr, FloatingConstantFunctionsReadTheirTextThroughTheirRow) {

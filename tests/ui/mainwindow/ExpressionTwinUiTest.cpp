@@ -196,13 +196,19 @@ TEST_F(ExpressionTwinTest, AllIsWhatTheBitsPanelShows) {
       WindowComputes(m, expressions[i]);
       if (blocks[i].empty()) continue;
       ++compared;
+      // The integer lines come first; the readings after them are the core's own texts.
+      std::string integerLines;
+      std::istringstream block(blocks[i]);
+      std::string l;
+      for (int k = 0; k < kKelBitsLineCount && std::getline(block, l); ++k)
+        integerLines += l + "\n";
       std::string shown;
       for (int l = 0; l < kKelBitsLineCount; ++l) {
         const std::string caption = panel->Caption(TKelBitsLine(l))->text().toStdString();
         shown += caption + std::string(10 - caption.size(), ' ') +
                  panel->Line(TKelBitsLine(l))->text().toStdString() + "\n";
       }
-      EXPECT_EQ(blocks[i], shown) << "expression \"" << expressions[i] << "\"";
+      EXPECT_EQ(integerLines, shown) << "expression \"" << expressions[i] << "\"";
     }
     EXPECT_GT(compared, 30);
   }
