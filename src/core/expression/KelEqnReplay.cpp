@@ -275,16 +275,21 @@ class TKelTokeniser {
     if (!Word_.empty() || !EqnTokenTakesCount(LastCode_)) return;
     if (IsBlankOrControl(c) && Pending_ == 0) return;
     if (IsDigit(c)) {
+      // As many digits as the word's largest count has: two up to 64 bits, three at 128.
+      const int most = KelWordSize(Size_).MaxShift() >= 100 ? 3 : 2;
       Pending_ = uint16_t(Pending_ * 10 + (c - '0'));
-      if (Pending_ >= 10 || p + 1 == W_.size()) {
-        R_ += char(Pending_);
+      if (++PendingDigits_ >= most || p + 1 == W_.size()) {
+        R_ += char(static_cast<unsigned char>(
+            std::min<unsigned>(Pending_, 255u)));
         Pending_ = 0;
+        PendingDigits_ = 0;
         LastCode_ = ' ';
       }
       c = ' ';
     } else if (Pending_ != 0) {
       R_ += char(Pending_);
       Pending_ = 0;
+      PendingDigits_ = 0;
       LastCode_ = ' ';
     } else {
       R_ += '\x01';
@@ -302,6 +307,7 @@ class TKelTokeniser {
   std::string Number_;  // the number being read, in the base
   char LastCode_ = ' ';
   uint16_t Pending_ = 0;
+  int PendingDigits_ = 0;
 };
 
 }  // namespace

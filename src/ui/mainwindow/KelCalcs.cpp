@@ -633,6 +633,7 @@ void TKelCalcForm::ShowEngineModes() {
   c.SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
   c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
   if (fUnsignedItem) fUnsignedItem->setChecked(fCalcEngine->GetUnsigned());
+  ShowShiftRange();
 }
 
 // ---- engine notifications -------------------------------------------------------------------
@@ -657,6 +658,12 @@ void TKelCalcForm::EngineHistoryChange() {
 
 void TKelCalcForm::EngineBitSizeChange() {
   fControls.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
+  ShowShiftRange();
+}
+
+// The bit count box takes the counts of the word size: 1 to 64 up to 64 bits, to 128 at 128.
+void TKelCalcForm::ShowShiftRange() {
+  fControls.BitSpin->setMaximum(KelWordSize(fCalcEngine->GetBitSize()).MaxShift());
 }
 
 void TKelCalcForm::RefreshDisplays() {

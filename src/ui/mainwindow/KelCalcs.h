@@ -214,6 +214,7 @@ class TKelCalcForm : public QWidget {
   void EngineMemoryChange();
   void EngineHistoryChange();
   void EngineBitSizeChange();
+  void ShowShiftRange();
   void RefreshDisplays();
   void FocusCalcPanel();  // where a mouse press on the window puts the focus
   // key map (KelCalcsKeys.cpp)

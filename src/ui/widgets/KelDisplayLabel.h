@@ -29,7 +29,9 @@ class TKelDisplayLabel : public QLabel {
   }
   int Writes() const { return fWrites; }
 
-  // The font the text is shown in; a text too wide for it is shown smaller.
+  // The font the text is shown in; a text too wide for it is shown smaller, or, when a smaller
+  // font on one line would be hard to read (a 128-bit word's binary digits), on two lines
+  // split between groups of digits. The text itself stays one line.
   void SetDisplayFont(const QFont& font);
   const QFont& DisplayFont() const { return fWanted; }
 
@@ -46,8 +48,12 @@ class TKelDisplayLabel : public QLabel {
  private:
   void FitIndent();
   void FitText();
+  bool FitTwoLines(const QFont& OneLine);
 
   QFont fWanted;
+  bool fTwoLines = false;
+  QFont fTwoLineFont;
+  QString fFirstLine, fSecondLine;
   QFontMetrics fWantedMetrics{fWanted};
 
   int fWrites = 0;
