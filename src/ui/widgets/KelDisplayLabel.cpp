@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -45,9 +46,27 @@ void TKelDisplayLabel::FitText() {
   const int indent = fWantedMetrics.horizontalAdvance(u'x') / 2;
   QFont f = fWanted;
   bool two = false;
-  if (fWantedMetrics.horizontalAdvance(text()) + indent > room) {
-    f = FontFittingWidth(fWanted, text(), room, 1, 1, indent);
-    two = FitTwoLines(f);
+  const QString t = text();
+  const bool digits = std::all_of(t.begin(), t.end(), [](QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u' ' || c == u'-';
+  });
+  const qsizetype blanks = digits ? t.count(u' ') : 0;
+  TFit& last = fLastFit;
+  if (digits && last.Length == t.size() && last.Blanks == blanks && last.Room == contentsRect() &&
+      last.Wanted == fWanted) {
+    f = last.OneLine;
+    two = last.Two;
+    if (two) {
+      fTwoLineFont = last.TwoLines;
+      fFirstLine = t.left(last.Cut).trimmed();
+      fSecondLine = t.mid(last.Cut).trimmed();
+    }
+  } else {
+    if (fWantedMetrics.horizontalAdvance(t) + indent > room) {
+      f = FontFittingWidth(fWanted, t, room, 1, 1, indent);
+      two = FitTwoLines(f);
+      if (digits) last = {t.size(), blanks, fCut, contentsRect(), fWanted, f, fTwoLineFont, two};
+    }
   }
   if (two != fTwoLines) {
     fTwoLines = two;
@@ -67,6 +86,7 @@ bool TKelDisplayLabel::FitTwoLines(const QFont& OneLine) {
   const qsizetype before = t.lastIndexOf(u' ', cut), after = t.indexOf(u' ', cut);
   if (before > 0 || after > 0)
     cut = after < 0 || (before > 0 && cut - before <= after - cut) ? before : after;
+  fCut = cut;
   fFirstLine = t.left(cut).trimmed();
   fSecondLine = t.mid(cut).trimmed();
   const QRect room = contentsRect();
@@ -135,11 +155,17 @@ void TKelDisplayLabel::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setFont(fTwoLineFont);
   p.setPen(palette().color(QPalette::WindowText));
+  // Laid out once for a text, then only drawn: a key's repaint shapes nothing.
+  if (fFirstStatic.text() != fFirstLine) fFirstStatic.setText(fFirstLine);
+  if (fSecondStatic.text() != fSecondLine) fSecondStatic.setText(fSecondLine);
+  fFirstStatic.prepare(p.transform(), fTwoLineFont);
+  fSecondStatic.prepare(p.transform(), fTwoLineFont);
   const QFontMetrics m(fTwoLineFont);
   const QRect room = contentsRect().adjusted(0, 0, -m.horizontalAdvance(u'x') / 2, 0);
   const int top = room.top() + (room.height() - 2 * m.height()) / 2;
-  p.drawText(QRect(room.left(), top, room.width(), m.height()), Qt::AlignRight | Qt::AlignVCenter,
-             fFirstLine);
-  p.drawText(QRect(room.left(), top + m.height(), room.width(), m.height()),
-             Qt::AlignRight | Qt::AlignVCenter, fSecondLine);
+  const auto right = [&](const QStaticText& line) {
+    return room.right() + 1 - int(std::ceil(line.size().width()));
+  };
+  p.drawStaticText(QPoint(right(fFirstStatic), top), fFirstStatic);
+  p.drawStaticText(QPoint(right(fSecondStatic), top + m.height()), fSecondStatic);
 }

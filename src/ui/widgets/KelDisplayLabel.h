@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStaticText>
 
 // The largest size of `font`, `step` points at a time down to `smallest`, at which `text`
 // takes no more than `room` pixels (`extra` of them are not the text's); `font` itself when
@@ -54,6 +55,16 @@ class TKelDisplayLabel : public QLabel {
   bool fTwoLines = false;
   QFont fTwoLineFont;
   QString fFirstLine, fSecondLine;
+  QStaticText fFirstStatic, fSecondStatic;
+  qsizetype fCut = 0;
+  // The last fit of a text of digits: digits are all one width in the displays' fonts, so a
+  // text of the same length and blanks in the same room fits the same way.
+  struct TFit {
+    qsizetype Length = -1, Blanks = 0, Cut = 0;
+    QRect Room;
+    QFont Wanted, OneLine, TwoLines;
+    bool Two = false;
+  } fLastFit;
   QFontMetrics fWantedMetrics{fWanted};
 
   int fWrites = 0;
