@@ -1632,10 +1632,6 @@
         <translation>Wenn aktiviert, werden &lt;b&gt;Dezimalwerte&lt;/b&gt;&lt;br&gt;&lt;b&gt;vorzeichenlos&lt;/b&gt; gelesen und angezeigt,&lt;br&gt;und Division und Mod rechnen vorzeichenlos:&lt;br&gt;bei 8 Bit ergibt 0 - 1 den Wert 255.&lt;br&gt;Tastenkürzel: [Ctrl-U]</translation>
     </message>
     <message>
-        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 and 64 bits;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
-        <translation>Womit &lt;b&gt;Rechtsverschiebung&lt;/b&gt; die oberen Bits füllt:&lt;br&gt;&lt;b&gt;Wie vorgesehen&lt;/b&gt; mit dem obersten Bit bei 8 und 16 Bit,&lt;br&gt;mit Nullen bei 32 und 64 Bit;&lt;br&gt;&lt;b&gt;Logisch&lt;/b&gt; mit Nullen;&lt;br&gt;&lt;b&gt;Arithmetisch&lt;/b&gt; mit Kopien des obersten Bits.</translation>
-    </message>
-    <message>
         <source>Calculator Font</source>
         <translation>Schrift des Rechners</translation>
     </message>
@@ -1650,6 +1646,10 @@
     <message>
         <source>If checked, then &lt;b&gt;Dec&lt;/b&gt; keeps the &lt;b&gt;Bit Size&lt;/b&gt;:&lt;br&gt;at 8 bits 127 + 1 shows -128,&lt;br&gt;and the size can be changed in Dec.&lt;br&gt;Otherwise Dec works at 64 bits.</source>
         <translation>Wenn aktiviert, behält &lt;b&gt;Dez&lt;/b&gt; die &lt;b&gt;Bitbreite&lt;/b&gt;:&lt;br&gt;bei 8 Bit ergibt 127 + 1 -128,&lt;br&gt;und die Breite lässt sich in Dez ändern.&lt;br&gt;Sonst rechnet Dez mit 64 Bit.</translation>
+    </message>
+    <message>
+        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 bits and above&lt;br&gt;and when read unsigned;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
+        <translation>Womit &lt;b&gt;Rechtsverschiebung&lt;/b&gt; die oberen Bits füllt:&lt;br&gt;&lt;b&gt;Wie vorgesehen&lt;/b&gt; mit dem obersten Bit bei 8 und 16 Bit,&lt;br&gt;mit Nullen ab 32 Bit&lt;br&gt;und ohne Vorzeichen gelesen;&lt;br&gt;&lt;b&gt;Logisch&lt;/b&gt; mit Nullen;&lt;br&gt;&lt;b&gt;Arithmetisch&lt;/b&gt; mit Kopien des obersten Bits.</translation>
     </message>
 </context>
 <context>

@@ -1632,10 +1632,6 @@
         <translation>Si cette case est cochée, les valeurs &lt;b&gt;décimales&lt;/b&gt;&lt;br&gt;sont lues et affichées &lt;b&gt;non signées&lt;/b&gt;, et&lt;br&gt;la division et le modulo travaillent non signés&#xa0;:&lt;br&gt;sur 8 bits, 0 - 1 donne 255.&lt;br&gt;Raccourci&#xa0;: [Ctrl-U]</translation>
     </message>
     <message>
-        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 and 64 bits;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
-        <translation>Ce dont le &lt;b&gt;décalage à droite&lt;/b&gt; remplit les bits de poids fort&#xa0;:&lt;br&gt;&lt;b&gt;Comme prévu&lt;/b&gt;&#xa0;: le bit de poids fort sur 8 et 16 bits,&lt;br&gt;des zéros sur 32 et 64 bits&#xa0;;&lt;br&gt;&lt;b&gt;Logique&lt;/b&gt;&#xa0;: des zéros&#xa0;;&lt;br&gt;&lt;b&gt;Arithmétique&lt;/b&gt;&#xa0;: des copies du bit de poids fort.</translation>
-    </message>
-    <message>
         <source>Calculator Font</source>
         <translation>Police de la calculatrice</translation>
     </message>
@@ -1650,6 +1646,10 @@
     <message>
         <source>If checked, then &lt;b&gt;Dec&lt;/b&gt; keeps the &lt;b&gt;Bit Size&lt;/b&gt;:&lt;br&gt;at 8 bits 127 + 1 shows -128,&lt;br&gt;and the size can be changed in Dec.&lt;br&gt;Otherwise Dec works at 64 bits.</source>
         <translation>Si coché, &lt;b&gt;Déc&lt;/b&gt; garde la &lt;b&gt;taille en bits&lt;/b&gt; :&lt;br&gt;à 8 bits, 127 + 1 donne -128,&lt;br&gt;et la taille peut changer en Déc.&lt;br&gt;Sinon, Déc travaille sur 64 bits.</translation>
+    </message>
+    <message>
+        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 bits and above&lt;br&gt;and when read unsigned;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
+        <translation>Ce dont le &lt;b&gt;décalage à droite&lt;/b&gt; remplit les bits de poids fort :&lt;br&gt;&lt;b&gt;Comme prévu&lt;/b&gt; : le bit de poids fort sur 8 et 16 bits,&lt;br&gt;des zéros à partir de 32 bits&lt;br&gt;et en lecture non signée ;&lt;br&gt;&lt;b&gt;Logique&lt;/b&gt; : des zéros ;&lt;br&gt;&lt;b&gt;Arithmétique&lt;/b&gt; : des copies du bit de poids fort.</translation>
     </message>
 </context>
 <context>
@@ -2415,7 +2415,7 @@
     </message>
     <message>
         <source>Octal as &amp;C writes it (0)</source>
-        <translation>Octal comme l'écrit le &amp;C (0)</translation>
+        <translation>Octal comme l&apos;écrit le &amp;C (0)</translation>
     </message>
     <message>
         <source>&amp;Find...</source>

@@ -84,7 +84,7 @@ const std::array kOptions{
     TKelCliOption{"shift-mode", 0, "designed|logical|arithmetic",
                   "with --keys: what SHR fills the top with\n"
                   "(designed: the top bit at 8 and 16 bits,\n"
-                  "zeros at 32 bits and above)",
+                  "zeros at 32 bits and above and when unsigned)",
                   [](TKelCliCommand& c, int i) {
                     c.Settings.Modes.ShiftMode = static_cast<TKelShiftMode>(i);
                     c.Settings.ShiftModeGiven = true;

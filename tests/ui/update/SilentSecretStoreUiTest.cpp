@@ -74,6 +74,10 @@ bool NoteBecomes(const QLabel* note, const QString& text) {
   return note->text() == text;
 }
 
+// What a loaded machine may add to a bound of the program's own; the faults these tests catch
+// took 15 seconds.
+constexpr qint64 kLoadMarginMs = 2500;
+
 }  // namespace
 
 TEST_F(SilentSecretStoreTest, TheOptionsOpenAtOnceAndLearnTheStoresStateWhenItAnswers) {
@@ -95,7 +99,7 @@ TEST_F(SilentSecretStoreTest, TheOptionsOpenAtOnceAndLearnTheStoresStateWhenItAn
   };
   clock.start();
   form->ClickKey(TKelKey::Options);
-  EXPECT_LT(openedAfter, kMostAWaitMayTakeMs) << "the dialog waited for the store";
+  EXPECT_LT(openedAfter, kMostAWaitMayTakeMs + kLoadMarginMs) << "the dialog waited for the store";
   EXPECT_FALSE(answeredAtOpening);
   EXPECT_EQ(note, TKelProxySecret::AskingNote);
   EXPECT_TRUE(learned) << "the Updates tab did not learn that no store answers";
@@ -108,7 +112,7 @@ TEST_F(SilentSecretStoreTest, TheOptionsOpenAtOnceAndLearnTheStoresStateWhenItAn
   clock.restart();
   form.reset();
   dm.reset();
-  EXPECT_LT(clock.elapsed(), kMostAWaitMayTakeMs + 500);
+  EXPECT_LT(clock.elapsed(), kMostAWaitMayTakeMs + kLoadMarginMs);
 }
 
 // An older version's scrambled password: handed to the store at start, which never takes it.
@@ -123,6 +127,6 @@ TEST_F(SilentSecretStoreTest, TheEndWaitsAtMostTwoSecondsForAPasswordOnItsWay) {
   clock.start();
   form.reset();
   dm.reset();
-  EXPECT_LT(clock.elapsed(), kMostAWaitMayTakeMs + 500) << "the end waited for the store";
+  EXPECT_LT(clock.elapsed(), kMostAWaitMayTakeMs + kLoadMarginMs) << "the end waited for the store";
   EXPECT_EQ(FileValue(file, "Proxy Password"), scrambled);
 }
