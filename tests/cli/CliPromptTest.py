@@ -201,8 +201,10 @@ check("a line over the limit after a few keys", s.expect(H).replace("\r\n", "\n"
 check("the line after that", s.line("3", H), "0000000000000003\n")
 usage = []
 check("exit status after a refused line", s.end(b"quit\r", usage), 0)
-check("peak memory below the limit and 12 MiB, in KiB", usage[0].ru_maxrss < (LIMIT >> 10) + 12 * 1024,
-      True)
+#Under the address sanitizer the peak holds its quarantine and shadow, not what the prompt keeps.
+if not os.environ.get("KEL_SANITIZED"):
+    check("peak memory below the limit and 12 MiB, in KiB",
+          usage[0].ru_maxrss < (LIMIT >> 10) + 12 * 1024, True)
 
 #Results that cannot be written: the disk is full or standard output is closed. The status
 #and message are those of the other modes, and the prompt ends at once.

@@ -16,6 +16,13 @@ using kel_test::RunCli;
 using kel_test::TCliRun;
 
 namespace {
+// The sanitizer keeps freed memory in quarantine and shadows the rest, so the peak says nothing
+// there about what the program keeps; its checks stand in for the bound.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakIsMeasured = false;
+#else
+constexpr bool kPeakIsMeasured = true;
+#endif
 
 TEST(CliStream, OneResultALineBlankLinesNothingFailuresAnEmptyLine) {
   const TCliRun r = RunCli({}, "1+1\n\n   \t\nfoo\n8/0\r\nFF & 0F\r\n2*3");
@@ -225,7 +232,7 @@ TEST(CliStream, ALineOverTheLimitIsSkippedWithoutBeingKept) {
             "kelvextal: line 3: the line is longer than 16 MiB and was skipped\n"
             "kelvextal: line 5: the line is longer than 16 MiB and was skipped\n");
   EXPECT_EQ(r.Status, 1);
-  EXPECT_LT(r.PeakKiB, kNearTheLimitKiB);
+  if (kPeakIsMeasured) EXPECT_LT(r.PeakKiB, kNearTheLimitKiB);
 
   // With --all the refused line is an empty line alone, as a failing line is.
   const std::string over = InputFile(files, {{4 * kLimit, "("}, {1, "\n1\n"}});
@@ -233,7 +240,7 @@ TEST(CliStream, ALineOverTheLimitIsSkippedWithoutBeingKept) {
   const std::string one = RunCli({"--all"}, "1\n").Out;
   EXPECT_EQ(all.Out, std::string("\n").append(one));
   EXPECT_EQ(all.Status, 1);
-  EXPECT_LT(all.PeakKiB, kNearTheLimitKiB);
+  if (kPeakIsMeasured) EXPECT_LT(all.PeakKiB, kNearTheLimitKiB);
 }
 
 // The zero device as standard input: one line without end, refused as soon as it passes the
@@ -243,7 +250,8 @@ TEST(CliStream, AnEndlessLineKeepsTheMemoryNearTheLimit) {
   const TCliRun r = RunCli({}, "", nullptr, "/dev/zero", kRead);
   EXPECT_EQ(r.Err, "kelvextal: line 1: the line is longer than 16 MiB and was skipped\n");
   EXPECT_EQ(r.Out, "\n");
-  EXPECT_LT(r.PeakKiB, (16 << 10) + 12 * 1024) << "after reading " << (kRead >> 20) << " MiB";
+  if (kPeakIsMeasured)
+    EXPECT_LT(r.PeakKiB, (16 << 10) + 12 * 1024) << "after reading " << (kRead >> 20) << " MiB";
 }
 
 TEST(CliStream, ReadAndWriteErrorsAreReported) {

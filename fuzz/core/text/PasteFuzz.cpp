@@ -5,9 +5,9 @@
 // reading, then InputValue. A text that is refused
 // must leave the engine exactly as it was; an accepted one must show a display that reads
 // back, in the same base, as the same word, and that the trail line (the history entry)
-// repeats. A text with nothing of a literal in it reads as it always did; the unsigned reading
-// refuses what the signed one refuses; every Copy As text of the value reads back as the same
-// word.
+// repeats. A text with nothing of a literal in it that reads gives what the display's reader gives;
+// the unsigned reading refuses what the signed one refuses; every Copy As text of the value reads
+// back as the same word.
 //
 // The first byte picks the base, the word size, the grouping and what the engine holds
 // already; the rest is the text, and its length's parity whether the word reads unsigned.
@@ -78,19 +78,25 @@ bool Reads(F Read, TKelWord& Value) {
   }
 }
 
-// Nothing of a literal: no prefix letter, separator, suffix or trailing mark.
+// Nothing of a literal: no prefix letter or mark, sign, separator, blank, suffix or trailing mark.
 bool Plain(const std::string& Text) {
-  return Text.find_first_of("xXoObB'_uUlL;,") == std::string::npos;
+  return Text.find_first_of("xXoObB'_uUlL;,+-$ \t") == std::string::npos;
 }
 
 // Each Copy As text of the value, pasted in the base where it is meant to be read, gives the
-// word back: prefixed forms in every base that takes the prefix, decimal ones in Dec.
+// word back: prefixed forms in every base that takes the prefix, decimal ones in Dec, C's octal in
+// Oct.
 void CheckCopyAs(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size) {
   for (int form = 0; form < kKelCopyAsCount; ++form) {
     const TKelCopyAs f = TKelCopyAs(form);
     const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
-    if ((decimal && Base != bdDec) || (f == TKelCopyAs::Bin && Base == bdHex)) continue;
+    // C's octal has no letter, only its leading 0, so it is meant for Oct alone.
+    if ((decimal && Base != bdDec) || (f == TKelCopyAs::Bin && Base == bdHex) ||
+        (f == TKelCopyAs::OctC && Base != bdOct))
+      continue;
     const std::string text = WordLiteralText(Value, Size, f);
+    if (text.front() == '(') continue;  // C's most negative word is a sum, not a number
+
     TKelWord back = 0;
     Check(Reads([&] { return PastedTextToValue(text, Base, true); }, back));
     Check(WordPattern(back, Size) == WordPattern(Value, Size));
@@ -116,9 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool readUnsigned = Reads([&] { return PastedTextToValue(text, base, true); }, asUnsigned);
   Check(read == readUnsigned);
   Check(!read || base == bdDec || asUnsigned == value);
-  if (Plain(text)) {
+  if (Plain(text) && read) {
+    // Where the digits alone read, they read as the display's own reader reads them; the
+    // paste refuses more (nothing, a stray letter) than that reader, which never fails.
     const bool readBefore = Reads([&] { return TextToValue(text, base); }, asBefore);
-    Check(read == readBefore && (!read || value == asBefore));
+    // That reader keeps 64 bits, signed in Dec; digits past them read only with this one.
+    const TKelUInt128 pattern = WordPattern(value, eb128Bits);
+    const bool fits64 = base == bdDec ? KelWordFit(value, eb64Bits) == value : pattern >> 64 == 0;
+    Check(!readBefore || !fits64 ||
+          WordPattern(value, eb64Bits) == WordPattern(asBefore, eb64Bits));
   }
   if (!read) {
     // Nothing may have moved.
@@ -136,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e.InputValue(pasted);
   const std::string display = e.GetDisplayStr();
   Check(display != "Error!");
-  Check(e.GetDisplayValue() == pasted);  // the operand keeps all 64 bits
+  // The operand keeps all 64 bits below 128, also of a longer text.
+  Check(WordPattern(e.GetDisplayValue(), eb64Bits) == WordPattern(pasted, eb64Bits));
   Check(int(e.GetBaseDisplay()) == before.Base && int(e.GetBitSize()) == before.Size);
   // Copy, then paste: the display text is accepted and gives the same word back.
   const TKelUInt128 word = WordPattern(pasted, wordSize);
