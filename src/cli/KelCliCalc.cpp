@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 
+#include "cli/KelCliLayout.h"
 #include "core/bits/KelBitsText.h"
 #include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitVextalEngine.h"
@@ -154,6 +155,12 @@ TKelReplayResult TKelCliCalc::Replay(std::string_view Own, bool RecallFirst,
 }
 
 void TKelCliCalc::Show(const TKelReplayResult& Result, std::string& Out) {
+  ShowValue(Result, Out);
+  if (fSettings.Layout)
+    AppendCliLayoutLines(*fSettings.Layout, Result.Value, Result.Modes.Size, Out);
+}
+
+void TKelCliCalc::ShowValue(const TKelReplayResult& Result, std::string& Out) {
   if (fSettings.All) {
     const TKelBitsLines lines = BitsLines(Result.Value, Result.Modes.Size);
     for (int i = 0; i < kKelBitsLineCount; ++i) {

@@ -43,7 +43,9 @@ class TKelCliCalc {
   const std::string& OpeningTokens();
   // Replays the opening words, MR when RecallFirst, then the expression's own tokens.
   TKelReplayResult Replay(std::string_view Own, bool RecallFirst, const TKelWord* Memory);
+  // The result as the value display shows it (or --all's lines), then the layout's lines.
   void Show(const TKelReplayResult& Result, std::string& Out);
+  void ShowValue(const TKelReplayResult& Result, std::string& Out);
 
   TKelCliSettings fSettings;
   TKelEngineModes fModes;

@@ -21,6 +21,8 @@ struct TKelCliOption {
   const char* Arg;
   const char* Help;
   void (*Apply)(TKelCliCommand& Command, int Choice);
+  // An option whose value is free text (Arg then only names it) takes it here instead.
+  void (*Take)(TKelCliCommand& Command, const char* Value) = nullptr;
 };
 
 // The bases in the order the option lists them.
@@ -74,6 +76,11 @@ const std::array kOptions{
                   "the result in every base, as the bits panel shows it:\n"
                   "Hex, signed and unsigned Dec, Oct, Bin",
                   [](TKelCliCommand& c, int) { c.Settings.All = true; }},
+    TKelCliOption{"layout", 'l', "FILE:NAME",
+                  "after the result, its fields in the register layout\n"
+                  "NAME of FILE (a layouts file or a C header)",
+                  nullptr,
+                  [](TKelCliCommand& c, const char* v) { c.Settings.LayoutArg = v ? v : ""; }},
     TKelCliOption{"help", 'h', nullptr, "show this help",
                   [](TKelCliCommand& c, int) { c.Action = TKelCliAction::Help; }},
     TKelCliOption{"version", 'V', nullptr, "show the version",
@@ -168,6 +175,10 @@ TKelCliCommand ParseCliCommand(int argc, char** argv) {
     }
     if (!o) return Refused(std::string("unknown option '") + given + "'");
     int choice = 0;
+    if (o->Take) {
+      o->Take(command, optarg);
+      continue;
+    }
     if (o->Arg) {
       choice = ChoiceIndex(o->Arg, optarg ? optarg : "");
       if (choice < 0) {
@@ -222,7 +233,8 @@ std::string CliHelpText() {
   }
   s += "\nOptions come before the expression; '--' ends them, for an expression that begins\n"
        "with '-'. Exit status: 0 success, 1 an expression that cannot be read, 2 an error of\n"
-       "the calculation (such as a division by zero), 64 a bad option, 74 a read or write\n"
-       "error. See kelvextal(1) for the words of the expression language.\n";
+       "the calculation (such as a division by zero), 64 a bad option or layout, 74 a read or\n"
+       "write error. See kelvextal(1) for the words of the expression language and the\n"
+       "layouts file.\n";
   return s;
 }
