@@ -120,6 +120,8 @@ TKelLayoutForm::TKelLayoutForm(TKelLayoutBook& book, QWidget* parent)
   FieldsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FieldsGrid->verticalHeader()->hide();
   FieldsGrid->horizontalHeader()->setStretchLastSection(true);
+  for (int c : {colName, colBits, colSigned})
+    FieldsGrid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   FieldsGrid->setMinimumHeight(150);
   fields->addWidget(FieldsGrid, 1);
   auto* fieldButtons = new QVBoxLayout;

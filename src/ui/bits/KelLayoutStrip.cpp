@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kCell = 14, kCellHeight = 18, kNibbleGap = 3, kLabel = 16, kNumbers = 13, kRowGap = 6,
-              kMargin = 4;
+constexpr int kCell = 14, kCellHeight = 18, kNibbleGap = 3, kLabelLine = 13,
+              kLabel = 2 * kLabelLine + 4, kNumbers = 13, kRowGap = 6, kMargin = 4;
 constexpr int kRowHeight = kLabel + kCellHeight + kNumbers + kRowGap;
 }  // namespace
 
@@ -114,27 +114,57 @@ void TKelLayoutStrip::paintEvent(QPaintEvent*) {
     }
   }
 
-  // A bracket over each field, a piece in each row it reaches, with its name.
+  // A bracket over each field, a piece in each row it reaches, with its name above it. A name
+  // wider than its bracket goes a line higher where the one beside it would be in its way.
   p.setFont(small);
+  const QFontMetrics metrics = p.fontMetrics();
+  struct TPiece {
+    int Field, Row, Left, Right, Top;
+  };
+  std::vector<TPiece> pieces;
   for (size_t i = 0; i < fLayout.Fields.size(); ++i) {
     const TKelLayoutField& f = fLayout.Fields[i];
-    const int hi = std::min(f.Hi, fBits - 1);
-    for (int rowTop = hi; rowTop >= f.Lo;) {
+    for (int rowTop = std::min(f.Hi, fBits - 1); rowTop >= f.Lo;) {
       const int rowLow = std::max(f.Lo, rowTop / 32 * 32);
       const QRect left = CellRect(rowTop), right = CellRect(rowLow);
-      const int y = left.top() - 3;
-      QPen pen(int(i) == fSelected ? selectedFill.darker(130) : pal.color(QPalette::WindowText));
-      pen.setWidth(int(i) == fSelected ? 2 : 1);
-      p.setPen(pen);
-      p.drawLine(left.left() + 1, y, right.right() - 1, y);
-      p.drawLine(left.left() + 1, y, left.left() + 1, y + 3);
-      p.drawLine(right.right() - 1, y, right.right() - 1, y + 3);
-      const QRect label(left.left(), left.top() - kLabel, right.right() - left.left(), kLabel - 3);
-      p.setPen(pal.color(QPalette::WindowText));
-      p.drawText(label, Qt::AlignCenter,
-                 p.fontMetrics().elidedText(QString::fromStdString(f.Name), Qt::ElideRight,
-                                            label.width()));
+      pieces.push_back({int(i), rowTop / 32, left.left(), right.right(), left.top()});
       rowTop = rowLow - 1;
     }
+  }
+  std::sort(pieces.begin(), pieces.end(), [](const TPiece& a, const TPiece& b) {
+    return a.Row != b.Row ? a.Row > b.Row : a.Left < b.Left;
+  });
+  int row = -1, ends[2] = {};
+  for (const TPiece& piece : pieces) {
+    if (piece.Row != row) {
+      row = piece.Row;
+      ends[0] = ends[1] = 0;
+    }
+    const bool selected = piece.Field == fSelected;
+    const int y = piece.Top - 3;
+    QPen pen(selected ? selectedFill.darker(130) : pal.color(QPalette::WindowText));
+    pen.setWidth(selected ? 2 : 1);
+    p.setPen(pen);
+    p.drawLine(piece.Left + 1, y, piece.Right - 1, y);
+    p.drawLine(piece.Left + 1, y, piece.Left + 1, y + 3);
+    p.drawLine(piece.Right - 1, y, piece.Right - 1, y + 3);
+
+    const QString name = QString::fromStdString(fLayout.Fields[size_t(piece.Field)].Name);
+    const int width = std::max(metrics.horizontalAdvance(name) + 4, piece.Right - piece.Left);
+    const int left = std::clamp((piece.Left + piece.Right - width) / 2, 0, this->width() - width);
+    int level = 0;
+    QString shown = name;
+    if (left < ends[0]) {
+      if (left >= ends[1]) {
+        level = 1;
+      } else {
+        shown = metrics.elidedText(name, Qt::ElideRight, piece.Right - piece.Left);
+      }
+    }
+    const QRect label(level || shown == name ? left : piece.Left, y - (level + 1) * kLabelLine,
+                      shown == name ? width : piece.Right - piece.Left, kLabelLine);
+    ends[level] = std::max(ends[level], label.right() + 3);
+    p.setPen(pal.color(QPalette::WindowText));
+    p.drawText(label, Qt::AlignCenter, shown);
   }
 }
