@@ -5,12 +5,15 @@
 // must survive being kept in layouts.ini.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/layouts/KelLayoutC.h"
 #include "core/layouts/KelLayoutIni.h"
 #include "core/layouts/KelLayoutRead.h"
+#include "core/text/KelKitAscii.h"
 
 namespace {
 void Check(bool ok) {
@@ -24,8 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TKelLayoutRead read = ReadKelCHeader(text, "regs.h");
   for (const TKelLayoutError& e : read.Errors) Check(e.Line > 0 && !e.Text().empty());
   for (const TKelLayout& l : read.Layouts) Check(KelCheckLayout(l, "regs.h").empty());
-  const TKelLayoutRead kept = ReadKelLayoutsIni(WriteKelLayoutsIni(read.Layouts), "layouts.ini");
-  Check(kept.Errors.empty() && kept.Layouts == read.Layouts);
+  // C tells "Ctrl" from "CTRL", layouts.ini does not: the window keeps one of such names, as
+  // its editor gives a layout read from C a name of its own.
+  std::vector<TKelLayout> unique;
+  std::set<std::string> names;
+  for (const TKelLayout& l : read.Layouts) {
+    std::string folded = l.Name;
+    for (char& c : folded) c = AsciiLower(c);
+    if (names.insert(folded).second) unique.push_back(l);
+  }
+  const TKelLayoutRead kept = ReadKelLayoutsIni(WriteKelLayoutsIni(unique), "layouts.ini");
+  Check(kept.Errors.empty() && kept.Layouts == unique);
   // One layout by name, as the twin asks for it: the first word of the text.
   size_t n = 0;
   while (n < text.size() && n < 32 && text[n] > ' ' && text[n] != ':') ++n;
