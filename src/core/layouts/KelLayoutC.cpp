@@ -24,7 +24,10 @@ std::string Shown(std::string_view s) {
 
 bool IsQualifier(std::string_view w) {
   return w == "const" || w == "volatile" || w == "__volatile__" || w == "__volatile" ||
-         w == "__const" || w == "__extension__" || w == "register";
+         w == "__const" || w == "__extension__" || w == "register" ||
+         // The access macros of microcontroller headers, which stand for volatile and const,
+         // pasted without the header that defines them.
+         w == "__I" || w == "__O" || w == "__IO" || w == "__IM" || w == "__OM" || w == "__IOM";
 }
 
 // One struct's fields as they are read, and the first thing that stops it.
@@ -44,6 +47,26 @@ class TStructReader {
   }
 
  private:
+  // A qualifier, or a macro of the text that stands for qualifiers ("#define __RW volatile").
+  bool Qualifier(std::string_view w) const {
+    if (IsQualifier(w)) return true;
+    const auto it = macros.find(std::string(w));
+    if (it == macros.end()) return false;
+    std::string_view body = it->second->Body;
+    bool any = false;
+    while (!body.empty()) {
+      const size_t blank = body.find_first_of(" \t");
+      const std::string_view word = body.substr(0, blank);
+      if (!word.empty()) {
+        if (!IsQualifier(word)) return false;
+        any = true;
+      }
+      if (blank == std::string_view::npos) break;
+      body.remove_prefix(blank + 1);
+    }
+    return any;
+  }
+
   bool Is(size_t i, std::string_view w) const { return i < toks.size() && toks[i].Text == w; }
   bool IsAny(size_t i, std::string_view a, std::string_view b) const {
     return Is(i, a) || Is(i, b);
@@ -187,7 +210,7 @@ class TStructReader {
     if (a >= e) return;
     const int line = LineOf(a);
     size_t k = a;
-    while (k < e && IsQualifier(toks[k].Text)) ++k;
+    while (k < e && Qualifier(toks[k].Text)) ++k;
     if (IsAny(k, "struct", "union")) {
       size_t open = k + 1;
       if (IsIdent(open)) ++open;
@@ -222,15 +245,15 @@ class TStructReader {
       if (IsIdent(k + 1)) what.append(" ").append(toks[k + 1].Text);
       return Fail(Body, line, M::UnknownType, {what});
     }
-    while (k < e && (KelIsCTypeKeyword(toks[k].Text) || IsQualifier(toks[k].Text))) {
-      if (!IsQualifier(toks[k].Text)) words.push_back(toks[k].Text);
+    while (k < e && (KelIsCTypeKeyword(toks[k].Text) || Qualifier(toks[k].Text))) {
+      if (!Qualifier(toks[k].Text)) words.push_back(toks[k].Text);
       ++k;
     }
     if (words.empty()) {
       if (!IsIdent(k)) return Fail(Body, line, M::UnreadableMember, {MemberText(a, e)});
       words.push_back(toks[k++].Text);
     }
-    while (k < e && IsQualifier(toks[k].Text)) ++k;
+    while (k < e && Qualifier(toks[k].Text)) ++k;
     const std::optional<TKelCType> type = KelCIntegerType(words);
     if (!type) {
       std::string what;

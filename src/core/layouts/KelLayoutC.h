@@ -9,7 +9,8 @@
 // its type, each other integer member at the next multiple of its width. Members are integers
 // of the types unsigned, int, signed, short, long, long long, signed or unsigned char, _Bool
 // and bool, __int128, the fixed-width types (uint32_t, int8_t ...) and the kernel's (u32,
-// __s8 ...), const or volatile; a bit-field of a signed type reads signed, an unnamed one
+// __s8 ...), const or volatile (also as the access macros __IO, __IM ... and the text's macros
+// that stand for them); a bit-field of a signed type reads signed, an unnamed one
 // leaves its bits out. Refused, naming the line: a bit-field of width 0, a packed struct (an
 // attribute or "#pragma pack"), a bit-field that would cross its type's unit (the compiler
 // would move it), a plain char, and any other member (arrays, pointers, nested structs).

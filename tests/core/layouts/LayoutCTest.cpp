@@ -113,6 +113,13 @@ typedef union {
 } HALVES;
 
 typedef struct tag { unsigned __int128 all : 100; __uint128_t rest : 28; } big_t;
+
+#define __RW volatile
+typedef struct {
+  __IO uint32_t RDY : 1;     /* the access macros of microcontroller headers */
+  __IM uint32_t ERR : 1;
+  __RW uint32_t BUSY : 1;
+} STAT_Type;
 )",
                                            "r.h");
   EXPECT_EQ(Messages(r.Errors), std::vector<std::string>{});
@@ -123,8 +130,9 @@ typedef struct tag { unsigned __int128 all : 100; __uint128_t rest : 28; } big_t
                              "local: a=1:0 b=15:2s",
                              "HALVES: LO=7:0 HI=15:8",
                              "big_t: all=99:0 rest=127:100",
+                             "STAT_Type: RDY=0 ERR=1 BUSY=2",
                          }));
-  ASSERT_EQ(r.Layouts.size(), 5u);
+  ASSERT_EQ(r.Layouts.size(), 6u);
   EXPECT_EQ(r.Layouts[0].Line, 5);
   EXPECT_EQ(r.Layouts[0].Fields[1].Line, 7);
 }
