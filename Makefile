@@ -42,7 +42,8 @@ test: build
 
 # Every benchmark program (its own output and JSON in $(BUILD)/bench-results), then one table
 # of all figures, then the start-up probe against the toolkit's floor, then the terminal
-# twin's probe: standard input of 10^6 lines, and its start-up against a C program's.
+# twin's probe: standard input of 10^6 lines in each language, the C language against bc
+# (the package bc) over the lines both read, and its start-up against a C program's.
 bench: build
 	@mkdir -p $(BUILD)/bench-results
 	@rm -f $(BUILD)/bench-results/*.json

@@ -11,13 +11,16 @@ packages=(
   qtkeychain-qt6-dev libcurl4-openssl-dev
   gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libquadmath0  # the float tests hold Quad texts against its reader
   xvfb xauth xdotool xclip imagemagick poppler-utils libxcb1-dev
   fonts-liberation fonts-dejavu-core fontconfig libfontconfig-dev locales-all
   desktop-file-utils appstream
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   weston qt6-wayland
   dpkg-dev file lintian
-  libedit-dev scdoc python3 reuse
+  libedit-dev scdoc python3 python3-dbus reuse
+  bc
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal twin's probe: standard input of 10^6 mixed short expressions (lines a second,
-// by the clock and by the processor time of the one thread), and the start-up of
-// "kelvextal 1+1" against a C program that prints one line, as medians of interleaved runs in
-// one go, so both see the same machine.
+// by the clock and by the processor time of the one thread) in the C expression language at 64
+// and 128 bits and in the dialog's language (--keys); the C language against bc over the lines
+// both read (+ - * / % in decimal), which must also agree; and the start-up of
+// "kelvextal 1+1" against a C program that prints one line. All as medians of interleaved runs
+// in one go, so that each pair sees the same machine.
 //
 //   kelcliprobe KELVEXTAL FLOOR [LINES [RUNS [STARTS]]]
-//   defaults: 10^6 lines, 5 runs of them, 201 starts of each program
+//   defaults: 10^6 lines, 5 runs of them, 201 starts of each program; bc from the PATH
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,7 +30,7 @@ extern char** environ;
 namespace {
 
 // Numbers of one to four hex digits between the operators, the words and the brackets of the
-// language, with now and then a shift, a base word or a bracket. (Built by appending:
+// dialog's language, with now and then a shift, a base word or a bracket. (Built by appending:
 // a literal + a string trips a false warning of GCC 12.)
 std::string MixedExpression(std::mt19937& r) {
   static const char* const ops[] = {"+", "-", "*", "/", " mod ", " and ", " or ", " xor "};
@@ -87,16 +90,122 @@ std::string MixedExpression(std::mt19937& r) {
   return s;
 }
 
+// C: decimal and hexadecimal numbers between every operator, brackets, unary operators, now
+// and then a function or a cast. Shift counts are small numbers, so that no line fails.
+std::string MixedCExpression(std::mt19937& r) {
+  static const char* const ops[] = {" + ", " - ",  " * ", " / ",  " % ",  " & ",  " | ",  " ^ ",
+                                    " < ", " <= ", " > ", " >= ", " == ", " != ", " && ", " || "};
+  static const char* const shifts[] = {" << ", " >> ", " >>> "};
+  static const char* const calls[] = {"popcount(", "clz(", "ctz(", "bswap(", "bitrev("};
+  static const char* const casts[] = {"(u8)", "(i16)", "(uint32_t)", "(int64_t)"};
+  std::string s;
+  const auto number = [&] {
+    if (r() % 3 == 0) {
+      static const char digits[] = "0123456789ABCDEF";
+      s += "0x";
+      s += digits[1 + r() % 15];
+      for (int i = int(r() % 4); i > 0; --i) s += digits[r() % 16];
+    } else {
+      s += std::to_string(1 + r() % 99999);  // never 0, so no line divides by it
+    }
+  };
+  const auto op = [&] { s += ops[r() % std::size(ops)]; };
+  switch (r() % 10) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      number();
+      op();
+      number();
+      break;
+    case 4:
+    case 5:
+      number();
+      op();
+      number();
+      op();
+      number();
+      break;
+    case 6:
+      s += "-(";
+      number();
+      op();
+      number();
+      s += ")";
+      op();
+      number();
+      break;
+    case 7:
+      number();
+      s += shifts[r() % 3];
+      s += std::to_string(r() % 64);
+      break;
+    case 8:
+      s += calls[r() % std::size(calls)];
+      number();
+      if (r() % 2) {
+        s += ") ? ";
+        number();
+        s += " : ";
+      } else {
+        s += ") ^ ~";
+      }
+      number();
+      break;
+    default:
+      s += casts[r() % std::size(casts)];
+      number();
+      op();
+      number();
+  }
+  return s;
+}
+
+// What both bc and the C language read alike: + - * / % of decimal numbers, with brackets.
+std::string DecimalExpression(std::mt19937& r) {
+  static const char* const ops[] = {" + ", " - ", " * ", " / ", " % "};
+  std::string s;
+  const auto number = [&] { s += std::to_string(1 + r() % 99999); };
+  const auto op = [&] { s += ops[r() % 5]; };
+  switch (r() % 4) {
+    case 0:
+    case 1:
+      number();
+      op();
+      number();
+      break;
+    case 2:
+      number();
+      op();
+      number();
+      op();
+      number();
+      break;
+    default:
+      s += '(';
+      number();
+      op();
+      number();
+      s += ") ";
+      op();
+      number();
+  }
+  return s;
+}
+
 struct TSpawned {
   double WallSeconds = 0, CpuSeconds = 0;
   int Status = -1;
 };
 
-TSpawned Spawn(const std::vector<std::string>& Args, const char* Input) {
+TSpawned Spawn(const std::vector<std::string>& Args, const char* Input,
+               const char* Output = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, Input ? Input : "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, Output ? Output : "/dev/null",
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
   for (const std::string& a : Args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -133,6 +242,55 @@ std::string LoadAverage() {
   return s;
 }
 
+// A file of Lines expressions made by Make, for standard input; its name, or empty on failure.
+template <class F>
+std::string ExpressionFile(long Lines, unsigned Seed, F Make) {
+  char name[] = "/tmp/kel-cli-probe.XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0) return {};
+  std::mt19937 r(Seed);
+  std::string text;
+  for (long i = 0; i < Lines; ++i) text += Make(r) + "\n";
+  const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
+  close(fd);
+  if (!written) {
+    unlink(name);
+    return {};
+  }
+  return name;
+}
+
+// The program on the PATH, or empty.
+std::string OnPath(const std::string& Name) {
+  const char* path = std::getenv("PATH");
+  for (std::string rest = path ? path : ""; !rest.empty();) {
+    const size_t colon = rest.find(':');
+    const std::string dir = rest.substr(0, colon);
+    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+    std::string candidate = dir.empty() ? "." : dir;
+    candidate += '/';
+    candidate += Name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+std::string EveryRun(const std::vector<double>& Seconds, long Lines) {
+  std::string every;
+  for (double x : Seconds) {
+    if (!every.empty()) every += ' ';
+    every += std::to_string(long(Lines / x));
+  }
+  return every;
+}
+
+bool SameFiles(const std::string& A, const std::string& B) {
+  std::ifstream a(A, std::ios::binary), b(B, std::ios::binary);
+  return a && b &&
+         std::equal(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,40 +307,81 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  char input[] = "/tmp/kel-cli-probe.XXXXXX";
-  const int fd = mkstemp(input);
-  if (fd < 0) {
-    std::perror("kelcliprobe: mkstemp");
+  const std::string keysInput = ExpressionFile(lines, 22, MixedExpression);
+  const std::string cInput = ExpressionFile(lines, 23, MixedCExpression);
+  const std::string decimalInput = ExpressionFile(lines, 24, DecimalExpression);
+  const auto removeInputs = [&] {
+    for (const std::string& f : {keysInput, cInput, decimalInput})
+      if (!f.empty()) unlink(f.c_str());
+  };
+  if (keysInput.empty() || cInput.empty() || decimalInput.empty()) {
+    std::perror("kelcliprobe: writing the expressions");
+    removeInputs();
     return 1;
-  }
-  {
-    std::mt19937 r(22);
-    std::string text;
-    for (long i = 0; i < lines; ++i) text += MixedExpression(r) + "\n";
-    const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
-    close(fd);
-    if (!written) {
-      std::perror("kelcliprobe: writing the expressions");
-      unlink(input);
-      return 1;
-    }
   }
 
   std::printf("Terminal twin probe: %d cores, load %s\n\n", int(sysconf(_SC_NPROCESSORS_ONLN)),
               LoadAverage().c_str());
-  std::vector<double> wall, cpu;
-  Spawn({twin}, input);  // warms the page cache
+  // Each measure's runs, interleaved with the others'.
+  struct TMeasure {
+    std::string Name;
+    std::vector<std::string> Args;
+    std::string Input;
+    std::vector<double> Wall, Cpu;
+    int WorstStatus = 0;  // the dialog's lines may divide by zero, and say so
+  };
+  const std::string bc = OnPath("bc");
+  std::vector<TMeasure> measures = {
+      {"C, 64 bits", {twin, "-b", "dec"}, cInput, {}, {}},
+      {"C, 128 bits", {twin, "-b", "dec", "-w", "128"}, cInput, {}, {}},
+      {"the dialog's language (--keys)", {twin, "--keys"}, keysInput, {}, {}, 2},
+      {"C, decimal + - * / %", {twin, "-b", "dec"}, decimalInput, {}, {}},
+  };
+  if (!bc.empty()) measures.push_back({"bc, the same lines", {bc, "-q"}, decimalInput, {}, {}});
+  for (TMeasure& m : measures) Spawn(m.Args, m.Input.c_str());  // warms the page cache
   for (int i = 0; i < runs; ++i) {
-    const TSpawned s = Spawn({twin}, input);
-    if (s.Status < 0 || s.Status > 2) {
-      std::fprintf(stderr, "kelcliprobe: %s ended with status %d\n", twin.c_str(), s.Status);
-      unlink(input);
-      return 1;
+    for (TMeasure& m : measures) {
+      const TSpawned s = Spawn(m.Args, m.Input.c_str());
+      if (s.Status < 0 || s.Status > m.WorstStatus) {
+        std::fprintf(stderr, "kelcliprobe: %s ended with status %d\n", m.Args[0].c_str(), s.Status);
+        removeInputs();
+        return 1;
+      }
+      m.Wall.push_back(s.WallSeconds);
+      m.Cpu.push_back(s.CpuSeconds);
     }
-    wall.push_back(s.WallSeconds);
-    cpu.push_back(s.CpuSeconds);
   }
-  unlink(input);
+  // bc and the C language give the same text for every line they both read.
+  std::string agreement = "bc is not installed: no comparison";
+  if (!bc.empty()) {
+    char twinOut[] = "/tmp/kel-cli-probe-twin.XXXXXX", bcOut[] = "/tmp/kel-cli-probe-bc.XXXXXX";
+    close(mkstemp(twinOut));
+    close(mkstemp(bcOut));
+    Spawn({twin, "-b", "dec"}, decimalInput.c_str(), twinOut);
+    Spawn({bc, "-q"}, decimalInput.c_str(), bcOut);
+    agreement =
+        SameFiles(twinOut, bcOut) ? "the same results on every line" : "DIFFERENT results from bc";
+    unlink(twinOut);
+    unlink(bcOut);
+  }
+  removeInputs();
+
+  std::printf("| measure | median | every run |\n|---|---|---|\n");
+  std::vector<double> perSecond;
+  for (const TMeasure& m : measures) {
+    const double w = Median(m.Wall), c = Median(m.Cpu);
+    perSecond.push_back(lines / w);
+    std::printf("| %s, %ld lines: lines a second by the clock | %.0f | %s |\n", m.Name.c_str(),
+                lines, lines / w, EveryRun(m.Wall, lines).c_str());
+    std::printf("| the same, by processor time | %.0f | %s |\n", lines / c,
+                EveryRun(m.Cpu, lines).c_str());
+  }
+  std::printf("| C at 128 bits / C at 64 bits | %.2fx | |\n", perSecond[1] / perSecond[0]);
+  if (!bc.empty())
+    std::printf("| C / bc over the same lines | %.2fx | %s |\n", perSecond[3] / perSecond[4],
+                agreement.c_str());
+  else
+    std::printf("| C / bc over the same lines | - | %s |\n", agreement.c_str());
 
   std::vector<double> twinStart, floorStart;
   Spawn({floor}, nullptr);
@@ -194,15 +393,6 @@ int main(int argc, char** argv) {
     if (i % 2 == 0) floorStart.push_back(Spawn({floor}, nullptr).WallSeconds);
   }
 
-  const double w = Median(wall), c = Median(cpu);
-  std::printf("| measure | median | every run |\n|---|---|---|\n");
-  std::string every;
-  for (double x : wall) every += (every.empty() ? "" : " ") + std::to_string(int(lines / x));
-  std::printf("| standard input, %ld lines: lines a second by the clock | %.0f | %s |\n", lines,
-              lines / w, every.c_str());
-  every.clear();
-  for (double x : cpu) every += (every.empty() ? "" : " ") + std::to_string(int(lines / x));
-  std::printf("| the same, by processor time | %.0f | %s |\n", lines / c, every.c_str());
   const double ts = Median(twinStart) * 1e3, fs = Median(floorStart) * 1e3;
   std::printf("| start-up of \"kelvextal 1+1\" (%d runs) | %.2f ms | |\n", starts, ts);
   std::printf("| start-up of a C program printing one line | %.2f ms | |\n", fs);

@@ -1435,12 +1435,20 @@
         <translation>Das Modul %1 fehlt (gesucht in %2).</translation>
     </message>
     <message>
-        <source>The module %1 could not be loaded: %2</source>
-        <translation>Das Modul %1 konnte nicht geladen werden: %2</translation>
-    </message>
-    <message>
         <source>The module %1 is not of this version of the program.</source>
         <translation>Das Modul %1 gehört nicht zu dieser Version des Programms.</translation>
+    </message>
+    <message>
+        <source>no record of its size and digest was found in %1.</source>
+        <translation>in %1 ist weder seine Größe noch seine Prüfsumme verzeichnet.</translation>
+    </message>
+    <message>
+        <source>it is not the file that was installed with the program.</source>
+        <translation>es ist nicht die Datei, die mit dem Programm installiert wurde.</translation>
+    </message>
+    <message>
+        <source>The module %1 cannot be loaded: %2</source>
+        <translation>Das Modul %1 kann nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1547,22 @@
     <message>
         <source>Credits</source>
         <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <source>fetching the version file of the update check</source>
+        <translation>das Laden der Versionsdatei bei der Suche nach Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>line editing at the prompt of kelvextal</source>
+        <translation>das Zeilenbearbeiten an der Eingabeaufforderung von kelvextal</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, Version 3 oder später</translation>
     </message>
 </context>
 <context>
@@ -1735,10 +1759,6 @@
         <translation>Wenn aktiviert, werden &lt;b&gt;Dezimalwerte&lt;/b&gt;&lt;br&gt;&lt;b&gt;vorzeichenlos&lt;/b&gt; gelesen und angezeigt,&lt;br&gt;und Division und Mod rechnen vorzeichenlos:&lt;br&gt;bei 8 Bit ergibt 0 - 1 den Wert 255.&lt;br&gt;Tastenkürzel: [Ctrl-U]</translation>
     </message>
     <message>
-        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 and 64 bits;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
-        <translation>Womit &lt;b&gt;Rechtsverschiebung&lt;/b&gt; die oberen Bits füllt:&lt;br&gt;&lt;b&gt;Wie vorgesehen&lt;/b&gt; mit dem obersten Bit bei 8 und 16 Bit,&lt;br&gt;mit Nullen bei 32 und 64 Bit;&lt;br&gt;&lt;b&gt;Logisch&lt;/b&gt; mit Nullen;&lt;br&gt;&lt;b&gt;Arithmetisch&lt;/b&gt; mit Kopien des obersten Bits.</translation>
-    </message>
-    <message>
         <source>Calculator Font</source>
         <translation>Schrift des Rechners</translation>
     </message>
@@ -1753,6 +1773,10 @@
     <message>
         <source>If checked, then &lt;b&gt;Dec&lt;/b&gt; keeps the &lt;b&gt;Bit Size&lt;/b&gt;:&lt;br&gt;at 8 bits 127 + 1 shows -128,&lt;br&gt;and the size can be changed in Dec.&lt;br&gt;Otherwise Dec works at 64 bits.</source>
         <translation>Wenn aktiviert, behält &lt;b&gt;Dez&lt;/b&gt; die &lt;b&gt;Bitbreite&lt;/b&gt;:&lt;br&gt;bei 8 Bit ergibt 127 + 1 -128,&lt;br&gt;und die Breite lässt sich in Dez ändern.&lt;br&gt;Sonst rechnet Dez mit 64 Bit.</translation>
+    </message>
+    <message>
+        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 bits and above&lt;br&gt;and when read unsigned;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
+        <translation>Womit &lt;b&gt;Rechtsverschiebung&lt;/b&gt; die oberen Bits füllt:&lt;br&gt;&lt;b&gt;Wie vorgesehen&lt;/b&gt; mit dem obersten Bit bei 8 und 16 Bit,&lt;br&gt;mit Nullen ab 32 Bit&lt;br&gt;und ohne Vorzeichen gelesen;&lt;br&gt;&lt;b&gt;Logisch&lt;/b&gt; mit Nullen;&lt;br&gt;&lt;b&gt;Arithmetisch&lt;/b&gt; mit Kopien des obersten Bits.</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2541,14 @@
         <translation>128 Bit</translation>
     </message>
     <message>
+        <source>Octal as &amp;C writes it (0)</source>
+        <translation>Oktal, wie &amp;C es schreibt (0)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
         <source>Register &amp;Layouts...</source>
         <translation>Re&amp;gisterlayouts...</translation>
     </message>
@@ -2654,6 +2686,10 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
         <translation>&amp;Neu</translation>
     </message>
     <message>
+        <source>Dele&amp;te</source>
+        <translation>Lös&amp;chen</translation>
+    </message>
+    <message>
         <source>Na&amp;me:</source>
         <translation>Na&amp;me:</translation>
     </message>
@@ -2712,6 +2748,14 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
     <message>
         <source>&amp;High bit:</source>
         <translation>&amp;Höchstes Bit:</translation>
+    </message>
+    <message>
+        <source>L&amp;ow bit:</source>
+        <translation>N&amp;iedrigstes Bit:</translation>
+    </message>
+    <message>
+        <source>Fi&amp;eld name:</source>
+        <translation>&amp;Feldname:</translation>
     </message>
     <message>
         <source>Bits:</source>
@@ -2785,17 +2829,52 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
         <source>(and %1 more)</source>
         <translation>(und %1 weitere)</translation>
     </message>
+</context>
+<context>
+    <name>TKelPaperFindBar</name>
     <message>
-        <source>Dele&amp;te</source>
-        <translation>Lös&amp;chen</translation>
+        <source>Find in Paper Trail</source>
+        <translation>Im Papierstreifen suchen</translation>
     </message>
     <message>
-        <source>L&amp;ow bit:</source>
-        <translation>N&amp;iedrigstes Bit:</translation>
+        <source>Matches</source>
+        <translation>Treffer</translation>
     </message>
     <message>
-        <source>Fi&amp;eld name:</source>
-        <translation>&amp;Feldname:</translation>
+        <source>Older match</source>
+        <translation>Älterer Treffer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Older&lt;/b&gt; match&lt;br&gt;Shortcut: [Enter]</source>
+        <translation>&lt;b&gt;Älterer&lt;/b&gt; Treffer&lt;br&gt;Tastenkürzel: [Enter]</translation>
+    </message>
+    <message>
+        <source>Newer match</source>
+        <translation>Neuerer Treffer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Newer&lt;/b&gt; match&lt;br&gt;Shortcut: [Shift-Enter]</source>
+        <translation>&lt;b&gt;Neuerer&lt;/b&gt; Treffer&lt;br&gt;Tastenkürzel: [Shift-Enter]</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; the find bar&lt;br&gt;Shortcut: [Esc]</source>
+        <translation>Suchleiste &lt;b&gt;schließen&lt;/b&gt;&lt;br&gt;Tastenkürzel: [Esc]</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Treffer: %1</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +2913,10 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
     <message>
         <source>No secret store answers: the proxy password is kept for this session only.</source>
         <translation>Kein Passwortspeicher antwortet: Das Proxy-Passwort wird nur für diese Sitzung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Asking the secret store for the proxy password ...</source>
+        <translation>Der Passwortspeicher wird nach dem Proxy-Passwort gefragt ...</translation>
     </message>
 </context>
 <context>

@@ -1294,7 +1294,7 @@
     <name>KelLayoutMessages</name>
     <message>
         <source>cannot read this line: %1</source>
-        <translation>ligne illisible&#xa0;: %1</translation>
+        <translation>ligne illisible : %1</translation>
     </message>
     <message>
         <source>field %1 comes before the first [layout]</source>
@@ -1302,27 +1302,27 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a layout name (printable characters without [, ] and :)</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de disposition (caractères imprimables sans [, ] ni :)</translation>
+        <translation>« %1 » n’est pas un nom de disposition (caractères imprimables sans [, ] ni :)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a field name (letters, digits and _, not starting with a digit)</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de champ (lettres, chiffres et _, sans chiffre au début)</translation>
+        <translation>« %1 » n’est pas un nom de champ (lettres, chiffres et _, sans chiffre au début)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a bit or a range hi:lo</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est ni un bit ni une plage haut:bas</translation>
+        <translation>%1 : « %2 » n’est ni un bit ni une plage haut:bas</translation>
     </message>
     <message>
         <source>%1: bits %2 go past bit 127</source>
-        <translation>%1&#xa0;: les bits %2 dépassent le bit 127</translation>
+        <translation>%1 : les bits %2 dépassent le bit 127</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a value name NAME=NUMBER</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nom de valeur NOM=NOMBRE</translation>
+        <translation>%1 : « %2 » n’est pas un nom de valeur NOM=NOMBRE</translation>
     </message>
     <message>
         <source>%1: the value %2=%3 does not fit its %4 bits</source>
-        <translation>%1&#xa0;: la valeur %2=%3 ne tient pas dans ses %4 bits</translation>
+        <translation>%1 : la valeur %2=%3 ne tient pas dans ses %4 bits</translation>
     </message>
     <message>
         <source>layout %1 appears twice (first at line %2)</source>
@@ -1334,7 +1334,7 @@
     </message>
     <message>
         <source>%1: the value name %2 appears twice</source>
-        <translation>%1&#xa0;: le nom de valeur %2 figure deux fois</translation>
+        <translation>%1 : le nom de valeur %2 figure deux fois</translation>
     </message>
     <message>
         <source>fields %1 (%2) and %3 (%4) overlap</source>
@@ -1342,15 +1342,15 @@
     </message>
     <message>
         <source>a bit-field of width 0 is not read: it moves the next field to another unit</source>
-        <translation>un champ de bits de largeur 0 n’est pas lu&#xa0;: il déplace le champ suivant dans une autre unité</translation>
+        <translation>un champ de bits de largeur 0 n’est pas lu : il déplace le champ suivant dans une autre unité</translation>
     </message>
     <message>
         <source>a packed struct is not read: packing lets its fields cross their units</source>
-        <translation>une struct compactée n’est pas lue&#xa0;: le compactage laisse ses champs franchir leurs unités</translation>
+        <translation>une struct compactée n’est pas lue : le compactage laisse ses champs franchir leurs unités</translation>
     </message>
     <message>
         <source>field %1 crosses the %2-bit unit of its type: the compiler would move it to the next one</source>
-        <translation>le champ %1 franchit l’unité de %2 bits de son type&#xa0;: le compilateur le déplacerait dans la suivante</translation>
+        <translation>le champ %1 franchit l’unité de %2 bits de son type : le compilateur le déplacerait dans la suivante</translation>
     </message>
     <message>
         <source>field %1 is %2 bits wide, wider than its %3-bit type</source>
@@ -1358,15 +1358,15 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not an integer type a register field can have</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un type entier possible pour un champ de registre</translation>
+        <translation>« %1 » n’est pas un type entier possible pour un champ de registre</translation>
     </message>
     <message>
         <source>a plain char is signed on x86-64 and unsigned on AArch64: write signed char or unsigned char</source>
-        <translation>un char simple est signé sur x86-64 et non signé sur AArch64&#xa0;: écrivez signed char ou unsigned char</translation>
+        <translation>un char simple est signé sur x86-64 et non signé sur AArch64 : écrivez signed char ou unsigned char</translation>
     </message>
     <message>
         <source>cannot read this member: %1</source>
-        <translation>membre illisible&#xa0;: %1</translation>
+        <translation>membre illisible : %1</translation>
     </message>
     <message>
         <source>a struct or union inside a struct is not read</source>
@@ -1378,7 +1378,7 @@
     </message>
     <message>
         <source>the width of %1 is not a constant: %2</source>
-        <translation>la largeur de %1 n’est pas une constante&#xa0;: %2</translation>
+        <translation>la largeur de %1 n’est pas une constante : %2</translation>
     </message>
     <message>
         <source>%1 has no %2</source>
@@ -1386,11 +1386,11 @@
     </message>
     <message>
         <source>%1 is not a bit from 0 to 127: %2</source>
-        <translation>%1 n’est pas un bit de 0 à 127&#xa0;: %2</translation>
+        <translation>%1 n’est pas un bit de 0 à 127 : %2</translation>
     </message>
     <message>
         <source>%1 is not a constant: %2</source>
-        <translation>%1 n’est pas une constante&#xa0;: %2</translation>
+        <translation>%1 n’est pas une constante : %2</translation>
     </message>
     <message>
         <source>%1 = %2 is not one run of ones starting at bit %3</source>
@@ -1406,7 +1406,7 @@
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>illisible&#xa0;: %1</translation>
+        <translation>illisible : %1</translation>
     </message>
     <message>
         <source>is larger than %1 MB and is not read</source>
@@ -1435,12 +1435,20 @@
         <translation>Le module %1 est introuvable (cherché dans %2).</translation>
     </message>
     <message>
-        <source>The module %1 could not be loaded: %2</source>
-        <translation>Le module %1 n’a pas pu être chargé&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>The module %1 is not of this version of the program.</source>
         <translation>Le module %1 ne correspond pas à cette version du programme.</translation>
+    </message>
+    <message>
+        <source>no record of its size and digest was found in %1.</source>
+        <translation>sa taille et son empreinte ne figurent pas dans %1.</translation>
+    </message>
+    <message>
+        <source>it is not the file that was installed with the program.</source>
+        <translation>ce n’est pas le fichier installé avec le programme.</translation>
+    </message>
+    <message>
+        <source>The module %1 cannot be loaded: %2</source>
+        <translation>Le module %1 ne peut pas être chargé : %2</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1547,22 @@
     <message>
         <source>Credits</source>
         <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>fetching the version file of the update check</source>
+        <translation>le téléchargement du fichier de version lors de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>line editing at the prompt of kelvextal</source>
+        <translation>l’édition de ligne à l’invite de kelvextal</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>Licence publique générale GNU, version 3 ou ultérieure</translation>
     </message>
 </context>
 <context>
@@ -1735,10 +1759,6 @@
         <translation>Si cette case est cochée, les valeurs &lt;b&gt;décimales&lt;/b&gt;&lt;br&gt;sont lues et affichées &lt;b&gt;non signées&lt;/b&gt;, et&lt;br&gt;la division et le modulo travaillent non signés&#xa0;:&lt;br&gt;sur 8 bits, 0 - 1 donne 255.&lt;br&gt;Raccourci&#xa0;: [Ctrl-U]</translation>
     </message>
     <message>
-        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 and 64 bits;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
-        <translation>Ce dont le &lt;b&gt;décalage à droite&lt;/b&gt; remplit les bits de poids fort&#xa0;:&lt;br&gt;&lt;b&gt;Comme prévu&lt;/b&gt;&#xa0;: le bit de poids fort sur 8 et 16 bits,&lt;br&gt;des zéros sur 32 et 64 bits&#xa0;;&lt;br&gt;&lt;b&gt;Logique&lt;/b&gt;&#xa0;: des zéros&#xa0;;&lt;br&gt;&lt;b&gt;Arithmétique&lt;/b&gt;&#xa0;: des copies du bit de poids fort.</translation>
-    </message>
-    <message>
         <source>Calculator Font</source>
         <translation>Police de la calculatrice</translation>
     </message>
@@ -1753,6 +1773,10 @@
     <message>
         <source>If checked, then &lt;b&gt;Dec&lt;/b&gt; keeps the &lt;b&gt;Bit Size&lt;/b&gt;:&lt;br&gt;at 8 bits 127 + 1 shows -128,&lt;br&gt;and the size can be changed in Dec.&lt;br&gt;Otherwise Dec works at 64 bits.</source>
         <translation>Si coché, &lt;b&gt;Déc&lt;/b&gt; garde la &lt;b&gt;taille en bits&lt;/b&gt; :&lt;br&gt;à 8 bits, 127 + 1 donne -128,&lt;br&gt;et la taille peut changer en Déc.&lt;br&gt;Sinon, Déc travaille sur 64 bits.</translation>
+    </message>
+    <message>
+        <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 bits and above&lt;br&gt;and when read unsigned;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
+        <translation>Ce dont le &lt;b&gt;décalage à droite&lt;/b&gt; remplit les bits de poids fort&#xa0;:&lt;br&gt;&lt;b&gt;Comme prévu&lt;/b&gt;&#xa0;: le bit de poids fort sur 8 et 16 bits,&lt;br&gt;des zéros à partir de 32 bits&lt;br&gt;et en lecture non signée&#xa0;;&lt;br&gt;&lt;b&gt;Logique&lt;/b&gt;&#xa0;: des zéros&#xa0;;&lt;br&gt;&lt;b&gt;Arithmétique&lt;/b&gt;&#xa0;: des copies du bit de poids fort.</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2541,14 @@
         <translation>128 bits</translation>
     </message>
     <message>
+        <source>Octal as &amp;C writes it (0)</source>
+        <translation>Octal comme l&apos;écrit le &amp;C (0)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
         <source>Register &amp;Layouts...</source>
         <translation>&amp;Dispositions des registres...</translation>
     </message>
@@ -2647,15 +2679,19 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation>&amp;Disposition&#xa0;:</translation>
+        <translation>&amp;Disposition :</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nouvelle</translation>
     </message>
     <message>
+        <source>Dele&amp;te</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
         <source>Na&amp;me:</source>
-        <translation>No&amp;m&#xa0;:</translation>
+        <translation>No&amp;m :</translation>
     </message>
     <message>
         <source>Read from &amp;File...</source>
@@ -2671,7 +2707,7 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>Not read from the layouts file, which keeps them as they are:</source>
-        <translation>Non lues dans le fichier des dispositions, qui les garde telles quelles&#xa0;:</translation>
+        <translation>Non lues dans le fichier des dispositions, qui les garde telles quelles :</translation>
     </message>
     <message>
         <source>Field</source>
@@ -2711,15 +2747,23 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>&amp;High bit:</source>
-        <translation>Bit le plus ha&amp;ut&#xa0;:</translation>
+        <translation>Bit le plus ha&amp;ut :</translation>
+    </message>
+    <message>
+        <source>L&amp;ow bit:</source>
+        <translation>Bit le plus &amp;bas :</translation>
+    </message>
+    <message>
+        <source>Fi&amp;eld name:</source>
+        <translation>Nom du &amp;champ :</translation>
     </message>
     <message>
         <source>Bits:</source>
-        <translation>Bits&#xa0;:</translation>
+        <translation>Bits :</translation>
     </message>
     <message>
         <source>&amp;Value names:</source>
-        <translation>Noms de &amp;valeurs&#xa0;:</translation>
+        <translation>Noms de &amp;valeurs :</translation>
     </message>
     <message>
         <source>There is another layout named %1.</source>
@@ -2727,7 +2771,7 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>The layouts file keeps a layout %1 it could not read: give this one another name.</source>
-        <translation>Le fichier des dispositions garde une disposition %1 illisible&#xa0;: donnez un autre nom à celle-ci.</translation>
+        <translation>Le fichier des dispositions garde une disposition %1 illisible : donnez un autre nom à celle-ci.</translation>
     </message>
     <message>
         <source>There is another field named %1.</source>
@@ -2775,27 +2819,62 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>Layouts found in %1:</source>
-        <translation>Dispositions trouvées dans %1&#xa0;:</translation>
+        <translation>Dispositions trouvées dans %1 :</translation>
     </message>
     <message>
         <source>Not read from %1:</source>
-        <translation>Non lu dans %1&#xa0;:</translation>
+        <translation>Non lu dans %1 :</translation>
     </message>
     <message>
         <source>(and %1 more)</source>
         <translation>(et %1 de plus)</translation>
     </message>
+</context>
+<context>
+    <name>TKelPaperFindBar</name>
     <message>
-        <source>Dele&amp;te</source>
-        <translation>&amp;Supprimer</translation>
+        <source>Find in Paper Trail</source>
+        <translation>Rechercher dans la bande papier</translation>
     </message>
     <message>
-        <source>L&amp;ow bit:</source>
-        <translation>Bit le plus &amp;bas&#xa0;:</translation>
+        <source>Matches</source>
+        <translation>Correspondances</translation>
     </message>
     <message>
-        <source>Fi&amp;eld name:</source>
-        <translation>Nom du &amp;champ&#xa0;:</translation>
+        <source>Older match</source>
+        <translation>Correspondance plus ancienne</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Older&lt;/b&gt; match&lt;br&gt;Shortcut: [Enter]</source>
+        <translation>Correspondance &lt;b&gt;plus ancienne&lt;/b&gt;&lt;br&gt;Raccourci : [Enter]</translation>
+    </message>
+    <message>
+        <source>Newer match</source>
+        <translation>Correspondance plus récente</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Newer&lt;/b&gt; match&lt;br&gt;Shortcut: [Shift-Enter]</source>
+        <translation>Correspondance &lt;b&gt;plus récente&lt;/b&gt;&lt;br&gt;Raccourci : [Shift-Enter]</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; the find bar&lt;br&gt;Shortcut: [Esc]</source>
+        <translation>&lt;b&gt;Fermer&lt;/b&gt; la barre de recherche&lt;br&gt;Raccourci : [Esc]</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Correspondances : %1</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +2913,10 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     <message>
         <source>No secret store answers: the proxy password is kept for this session only.</source>
         <translation>Aucun trousseau de mots de passe ne répond : le mot de passe du proxy n’est conservé que pour cette session.</translation>
+    </message>
+    <message>
+        <source>Asking the secret store for the proxy password ...</source>
+        <translation>Demande du mot de passe du proxy au trousseau de mots de passe ...</translation>
     </message>
 </context>
 <context>

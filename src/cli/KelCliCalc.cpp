@@ -13,7 +13,11 @@
 #include "core/expression/KelEqnRecorder.h"
 #include "core/expression/KelEqnReplay.h"
 #include "core/expression/KelEqnWords.h"
+#include "core/readings/KelFloatFormats.h"
+#include "core/readings/KelFloatText.h"
+#include "core/readings/KelWordBytes.h"
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitDigits.h"
 
 namespace {
 
@@ -83,7 +87,98 @@ std::string WithAnsRecalled(std::string_view Line) {
 
 constexpr const char* kRefusedMessage = "Unable to evaluate Expression!";
 
+// The word as the value display shows it: every digit of the word in Hex, Oct and Bin,
+// grouped by the spacing; in Dec the word at its size, signed or unsigned.
+void AppendWordText(std::string& Out, TKelUInt128 Bits, const TKelEngineModes& Modes) {
+  char buffer[2 * kKelMaxWordBits + 2];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
+  const TKelBitSize size = Modes.Size;
+  if (Modes.Base == bdDec) {
+    const TKelWord signedWord = WordValue(TKelWord::FromBits(Bits), size);
+    const bool negative = !Modes.Unsigned && signedWord.IsNegative();
+    TKelUInt128 v = negative ? TKelUInt128(0) - signedWord.Bits() : Bits;
+    if (uint64_t(v >> 64) == 0) {
+      uint64_t w = uint64_t(v);
+      do *--p = char('0' + w % 10);
+      while ((w /= 10) != 0);
+    } else {
+      do *--p = char('0' + unsigned(v % 10));
+      while ((v /= 10) != 0);
+    }
+    if (negative) *--p = '-';
+    Out.append(p, size_t(end - p));
+    return;
+  }
+  const int shift = BitsPerDigit(Modes.Base), digits = WordDigitCount(Modes.Base, size);
+  const int group = DigitGroupSize(Modes.Base, Modes.Spacing);
+  const unsigned digitMask = (1u << shift) - 1;
+  for (int i = 0; i < digits; ++i) {
+    if (group > 0 && i > 0 && i % group == 0) *--p = ' ';
+    *--p = "0123456789ABCDEF"[unsigned(Bits >> (i * shift)) & digitMask];
+  }
+  Out.append(p, size_t(end - p));
+}
+
+// A line of the prompt's mode words alone, for the C language: the bases', the sizes' and the
+// reading's, in any case. Applied to Modes when it is one.
+bool ApplyModeLine(std::string_view Line, TKelEngineModes& Modes) {
+  TKelEngineModes m = Modes;
+  bool any = false;
+  for (size_t i = 0; i < Line.size();) {
+    while (i < Line.size() && static_cast<unsigned char>(Line[i]) <= 32) ++i;
+    size_t j = i;
+    while (j < Line.size() && static_cast<unsigned char>(Line[j]) > 32) ++j;
+    if (i == j) break;
+    std::string word(Line.substr(i, j - i));
+    for (char& c : word) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    i = j;
+    bool known = false;
+    for (const TKelBaseRow& b : kKelBases)
+      if (b.ModeWord == word) m.Base = b.Base, known = true;
+    for (const TKelWordSizeRow& z : kKelWordSizes)
+      if (z.ModeWord == word) m.Size = z.Size, known = true;
+    for (const TKelModeWordDef& w : kKelModeWords)
+      if (w.Set == KelSetUnsignedWord && w.Word == word) m.Unsigned = w.Value != 0, known = true;
+    if (!known) return false;
+    any = true;
+  }
+  if (any) Modes = m;
+  return any;
+}
+
+// The --all lines: the bits panel's lines of the word, then its readings that apply at its
+// size (the floats of the size, the byte orders of a word of more than one byte, the
+// characters), each under its own first word.
+void AppendAllLines(std::string& Out, TKelUInt128 Bits, TKelBitSize Size) {
+  const auto line = [&Out](std::string_view Caption, const std::string& Text) {
+    Out += PadRightTo(std::string(Caption), ' ', 10);
+    Out += Text;
+    Out += '\n';
+  };
+  const TKelBitsLines lines = BitsLines(TKelWord::FromBits(Bits), Size);
+  for (int i = 0; i < kKelBitsLineCount; ++i)
+    line(BitsLineCaption(TKelBitsLine(i)), BitsLineShown(lines.Digits[i], TKelBitsLine(i)));
+  const TKelUInt128 word = WordPattern(TKelWord::FromBits(Bits), Size);
+  for (const TKelFloatFormatRow& f : FloatFormatsAt(Size))
+    line(f.Caption, FloatBitsToText(word, f.Format));
+  if (WordBits(Size) > 8)
+    for (const TKelByteOrder order : {boLittle, boBig})
+      line(ByteOrderCaption(order), WordBytesText(word, Size, order));
+  line(kKelAsciiCaption, WordAsciiText(word, Size));
+  line(kKelUtf8Caption, WordUtf8Text(word, Size));
+}
+
 }  // namespace
+
+std::string CliCaretLines(std::string_view Text, int Column) {
+  std::string s = "  ";
+  for (char c : Text) s += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+  s += "\n  ";
+  s.append(size_t(Column > 1 ? Column - 1 : 0), ' ');
+  s += "^\n";
+  return s;
+}
 
 // The engines of a run, made once. Each replay starts on a copy of the fresh engine, which is
 // the state of one made anew, in buffers that are already there. Shown stands for the
@@ -108,7 +203,9 @@ struct TKelCliCalc::TEngines {
 };
 
 TKelCliCalc::TKelCliCalc(const TKelCliSettings& Settings)
-    : fSettings(Settings), fModes(Settings.Modes), fEngines(new TEngines(Settings)) {
+    : fSettings(Settings), fModes(Settings.Modes) {
+  if (!Settings.Keys) return;  // C needs no engine
+  fEngines.reset(new TEngines(Settings));
   // As the base selector does, decimal brings 64 bits.
   fModes.Size = KelSizeInBase(fModes.Size, fModes.Base, fModes.DecKeepsSize);
 }
@@ -162,12 +259,7 @@ void TKelCliCalc::Show(const TKelReplayResult& Result, std::string& Out) {
 
 void TKelCliCalc::ShowValue(const TKelReplayResult& Result, std::string& Out) {
   if (fSettings.All) {
-    const TKelBitsLines lines = BitsLines(Result.Value, Result.Modes.Size);
-    for (int i = 0; i < kKelBitsLineCount; ++i) {
-      Out += PadRightTo(std::string(BitsLineCaption(TKelBitsLine(i))), ' ', 10);
-      Out += BitsLineShown(lines.Digits[i], TKelBitsLine(i));
-      Out += '\n';
-    }
+    AppendAllLines(Out, Result.Value.Bits(), Result.Modes.Size);
     return;
   }
   auto& shown = fEngines->Shown[KelClampBase(Result.Modes.Base)];
@@ -182,6 +274,59 @@ void TKelCliCalc::ShowValue(const TKelReplayResult& Result, std::string& Out) {
 }
 
 int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::string& Message) {
+  fErrorColumn = 0;
+  if (!fSettings.Keys) return EvaluateC(Expression, false, Out, Message);
+  return EvaluateKeys(Expression, Out, Message);
+}
+
+int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
+  fErrorColumn = 0;
+  if (fSettings.Keys) return EvaluateKeysLine(Line, Out, Message);
+  const std::string_view text = TrimBlanks(Line);
+  if (ApplyModeLine(text, fModes)) return 0;
+  return EvaluateC(text, true, Out, Message);
+}
+
+int TKelCliCalc::EvaluateC(std::string_view Text, bool AtPrompt, std::string& Out,
+                           std::string& Message) {
+  TKelCExprRequest request;
+  request.Modes = {fModes.Size, fModes.Unsigned, fModes.Base};
+  if (AtPrompt) {
+    request.Ans = &fLast;
+    request.CarryOn = true;
+  }
+  const TKelCExprResult r = fC.Evaluate(Text, request);
+  if (!r.Ok()) {
+    Message = r.ErrorText();
+    fErrorColumn = r.Column;
+    return r.Error == TKelCExprError::Unreadable ? kCliRefused : kCliEngineError;
+  }
+  ShowC(r, Out);
+  if (AtPrompt) fLast = r.Word();
+  return 0;
+}
+
+void TKelCliCalc::ShowC(const TKelCExprResult& Result, std::string& Out) const {
+  ShowCValue(Result, Out);
+  if (fSettings.Layout)
+    AppendCliLayoutLines(*fSettings.Layout, TKelWord::FromBits(Result.Bits), Result.Size, Out);
+}
+
+void TKelCliCalc::ShowCValue(const TKelCExprResult& Result, std::string& Out) const {
+  if (!fSettings.All) {
+    AppendWordText(Out, Result.Bits, fModes);
+    Out += '\n';
+    return;
+  }
+  AppendAllLines(Out, Result.Bits, Result.Size);
+  Out += "Flags     Carry ";
+  Out += Result.Flags.Carry ? '1' : '0';
+  Out += " Overflow ";
+  Out += Result.Flags.Overflow ? '1' : '0';
+  Out += '\n';
+}
+
+int TKelCliCalc::EvaluateKeys(std::string_view Expression, std::string& Out, std::string& Message) {
   std::string unknown;
   const std::string own = TokeniseStr(Expression, unknown, fModes);
   if (!unknown.empty()) {
@@ -197,7 +342,7 @@ int TKelCliCalc::Evaluate(std::string_view Expression, std::string& Out, std::st
   return 0;
 }
 
-int TKelCliCalc::EvaluateLine(std::string_view Line, std::string& Out, std::string& Message) {
+int TKelCliCalc::EvaluateKeysLine(std::string_view Line, std::string& Out, std::string& Message) {
   std::string unknown;
   const std::string own = TokeniseStr(WithAnsRecalled(TrimBlanks(Line)), unknown, fModes);
   if (!unknown.empty()) {

@@ -43,8 +43,10 @@ const char* BaseChoices() {
 const char* SizeChoices() {
   static const std::string choices = [] {
     std::string s;
-    for (const TKelWordSizeRow& z : kKelWordSizes)
-      s += (s.empty() ? "" : "|") + std::to_string(z.Bits);
+    for (const TKelWordSizeRow& z : kKelWordSizes) {
+      if (!s.empty()) s += '|';
+      s += std::to_string(z.Bits);
+    }
     return s;
   }();
   return choices.c_str();
@@ -58,27 +60,45 @@ const std::array kOptions{
                     c.Settings.Modes.Size = kKelWordSizes[i].Size;
                     c.Settings.BitsGiven = true;
                   }},
-    TKelCliOption{"precedence", 'p', "on|off", "operator precedence (on)",
-                  [](TKelCliCommand& c, int i) { c.Settings.Modes.Precedence = i == 0; }},
+    TKelCliOption{"unsigned", 'u', nullptr,
+                  "read the word as unsigned: decimal, /, %,\n"
+                  ">>, comparisons (--keys: decimal, / MOD)",
+                  [](TKelCliCommand& c, int) { c.Settings.Modes.Unsigned = true; }},
     TKelCliOption{"spacing", 's', "none|byte|word|dword", "digit grouping of the result (none)",
                   [](TKelCliCommand& c, int i) {
                     c.Settings.Modes.Spacing = static_cast<TKelProgSpacing>(i);
                   }},
-    TKelCliOption{"unsigned", 'u', nullptr, "read the word as unsigned: decimal, / and MOD",
-                  [](TKelCliCommand& c, int) { c.Settings.Modes.Unsigned = true; }},
+    TKelCliOption{"all", 'a', nullptr,
+                  "the result in every base, as the bits\n"
+                  "panel shows it: Hex, signed and unsigned\n"
+                  "Dec, Oct, Bin; in C also the carry and\n"
+                  "overflow flags",
+                  [](TKelCliCommand& c, int) { c.Settings.All = true; }},
+    TKelCliOption{"keys", 'k', nullptr,
+                  "the window's expression dialog's language\n"
+                  "instead of C (\"1F shl 4\", \"5 x 3\")",
+                  [](TKelCliCommand& c, int) { c.Settings.Keys = true; }},
+    TKelCliOption{"precedence", 'p', "on|off", "with --keys: operator precedence (on)",
+                  [](TKelCliCommand& c, int i) {
+                    c.Settings.Modes.Precedence = i == 0;
+                    c.Settings.PrecedenceGiven = true;
+                  }},
     TKelCliOption{"shift-mode", 0, "designed|logical|arithmetic",
-                  "what SHR fills the word's top with (designed: the\n"
-                  "top bit at 8 and 16 bits, zeros at 32 and 64)",
+                  "with --keys: what SHR fills the top with\n"
+                  "(designed: the top bit at 8 and 16 bits,\n"
+                  "zeros at 32 bits and above and when unsigned)",
                   [](TKelCliCommand& c, int i) {
                     c.Settings.Modes.ShiftMode = static_cast<TKelShiftMode>(i);
+                    c.Settings.ShiftModeGiven = true;
                   }},
-    TKelCliOption{"all", 'a', nullptr,
-                  "the result in every base, as the bits panel shows it:\n"
-                  "Hex, signed and unsigned Dec, Oct, Bin",
-                  [](TKelCliCommand& c, int) { c.Settings.All = true; }},
+    TKelCliOption{"dec-keeps-size", 0, nullptr,
+                  "with --keys: decimal keeps the word size,\n"
+                  "as \"Dec Keeps Bit Size\" (C always does)",
+                  [](TKelCliCommand& c, int) { c.Settings.Modes.DecKeepsSize = true; }},
     TKelCliOption{"layout", 'l', "FILE:NAME",
-                  "after the result, its fields in the register layout\n"
-                  "NAME of FILE (a layouts file or a C header)",
+                  "after the result, its fields in the\n"
+                  "register layout NAME of FILE (a layouts\n"
+                  "file or a C header)",
                   nullptr,
                   [](TKelCliCommand& c, const char* v) { c.Settings.LayoutArg = v ? v : ""; }},
     TKelCliOption{"help", 'h', nullptr, "show this help",
@@ -142,11 +162,45 @@ TKelCliCommand Refused(std::string Problem) {
   return c;
 }
 
+// An option's word: "-" and a letter, or "--" and more; "-1", "-" and "-(" are the expression's.
+bool IsOptionWord(const char* Word) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  return Word[0] == '-' && (letter(Word[1]) || (Word[1] == '-' && Word[2] != 0));
+}
+
+// Whether the option word's value is the word after it, as getopt_long reads it: "--base dec",
+// "-b dec", "-ub dec"; not "--base=dec" nor "-bdec". An unknown option takes none.
+bool TakesNextWord(const char* Word) {
+  if (Word[1] == '-') {
+    const std::string_view name(Word + 2);
+    if (name.find('=') != std::string_view::npos) return false;
+    const TKelCliOption* found = nullptr;
+    int matches = 0;
+    for (const TKelCliOption& o : kOptions) {
+      const std::string_view full = o.Long;
+      if (full == name) return o.Arg != nullptr;
+      if (full.starts_with(name)) {
+        found = &o;
+        ++matches;
+      }
+    }
+    return matches == 1 && found->Arg != nullptr;  // an unambiguous abbreviation
+  }
+  for (const char* c = Word + 1; *c; ++c) {
+    const TKelCliOption* o = nullptr;
+    for (const TKelCliOption& candidate : kOptions)
+      if (candidate.Short && candidate.Short == *c) o = &candidate;
+    if (!o) return false;
+    if (o->Arg) return c[1] == 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 TKelCliCommand ParseCliCommand(int argc, char** argv) {
   std::vector<option> longs;
-  std::string shorts = "+:";  // stop at the first word; report a missing value as ':'
+  std::string shorts = "+:";  // stop at "--"; report a missing value as ':'
   for (size_t i = 0; i < kOptions.size(); ++i) {
     const TKelCliOption& o = kOptions[i];
     longs.push_back({o.Long, o.Arg ? required_argument : no_argument, nullptr, CodeOf(i)});
@@ -157,11 +211,33 @@ TKelCliCommand ParseCliCommand(int argc, char** argv) {
   }
   longs.push_back({nullptr, 0, nullptr, 0});
 
+  // The options, with their values, first, then "--" and the expression's words.
+  std::vector<char*> words;
+  std::vector<char*> ordered{argc > 0 ? argv[0] : const_cast<char*>("kelvextal")};
+  for (int i = 1; i < argc; ++i) {
+    char* w = argv[i];
+    if (std::strcmp(w, "--") == 0) {
+      words.insert(words.end(), argv + i + 1, argv + argc);
+      break;
+    }
+    if (!IsOptionWord(w)) {
+      words.push_back(w);
+      continue;
+    }
+    ordered.push_back(w);
+    if (TakesNextWord(w) && i + 1 < argc) ordered.push_back(argv[++i]);
+  }
+  ordered.push_back(const_cast<char*>("--"));
+  ordered.insert(ordered.end(), words.begin(), words.end());
+  const int count = int(ordered.size());
+  ordered.push_back(nullptr);
+
   TKelCliCommand command;
   opterr = 0;
   optind = 0;  // a fresh scan, also when called a second time
-  for (int code; (code = getopt_long(argc, argv, shorts.c_str(), longs.data(), nullptr)) != -1;) {
-    const char* given = optind > 0 && optind <= argc ? argv[optind - 1] : "";
+  for (int code;
+       (code = getopt_long(count, ordered.data(), shorts.c_str(), longs.data(), nullptr)) != -1;) {
+    const char* given = optind > 0 && optind <= count ? ordered[optind - 1] : "";
     const TKelCliOption* o = OptionOf(code == '?' || code == ':' ? optopt : code);
     if (code == ':' && o) {
       return Refused("option " + NameOf(*o) + " needs a value: " + ChoiceList(o->Arg));
@@ -188,13 +264,24 @@ TKelCliCommand ParseCliCommand(int argc, char** argv) {
     }
     o->Apply(command, choice);
   }
-  for (int i = optind; i < argc; ++i) command.Words.emplace_back(argv[i]);
+  for (int i = optind; i < count; ++i) command.Words.emplace_back(ordered[i]);
+  if (command.Words.size() == 1 && command.Words[0] == "-") command.Words.clear();
 
-  // The window, too, keeps decimal at 64 bits.
-  const TKelEngineModes& m = command.Settings.Modes;
-  if (command.Action == TKelCliAction::Run && command.Settings.BitsGiven &&
+  const TKelCliSettings& settings = command.Settings;
+  if (command.Action != TKelCliAction::Run) return command;
+  if (!settings.Keys && (settings.PrecedenceGiven || settings.ShiftModeGiven)) {
+    std::string problem = "option --";
+    problem += settings.PrecedenceGiven ? "precedence" : "shift-mode";
+    problem += " belongs to the keys' language: C has its own (add --keys)";
+    return Refused(problem);
+  }
+  // The window's dialog keeps decimal at 64 bits, unless decimal keeps the word size.
+  const TKelEngineModes& m = settings.Modes;
+  if (settings.Keys && settings.BitsGiven &&
       KelSizeInBase(m.Size, m.Base, m.DecKeepsSize) != m.Size) {
-    return Refused("decimal works at 64 bits: --bits 8, 16 and 32 need --base hex, oct or bin");
+    return Refused(
+        "with --keys decimal works at 64 bits: --bits 8, 16 and 32 need --base hex, oct or bin, "
+        "or --dec-keeps-size");
   }
   return command;
 }
@@ -206,9 +293,18 @@ std::string CliUsageText() {
 
 std::string CliHelpText() {
   std::string s = "Usage: " + std::string(kCliName) + " [OPTIONS] [EXPRESSION...]\n";
-  s += "Evaluates EXPRESSION in the expression language of KelVextal Pro and prints the result\n"
-       "as the value display shows it. Without an expression, evaluates standard input, one\n"
-       "expression a line; on a terminal, with a prompt.\n\n";
+  s += "Computes EXPRESSION, a C integer expression, at the word size, and prints the\n"
+       "result as the calculator's value display shows it. Without an expression, or\n"
+       "with \"-\", computes standard input, one expression a line; on a terminal, with\n"
+       "a prompt.\n\n"
+       "The C expressions: numbers in the base of --base, where 0x, 0b and 0o win, '\n"
+       "and _ separate digits and the suffixes u, l, ll are read ('A' is 65); the\n"
+       "operators - + ~ ! * / % + - << >> >>> < <= > >= == != & ^ | && || ?: and\n"
+       "brackets as C binds them (>>> is always logical); the casts (u8) (i16)\n"
+       "(uint32_t) ... (int128_t); popcount(x) clz(x) ctz(x) bitrev(x) bswap(x)\n"
+       "rol(x, n) ror(x, n); f16() bf16() f32() f64() f128() of a floating constant;\n"
+       "at the prompt ans, the last result. Brackets and unary operators nest\n"
+       "without a limit.\n\n";
   for (const TKelCliOption& o : kOptions) {
     std::string names = "  ";
     names += o.Short ? std::string("-") + o.Short + ", " : std::string("    ");
@@ -231,10 +327,10 @@ std::string CliHelpText() {
       help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
     }
   }
-  s += "\nOptions come before the expression; '--' ends them, for an expression that begins\n"
-       "with '-'. Exit status: 0 success, 1 an expression that cannot be read, 2 an error of\n"
-       "the calculation (such as a division by zero), 64 a bad option or layout, 74 a read or\n"
-       "write error. See kelvextal(1) for the words of the expression language and the\n"
-       "layouts file.\n";
+  s += "\nOptions may stand anywhere before '--'; words such as \"-1\", \"-(2)\" and\n"
+       "\"-\" are the expression's. Exit status: 0 success, 1 an expression that cannot\n"
+       "be read, 2 an error of the calculation (such as a division by zero), 64 a bad\n"
+       "option or layout, 74 a read or write error. See kelvextal(1) for both languages\n"
+       "and the layouts file.\n";
   return s;
 }

@@ -20,6 +20,10 @@ struct TKelCliSettings {
   TKelEngineModes Modes = KelCliFreshModes();
   bool BitsGiven = false;
   bool All = false;
+  // The expression dialog's language, replayed as the window's dialog does; otherwise C's.
+  bool Keys = false;
+  // Options that only the dialog's language has.
+  bool PrecedenceGiven = false, ShiftModeGiven = false;
   std::optional<std::string> LayoutArg;      // --layout FILE:NAME as given
   std::shared_ptr<const TKelLayout> Layout;  // read from it before the run (KelCliLayout)
 
@@ -39,8 +43,9 @@ struct TKelCliCommand {
   std::string Problem;             // with Usage: what was wrong, as one line
 };
 
-// The options and then the words; options stop at the first word, or after "--", so that an
-// expression may hold "-" and words that look like options.
+// The options and the expression's words. A word that begins with "-" and a letter, or "--" and
+// more, is an option wherever it stands before "--"; the others ("-1", "-", "2") are the
+// expression's, and "-" as the only word stands for standard input.
 TKelCliCommand ParseCliCommand(int argc, char** argv);
 
 // The usage line and one line per option, for --help.

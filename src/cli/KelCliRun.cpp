@@ -17,8 +17,13 @@ void Complain(const std::string& Text) {
   std::fprintf(stderr, "%s: %s\n", std::string(kCliName).c_str(), Text.c_str());
 }
 
-// Writes all of Text to the descriptor; false (errno set) when that fails.
-bool WriteAll(int Fd, std::string_view Text) {
+int Worse(int a, int b) {
+  return a > b ? a : b;
+}
+
+}  // namespace
+
+bool CliWriteAll(int Fd, std::string_view Text) {
   while (!Text.empty()) {
     const ssize_t n = ::write(Fd, Text.data(), Text.size());
     if (n < 0) {
@@ -30,16 +35,10 @@ bool WriteAll(int Fd, std::string_view Text) {
   return true;
 }
 
-int WriteFailed() {
+int CliWriteFailed() {
   Complain(std::string("cannot write the results: ") + std::strerror(errno));
   return kCliIoError;
 }
-
-int Worse(int a, int b) {
-  return a > b ? a : b;
-}
-
-}  // namespace
 
 int RunCliWords(TKelCliCalc& Calc, const std::vector<std::string>& Words) {
   std::string expression;
@@ -49,8 +48,13 @@ int RunCliWords(TKelCliCalc& Calc, const std::vector<std::string>& Words) {
   }
   std::string out, message;
   const int status = Calc.Evaluate(expression, out, message);
-  if (status != 0) std::fprintf(stderr, "%s\n", message.c_str());
-  if (!WriteAll(STDOUT_FILENO, out)) return WriteFailed();
+  if (status != 0) {
+    Complain(message);
+    // On a terminal, the place too.
+    if (Calc.ErrorColumn() > 0 && isatty(STDERR_FILENO))
+      std::fputs(CliCaretLines(expression, Calc.ErrorColumn()).c_str(), stderr);
+  }
+  if (!CliWriteAll(STDOUT_FILENO, out)) return CliWriteFailed();
   return status;
 }
 
@@ -70,15 +74,30 @@ int RunCliStream(TKelCliCalc& Calc, bool All) {
       status = Worse(status, s);
       if (!All) out += '\n';
       // What came before goes first, so that a shared terminal shows them in order.
-      if (!WriteAll(STDOUT_FILENO, out)) return false;
+      if (!CliWriteAll(STDOUT_FILENO, out)) return false;
       out.clear();
-      std::fprintf(stderr, "line %ld: %s\n", lineNo, message.c_str());
+      Complain("line " + std::to_string(lineNo) + ": " + message);
+      if (Calc.ErrorColumn() > 0 && isatty(STDERR_FILENO))
+        std::fputs(CliCaretLines(Line, Calc.ErrorColumn()).c_str(), stderr);
     }
     if (All) out += '\n';
     if (out.size() >= kChunk) {
-      if (!WriteAll(STDOUT_FILENO, out)) return false;
+      if (!CliWriteAll(STDOUT_FILENO, out)) return false;
       out.clear();
     }
+    return true;
+  };
+
+  // A line over the limit: its empty line and its message as soon as it is found, then
+  // nothing of it until its end.
+  bool skipping = false;
+  const auto refuse = [&]() -> bool {
+    ++lineNo;
+    status = Worse(status, kCliRefused);
+    out += '\n';
+    if (!CliWriteAll(STDOUT_FILENO, out)) return false;
+    out.clear();
+    Complain("line " + std::to_string(lineNo) + ": " + kCliLineTooLong);
     return true;
   };
 
@@ -87,27 +106,40 @@ int RunCliStream(TKelCliCalc& Calc, bool All) {
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
-      if (!WriteAll(STDOUT_FILENO, out)) return WriteFailed();  // the results so far first
+      if (!CliWriteAll(STDOUT_FILENO, out)) return CliWriteFailed();  // the results so far first
       Complain(std::string("cannot read the expressions: ") + std::strerror(error));
       return kCliIoError;
     }
     if (n == 0) break;
-    std::string_view chunk(buffer.data(), size_t(n));
-    for (size_t end; (end = chunk.find('\n')) != std::string_view::npos;) {
-      bool ok;
-      if (partial.empty()) {
-        ok = line(chunk.substr(0, end));
-      } else {
-        partial.append(chunk.substr(0, end));
-        ok = line(partial);
+    for (std::string_view chunk(buffer.data(), size_t(n)); !chunk.empty();) {
+      const size_t end = chunk.find('\n');
+      const std::string_view piece = chunk.substr(0, end);
+      if (skipping) {
+        skipping = end == std::string_view::npos;
+      } else if (partial.size() + piece.size() > kCliLineLimit) {
         partial.clear();
+        partial.shrink_to_fit();
+        if (!refuse()) return CliWriteFailed();
+        skipping = end == std::string_view::npos;
+      } else if (end == std::string_view::npos) {
+        // Room for the longest line at once, so that it is never copied while it grows.
+        if (partial.capacity() < kCliLineLimit) partial.reserve(kCliLineLimit);
+        partial.append(piece);
+      } else {
+        bool ok;
+        if (partial.empty()) {
+          ok = line(piece);
+        } else {
+          partial.append(piece);
+          ok = line(partial);
+          partial.clear();
+        }
+        if (!ok) return CliWriteFailed();
       }
-      if (!ok) return WriteFailed();
-      chunk.remove_prefix(end + 1);
+      chunk.remove_prefix(end == std::string_view::npos ? chunk.size() : end + 1);
     }
-    partial.append(chunk);
   }
-  if (!partial.empty() && !line(partial)) return WriteFailed();
-  if (!WriteAll(STDOUT_FILENO, out)) return WriteFailed();
+  if (!partial.empty() && !line(partial)) return CliWriteFailed();
+  if (!CliWriteAll(STDOUT_FILENO, out)) return CliWriteFailed();
   return status;
 }

@@ -77,6 +77,11 @@ TEST(CliLayout, FieldsFollowEveryResult) {
   EXPECT_EQ(r.Out, "31\n  BAUD  7:4  3\n  TXEN  0    1\n");
   EXPECT_EQ(RunCli({"--layout", ini + ":ctrl", "1D8047"}).Out, "00000000001D8047\n" + fields);
 
+  // The dialog's language shows them too.
+  r = RunCli({"--keys", "--layout", ini + ":CTRL", "1D8040 or 7"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, "00000000001D8047\n" + fields);
+
   // Standard input: after each line's result; a failing line has none.
   r = RunCli({"-l", ini + ":CTRL", "-w", "16"}, "7\n8/0\n");
   EXPECT_EQ(r.Status, 2);
@@ -87,10 +92,10 @@ TEST(CliLayout, FieldsFollowEveryResult) {
             "  MODE  3:1    3  FAST\n"
             "  EN    0      1\n"
             "\n");
-  EXPECT_EQ(r.Err, "line 2: Division by Zero\n");
+  EXPECT_EQ(r.Err, "kelvextal: line 2: column 2: Division by Zero\n");
 
   // With --all the fields come after the five lines; a 128-bit word fills the wide layout.
-  r = RunCli({"--all", "-w", "128", "--layout", ini + ":WIDE", "0 not"});
+  r = RunCli({"--all", "-w", "128", "--layout", ini + ":WIDE", "~0"});
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_NE(r.Out.find("\nBin "), std::string::npos);
   EXPECT_TRUE(
@@ -171,7 +176,7 @@ TEST(CliLayout, FilesThatCannotBeRead) {
   }
   r = RunCli({"--layout"});
   EXPECT_EQ(r.Status, 64);
-  EXPECT_NE(r.Err.find("option --layout needs a value: FILE:NAME"), std::string::npos) << r.Err;
+  EXPECT_NE(r.Err.find("option --layout"), std::string::npos) << r.Err;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 # too), its desktop entry and software metadata pass their validators, and the installed
 # program, started from there on a private X server, carries its application id, opens its
 # help, loads none of its modules at start, and prints and opens the options through the
-# modules installed beside it.
+# modules installed beside it, each checked against the record installed with them; with the
+# update module cut short it still starts and ends as ever.
 set -euo pipefail
 
 build=$1
@@ -38,6 +39,14 @@ for module in libkelprint.so libkelupdate.so; do
   [ -n "$(find "$usr" -path "*/kelvextalpro/modules/$module" -type f)" ] ||
     fail "missing the module <libdir>/kelvextalpro/modules/$module"
 done
+# The record of the modules as installed: the size and digest of each.
+modules=$(dirname "$(find "$usr" -path "*/kelvextalpro/modules/libkelprint.so")")
+[ "$(wc -l <"$modules/modules.digests")" = 2 ] || fail "the modules' record is not one line a module"
+while read -r file size digest; do
+  [ "$(stat -c %s "$modules/$file")" = "$size" ] || fail "the record's size of $file is wrong"
+  [ "$(sha256sum "$modules/$file" | cut -d' ' -f1)" = "$digest" ] ||
+    fail "the record's digest of $file is wrong"
+done <"$modules/modules.digests"
 [ "$("$usr/bin/kelvextal" 1+1)" = 0000000000000002 ] || fail "the terminal twin does not compute"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" ||
@@ -122,5 +131,27 @@ timeout 20 xdotool search --sync --onlyvisible --name "Options" >/dev/null ||
   fail "F10 opened no options dialog"
 maps "$usr/lib.*/kelvextalpro/modules/libkelupdate.so" ||
   fail "the options did not load the update module"
+
+# A damaged install: the update module cut to its first 4096 bytes and the weekly check due a
+# second after the window shows. The start goes on and ends as a logout ends it, its settings
+# written, the check's date among them.
+kill -TERM "$program"
+status=0; wait "$program" || status=$?
+[ $status = 0 ] || fail "the program ended with status $status at SIGTERM"
+cfg=$(ls "$XDG_CONFIG_HOME"/KelVextalPro/*.cfg)
+sed -i 's/^Update Check=.*/Update Check=1/; s/^Last Update=.*/Last Update=20000101/' "$cfg"
+head -c 4096 "$modules/libkelupdate.so" >"$tmp/cut"
+cat "$tmp/cut" >"$modules/libkelupdate.so"
+"$usr/bin/kelvextalpro" >"$tmp/damaged.log" 2>&1 &
+program=$!
+pids+=($program)
+timeout 20 xdotool search --sync --classname "^$id\$" >/dev/null || fail "no window with the module cut short"
+sleep 2.5  # past the weekly check's start
+kill -0 "$program" 2>/dev/null || fail "the program ended with the module cut short: $(cat "$tmp/damaged.log")"
+kill -TERM "$program"
+status=0; wait "$program" || status=$?
+[ $status = 0 ] || fail "with the module cut short the program ended with status $status"
+grep -q "^Last Update=$(date +%Y%m%d)" "$cfg" || fail "the settings were not written after the check"
 echo "installed tree complete; the installed program opens its help and its text files, loads" \
-  "its modules when first used, prints and opens its options"
+  "its modules when first used, checked against their record, prints and opens its options," \
+  "and starts and ends as ever with a module cut short"

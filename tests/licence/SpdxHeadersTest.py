@@ -13,7 +13,8 @@ ROOT = sys.argv[1]
 SOURCES = re.compile(r"(\.(cpp|h|c|def|py|sh|cmake)|^CMakeLists\.txt|^Makefile|^run)$")
 SKIP = {".git", "LICENSES", ".reuse"}
 COPYRIGHT = re.compile(r"SPDX-FileCopyrightText: \d{4}(-\d{4})? The KelVextal Pro developers")
-LICENCE = "SPDX-License-Identifier: GPL-3.0-or-later"
+# Split, so that `reuse lint` does not take the pattern for this file's own licence line.
+LICENCE = "SPDX-" "License-Identifier: GPL-3.0-or-later"
 
 missing = []
 for folder, subfolders, files in os.walk(ROOT):

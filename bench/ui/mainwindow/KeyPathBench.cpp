@@ -27,15 +27,15 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 // A window from the defaults (no data module: nothing is read or written), shown, in `base`
-// at 64 bits, with the paper trail shown.
+// at `size` (64 bits unless told), with the paper trail shown.
 struct TWindow {
   std::unique_ptr<TKelCalcForm> Form;
-  explicit TWindow(TKelBaseDisplay base) {
+  explicit TWindow(TKelBaseDisplay base, TKelBitSize size = eb64Bits) {
     SetMessageHook([](const QString&, const QString&) {});
     Form = std::make_unique<TKelCalcForm>();
     Form->show();
     (void)QTest::qWaitForWindowExposed(Form.get());
-    Form->Controls().BitsCombo->setCurrentIndex(eb64Bits);
+    Form->Controls().BitsCombo->setCurrentIndex(size);
     Form->Controls().BaseCombo->setCurrentIndex(base);
     QApplication::processEvents();
   }
@@ -54,8 +54,8 @@ void PerBase(benchmark::internal::Benchmark* b) {
 // "1" and backspace by turns, one key a run, so the display changes with every key and the
 // number never grows. `press` is how a key reaches the window.
 template <class Press>
-void OneKey(benchmark::State& state, Press press) {
-  TWindow w(static_cast<TKelBaseDisplay>(state.range(0)));
+void OneKey(benchmark::State& state, Press press, TKelBitSize size = eb64Bits) {
+  TWindow w(static_cast<TKelBaseDisplay>(state.range(0)), size);
   const QString before = w.Display();
   press(w, TKelKey::One, Qt::Key_1);
   QApplication::processEvents();
@@ -83,6 +83,20 @@ void BM_KeyClick(benchmark::State& state) {
 
 void BM_KeyPress(benchmark::State& state) {
   OneKey(state, [](TWindow& w, TKelKey, Qt::Key key) { QTest::keyClick(w.Form.get(), key); });
+}
+
+// A key at 64 and at 128 bits, in Hex and in Bin (whose 128 digits show on two lines), for the
+// cost of the wider word: the second argument is the word's bits.
+void BM_KeyPressBySize(benchmark::State& state) {
+  const TKelBitSize size = state.range(1) == 128 ? eb128Bits : eb64Bits;
+  OneKey(
+      state, [](TWindow& w, TKelKey, Qt::Key key) { QTest::keyClick(w.Form.get(), key); }, size);
+}
+
+void BaseAndSize(benchmark::internal::Benchmark* b) {
+  for (int base : {bdHex, bdBin})
+    for (int bits : {64, 128}) b->Args({base, bits});
+  b->ArgNames({"base", "bits"})->Unit(benchmark::kMicrosecond);
 }
 
 // The whole road of "1 + 1 =", typed, with the paper trail shown and growing by its lines.
@@ -187,6 +201,7 @@ void ExpressionSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_KeyClick)->Apply(PerBase);
 BENCHMARK(BM_KeyPress)->Apply(PerBase);
+BENCHMARK(BM_KeyPressBySize)->Apply(BaseAndSize);
 BENCHMARK(BM_OnePlusOneEquals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnePlusOneEqualsShortTrail)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpressionComputation)->Apply(ExpressionSizes);

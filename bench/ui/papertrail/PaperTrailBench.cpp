@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <memory>
 
+#include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
 
@@ -47,6 +49,19 @@ QString SessionLine(int64_t i) {
   }
 }
 
+TKelHistoryKind SessionKind(int64_t i) {
+  switch (i % 8) {
+    case 1:
+    case 3:
+    case 5:
+      return hkOperator;
+    case 7:
+      return hkMark;
+    default:
+      return hkValue;
+  }
+}
+
 // The panel as the window holds it, with the window's default look.
 struct THost {
   QWidget Window;
@@ -65,10 +80,10 @@ struct THost {
     QApplication::processEvents();
   }
   // As the engine's history reaches the trail.
-  void Add(const QString& line) { Panel->AddHistoryLine(line, false); }
+  void Add(const QString& line, TKelHistoryKind kind) { Panel->AddHistoryLine(line, kind, false); }
   void Fill(int64_t lines) {
     Restart();
-    for (int64_t i = 0; i < lines; ++i) Add(SessionLine(i));
+    for (int64_t i = 0; i < lines; ++i) Add(SessionLine(i), SessionKind(i));
     QApplication::processEvents();
   }
 };
@@ -104,7 +119,7 @@ void BM_PaperAppend(benchmark::State& state) {
     for (int64_t i = 0; i < lines; ++i) {
       const QString line = SessionLine(i);
       textBytes += line.size() * int64_t(sizeof(QChar));
-      host.Add(line);
+      host.Add(line, SessionKind(i));
     }
     QApplication::processEvents();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
@@ -122,7 +137,7 @@ void BM_PaperLongLine(benchmark::State& state) {
   for (auto _ : state) {
     host.Restart();
     const auto start = TClock::now();
-    host.Add(line);
+    host.Add(line, hkValue);
     QApplication::processEvents();
     host.List->viewport()->repaint();
     state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
@@ -211,6 +226,24 @@ void BM_PaperClear(benchmark::State& state) {
   }
 }
 
+// The find bar as one types: the first character looks at every line, the next ones only at
+// the lines found so far; the newest match is selected and the view repainted with its marks.
+void BM_PaperFind(benchmark::State& state) {
+  THost& host = FilledHost(state.range(0));
+  host.Panel->OpenFind();
+  QLineEdit* edit = host.Panel->FindBar()->Edit();
+  for (auto _ : state) {
+    const auto start = TClock::now();
+    for (const char* typed : {"a", "a4", "a4 5"}) {
+      edit->setText(QLatin1String(typed));
+      QApplication::processEvents();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+    edit->clear();
+  }
+  host.Panel->CloseFind();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaperAppend)
@@ -247,6 +280,12 @@ BENCHMARK(BM_PaperCopyAll)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaperSave)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaperFind)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)

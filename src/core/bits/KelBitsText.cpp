@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/bits/KelBitsText.h"
 
+#include <algorithm>
+
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 
@@ -47,20 +49,28 @@ std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size
       if (Unsigned) return DigitsOf(word, bdDec);
       std::string text = SignedDecText(Value);
       if (text.front() != '-') return text;
-      // The sign goes in front of digits typed before it; the last digit typed again after
-      // it leaves a digit as the last input, as for any number typed, so that a "+" or "-"
-      // that follows is an operator and not another sign.
+      // The sign goes in front of digits typed before it, and a digit after it leaves a digit
+      // as the last input, as for any number typed, so that a "+" or "-" that follows is an
+      // operator and not another sign. The last digit comes after the sign, so that the most
+      // negative number, whose digits alone pass the word, can be typed.
       const std::string digits = text.substr(1);
-      return digits + '-' + kBitsBackspace + digits.back();
+      if (digits.size() == 1) return digits + '-' + kBitsBackspace + digits;
+      return digits.substr(0, digits.size() - 1) + '-' + digits.back();
     }
   }
 }
 
-std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown) {
-  size_t end = Eqn.size();
-  while (end > 0 && IsDigitOfBase(static_cast<unsigned char>(Eqn[end - 1]), Base)) --end;
+std::string BitsEqnWithoutNumber(std::string_view Eqn, size_t NumberAtEnd, TKelBaseDisplay Base,
+                                 bool NegativeShown) {
+  size_t end = Eqn.size() - std::min(NumberAtEnd, Eqn.size());
   if (end < Eqn.size() && Base == bdDec && NegativeShown && end > 0 && Eqn[end - 1] == '-') --end;
-  return std::string(Eqn.substr(0, end));
+  std::string left(Eqn.substr(0, end));
+  // The tokeniser ends a word at a blank or an operator's sign, and nowhere else.
+  const auto inWord = [](unsigned char c) {
+    return c > ' ' && std::string_view("()*+-/=\\").find(char(c)) == std::string_view::npos;
+  };
+  if (!left.empty() && inWord(static_cast<unsigned char>(left.back()))) left += ' ';
+  return left;
 }
 
 std::string BitWeightText(int Bit) {

@@ -44,19 +44,24 @@ TKelWord FlipWordBit(TKelUInt128 Word, int Bit, TKelBitSize Size);
 
 // A flipped value enters the calculator as if it were typed: the keys to press for it, in
 // the order the engine takes them, each a digit key or kBitsBackspace. Hex, Oct, Bin: the
-// word's digits without leading zeros ("0" for zero). Dec: the signed 64-bit value's digits;
-// a negative one then "-", backspace and its last digit again ("-68": "68-", backspace, "8"),
-// since a sign typed first would show as "-068" and one typed last would count as the last
-// input. Dec with the word read as unsigned: the word's unsigned digits.
+// word's digits without leading zeros ("0" for zero). Dec: the signed value's digits; a
+// negative one of several digits with the sign before its last digit ("-68": "6", "-", "8"),
+// one of one digit as that digit, "-", backspace and the digit again ("-5": "5-", backspace,
+// "5"), since a sign typed first would show as "-05" and one typed last would count as the
+// last input. Dec with the word read as unsigned: the word's unsigned digits.
 constexpr char kBitsBackspace = '\b';
 std::string BitsTypedKeys(TKelWord Value, TKelBaseDisplay Base, TKelBitSize Size,
                           bool Unsigned = false);
 
-// The expression text without the number a flipped value replaces: the run of digits of the
-// base at its end (the number being typed, or the value entered last), and in Dec the "-"
-// before them when the display showed a negative number. Words and operators always end in
-// a blank or a sign of their own, so such a run is always a number.
-std::string BitsEqnWithoutNumber(std::string_view Eqn, TKelBaseDisplay Base, bool NegativeShown);
+// The expression text without the number a flipped value replaces: its last NumberAtEnd
+// characters, the number the keys recorded at its end (the number being typed, or the value
+// entered last: TKelEqnRecorder::NumberAtEnd), and in Dec the "-" before them when the
+// display showed a negative number. Nothing else goes, though an edited text may end in a word
+// whose last letters are digits of the base ("5 and" in Hex). Where what is left ends in a
+// word or a number of its own, a blank follows, so that the value recorded after it is a
+// number of its own and the word stays the word it was.
+std::string BitsEqnWithoutNumber(std::string_view Eqn, size_t NumberAtEnd, TKelBaseDisplay Base,
+                                 bool NegativeShown);
 
 // "bit 12 = 0x1000 = 4096": a bit's position and its weight in hexadecimal and decimal.
 std::string BitWeightText(int Bit);

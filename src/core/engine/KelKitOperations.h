@@ -62,25 +62,31 @@ constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
 // clang-format off
 #define KEL_OPERATIONS(X)                                                                      \
   /* name          recorded   token history kind    engine call                     words */ \
-  X(Add,            "+",      '+',  "+",    hkWord, KelPlain(&TKelVextalEngine::DoAdd))        \
-  X(Subtract,       "-",      '-',  "-",    hkWord, KelPlain(&TKelVextalEngine::DoSubtract))   \
-  X(Multiply,       "*",      '*',  "*",    hkWord, KelPlain(&TKelVextalEngine::DoMultiply),   \
-    "x")                                                                                       \
-  X(Divide,         "/",      '/',  "/",    hkWord, KelPlain(&TKelVextalEngine::DoDivide))     \
-  X(Equals,         "=",      '=',  "=",    hkWord, KelPlain(&TKelVextalEngine::DoEquals))     \
+  X(Add,            "+",      '+',  "+",    hkOperator, KelPlain(&TKelVextalEngine::DoAdd))    \
+  X(Subtract,       "-",      '-',  "-",    hkOperator,                                        \
+    KelPlain(&TKelVextalEngine::DoSubtract))                                                   \
+  X(Multiply,       "*",      '*',  "*",    hkOperator,                                        \
+    KelPlain(&TKelVextalEngine::DoMultiply), "x")                                              \
+  X(Divide,         "/",      '/',  "/",    hkOperator, KelPlain(&TKelVextalEngine::DoDivide)) \
+  X(Equals,         "=",      '=',  "=",    hkOperator, KelPlain(&TKelVextalEngine::DoEquals)) \
   X(LeftBracket,    " (",     '(',  "(",    hkWord,                                            \
     KelPlain(&TKelVextalEngine::InputLeftBracket))                                             \
   X(RightBracket,   ") ",     ')',  ")",    hkWord,                                            \
     KelPlain(&TKelVextalEngine::InputRightBracket))                                            \
-  X(Mod,            " MOD ",  '\\', "MOD",  hkWord, KelPlain(&TKelVextalEngine::DoMod), "mod") \
-  X(And,            " AND ",  'j',  "AND",  hkWord, KelPlain(&TKelVextalEngine::DoAnd), "and") \
-  X(Or,             " OR ",   'z',  "OR",   hkWord, KelPlain(&TKelVextalEngine::DoOr), "or")   \
-  X(Xor,            " XOR ",  'l',  "XOR",  hkWord, KelPlain(&TKelVextalEngine::DoXor), "xor") \
-  X(Xnor,           " XNOR ", 'i',  "XNOR", hkWord, KelPlain(&TKelVextalEngine::DoXnor),       \
+  X(Mod,            " MOD ",  '\\', "MOD",  hkOperator, KelPlain(&TKelVextalEngine::DoMod),    \
+    "mod")                                                                                     \
+  X(And,            " AND ",  'j',  "AND",  hkOperator, KelPlain(&TKelVextalEngine::DoAnd),    \
+    "and")                                                                                     \
+  X(Or,             " OR ",   'z',  "OR",   hkOperator, KelPlain(&TKelVextalEngine::DoOr),     \
+    "or")                                                                                      \
+  X(Xor,            " XOR ",  'l',  "XOR",  hkOperator, KelPlain(&TKelVextalEngine::DoXor),    \
+    "xor")                                                                                     \
+  X(Xnor,           " XNOR ", 'i',  "XNOR", hkOperator, KelPlain(&TKelVextalEngine::DoXnor),   \
     "xnor", "nxor")                                                                            \
-  X(Nand,           " NAND ", 'g',  "NAND", hkWord, KelPlain(&TKelVextalEngine::DoNand),       \
+  X(Nand,           " NAND ", 'g',  "NAND", hkOperator, KelPlain(&TKelVextalEngine::DoNand),   \
     "nand")                                                                                    \
-  X(Nor,            " NOR ",  'h',  "NOR",  hkWord, KelPlain(&TKelVextalEngine::DoNor), "nor") \
+  X(Nor,            " NOR ",  'h',  "NOR",  hkOperator, KelPlain(&TKelVextalEngine::DoNor),    \
+    "nor")                                                                                     \
   X(Not,            " NOT ",  'k',  "NOT",  hkWord, KelPlain(&TKelVextalEngine::DoNot), "not") \
   X(Neg,            " Neg ",  'q',  "NEG",  hkWord, KelPlain(&TKelVextalEngine::DoNeg), "neg") \
   X(Shl,            " SHL ",  'p',  "SHL",  hkWord, KelCounted(&TKelVextalEngine::DoShl),      \

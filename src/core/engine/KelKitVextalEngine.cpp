@@ -68,6 +68,22 @@ bool GatherDigits(const std::string& Text, int Shift, U& Value) {
   return true;
 }
 
+// The magnitude and sign of a typed decimal text: a sign, then digits; false when the digits
+// pass 128 bits.
+bool DecimalMagnitude(const std::string& Text, TKelUInt128& Magnitude, bool& Negative) {
+  size_t i = 0;
+  Negative = false;
+  if (i < Text.size() && (Text[i] == '-' || Text[i] == '+')) Negative = Text[i++] == '-';
+  TKelUInt128 m = 0;
+  for (; i < Text.size() && Text[i] >= '0' && Text[i] <= '9'; ++i) {
+    const unsigned d = unsigned(Text[i] - '0');
+    if (m > (~TKelUInt128{0} - d) / 10) return false;
+    m = m * 10 + d;
+  }
+  Magnitude = m;
+  return true;
+}
+
 // Text cut or zero-padded on the left to exactly Width characters, copying only when it must.
 std::string FitTo(std::string Text, int Width) {
   const size_t w = static_cast<size_t>(Width);
@@ -284,9 +300,39 @@ std::string TKelVextalEngine::TypedHexText(TKelBaseDisplay Base) const {
   }
 }
 
-// The typed decimal text's value in the current reading.
+// The typed decimal text's value in the current reading: as the design's readers read it up
+// to 64 bits, and wider words in their own width.
 TKelWord TKelVextalEngine::TypedDecValue() const {
-  return TKelWord(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
+  if (KelValueBits(fBitSize) <= 64)
+    return TKelWord(fUnsigned ? UnsignedDecTextToInt64(fValue) : DecTextToInt64(fValue));
+  TKelUInt128 magnitude = 0;
+  bool negative = false;
+  DecimalMagnitude(fValue, magnitude, negative);
+  return TKelWord::FromBits(negative ? TKelUInt128(0) - magnitude : magnitude);
+}
+
+// Whether a typed text stands for a number the word holds in the current reading: in Dec
+// within the reading's range at the size in force there, in the other bases within the word.
+bool TKelVextalEngine::TypedFits(const std::string& Text) const {
+  if (fBaseDisplay == bdDec) {
+    const int bits = WordBits(KelSizeInBase(fBitSize, bdDec, fDecKeepsSize));
+    TKelUInt128 magnitude = 0;
+    bool negative = false;
+    if (!DecimalMagnitude(Text, magnitude, negative)) return false;
+    const TKelUInt128 all = WordMask(bits), half = TKelUInt128{1} << (bits - 1);
+    if (fUnsigned) return magnitude <= all;
+    return negative ? magnitude <= half : magnitude < half;
+  }
+  const int shift = BitsPerDigit(fBaseDisplay);
+  const TKelUInt128 mask = WordMask(WordBits(fBitSize));
+  TKelUInt128 v = 0;
+  for (const char c : Text) {
+    const unsigned d = c <= '9' ? unsigned(c - '0') : unsigned(c - 'A' + 10);
+    if (v > (mask >> shift)) return false;
+    v = (v << shift) | d;
+    if (v > mask) return false;
+  }
+  return true;
 }
 
 // The word of the typed text at Size, read straight from its digits: what its hex text cut or
@@ -350,12 +396,21 @@ void TKelVextalEngine::SetCurrentValue(TKelWord V) {
   ShowCurrentForm();
 }
 
+// Decimal that keeps the word size reads the word at its size; the calculator's own Dec reads
+// the 64-bit value.
 std::string TKelVextalEngine::DecText(TKelWord V) const {
-  return fUnsigned ? WordUnsignedDecText(V, fBitSize) : SignedDecText(V);
+  if (fUnsigned) return WordUnsignedDecText(V, fBitSize);
+  return SignedDecText(fDecKeepsSize ? WordValue(V, fBitSize) : V);
 }
 
 std::string TKelVextalEngine::ValueToText(TKelWord V) {
-  if (fBaseDisplay == bdDec) return LeftPart(DecText(V), fMaxCharLen);
+  if (fBaseDisplay == bdDec) {
+    // A word wider than the design's has room for all its decimal digits.
+    const int longest = KelValueBits(fBitSize) > 64
+                            ? std::max<int>(fMaxCharLen, KelWordSize(fBitSize).DecDigits())
+                            : fMaxCharLen;
+    return LeftPart(DecText(V), longest);
+  }
   std::string form;
   WriteWordDigits(form, V.Bits(), fBaseDisplay, fBitSize);
   return form;
@@ -417,6 +472,13 @@ bool TKelVextalEngine::GetDisplayWord(TKelUInt128& Word) {
   }
   Word = WordPattern(v, fBitSize);
   return true;
+}
+
+std::string TKelVextalEngine::GetDecimalText(TKelWord Value) {
+  const TKelBitSize size = KelSizeInBase(fBitSize, bdDec, fDecKeepsSize);
+  Value = KelWordFit(Value, size);
+  if (fUnsigned) return WordUnsignedDecText(Value, size);
+  return SignedDecText(fDecKeepsSize ? WordValue(Value, size) : Value);
 }
 
 std::string TKelVextalEngine::GetLastError() {

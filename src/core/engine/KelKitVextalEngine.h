@@ -26,8 +26,9 @@ class TKelEngineState;
 struct TKelOpDef;
 
 // What a history line is, decided where it is written; the readers regroup value lines only.
-// hkNone is for an operation that writes no line of its own.
-enum TKelHistoryKind : int { hkNone, hkValue, hkWord, hkMemory, hkMark };
+// hkNone is for an operation that writes no line of its own; hkOperator for a binary operator
+// or "=", which the paper trail may join with the value after it.
+enum TKelHistoryKind : int { hkNone, hkValue, hkWord, hkMemory, hkMark, hkOperator };
 
 // A notification; an empty one is not called.
 using TKelEngineEvent = std::function<void(TKelVextalEngine&)>;
@@ -90,6 +91,9 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   // The word the display shows, its low word-size bits: the value shown, or the typed text's.
   // False for the error display.
   bool GetDisplayWord(TKelUInt128& Word);
+  // A value as the decimal display would show it now: in the current reading, at the word size
+  // Dec works at.
+  std::string GetDecimalText(TKelWord Value);
   // The message of the last error, kept until AllClear.
   std::string GetLastError();
   // What wrapped in the last operation: the carry and overflow of +, - and * in their
@@ -253,6 +257,8 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   std::string GetLastHistoryEntry();
   // The kind of line Index; std::out_of_range beyond the last.
   TKelHistoryKind GetHistoryKind(uint16_t Index);
+  // The newest line's kind, however many lines there are; hkNone when there is none.
+  TKelHistoryKind GetLastHistoryKind();
   // The number of history lines.
   int32_t GetHistoryLength();
   // The read position of GetNextHistoryEntry; -1 before the first line.
@@ -289,6 +295,7 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
   void ParseValueAt(TKelBitSize Size);
   std::string TypedHexText(TKelBaseDisplay Base) const;
   TKelWord TypedDecValue() const;
+  bool TypedFits(const std::string& Text) const;
   bool TypedWord(TKelBitSize Size, TKelUInt128& Word) const;
   void SetHexForm(std::string HexDigits, TKelBitSize Size);
   void SetHexWord(TKelUInt128 Word, TKelBitSize Size);

@@ -282,7 +282,10 @@ void TKelVextalEngine::DoShr(int32_t Bits) {
       [](TKelBitSize Size, TKelWord A, int n) { return WordShrMode(Size, A, n, smLogical); },
       [](TKelBitSize Size, TKelWord A, int n) { return WordShrMode(Size, A, n, smArithmetic); },
   };
-  DoShift(KelOp(TKelEqnOp::Shr), kShr[fShiftMode], Bits);
+  // Read as unsigned, the word has no sign to copy: the calculator's own shift is C's unsigned
+  // shift then.
+  const TKelShiftMode mode = fUnsigned && fShiftMode == smAsDesigned ? smLogical : fShiftMode;
+  DoShift(KelOp(TKelEqnOp::Shr), kShr[mode], Bits);
 }
 void TKelVextalEngine::DoRol(int32_t Bits) {
   DoShift(KelOp(TKelEqnOp::Rol), WordRol, Bits);

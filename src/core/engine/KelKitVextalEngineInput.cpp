@@ -32,7 +32,7 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   const char c = static_cast<char>(Ch);
   // Only zeros at the very start go: after a sign they stay ("-0" then "5" shows "-05"),
   // which reads as the same number.
-  std::string& t = fValue;
+  std::string t = fValue;
   if (!t.empty() && t[0] == '0') t.erase(0, std::min(t.find_first_not_of('0'), t.size()));
   if (IsSign(c)) {
     t.insert(t.begin(), c);
@@ -46,6 +46,9 @@ void TKelVextalEngine::InputChar(char16_t Ch) {
   // (otherwise the text would read as zero whatever digits follow): a leading "+" goes alone,
   // a leading "-" takes the next sign with it.
   if (t.size() >= 2 && IsSign(t[0]) && IsSign(t[1])) t.erase(0, t[0] == '+' ? 1 : 2);
+  // The display never shows a number the word does not hold: a character that would take
+  // the typed number past the word's range is not taken.
+  if (TypedFits(t)) fValue = std::move(t);
   ShowTyped();
   fLastCh = Ch;
 }

@@ -146,6 +146,10 @@ std::string TKelVextalEngine::GetLastHistoryEntry() {
   return Regrouped(fHistoryStack.back());
 }
 
+TKelHistoryKind TKelVextalEngine::GetLastHistoryKind() {
+  return fHistoryStack.empty() ? hkNone : fHistoryStack.back().Kind;
+}
+
 int32_t TKelVextalEngine::GetHistoryLength() {
   return static_cast<int32_t>(fHistoryStack.size());
 }

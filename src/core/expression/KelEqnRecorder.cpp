@@ -41,7 +41,7 @@ std::string TKelEqnState::Text() const {
 }
 
 bool TKelEqnState::operator==(const TKelEqnState& Other) const {
-  if (Size() != Other.Size()) return false;
+  if (Size() != Other.Size() || fNumber != Other.fNumber) return false;
   if (fBase == Other.fBase && fKept == Other.fKept) return fTail == Other.fTail;
   return Text() == Other.Text();
 }
@@ -55,6 +55,7 @@ TKelEqnState TKelEqnRecorder::SaveState() {
   state.fBase = fBase;
   state.fKept = fBaseKept;
   state.fTail = fText.substr(fBaseKept);
+  state.fNumber = fNumber;
   return state;
 }
 
@@ -62,16 +63,20 @@ void TKelEqnRecorder::RestoreState(const TKelEqnState& State) {
   fText = State.Text();
   fBase = State.fBase;
   fBaseKept = State.fKept;
+  fNumber = State.fNumber;
 }
 
 void TKelEqnRecorder::SetText(std::string Text) {
   if (fBase) fBaseKept = std::min(fBaseKept, CommonPrefix(fText, Text));
   fText = std::move(Text);
+  fNumber = 0;
 }
 
 void TKelEqnRecorder::Cut(size_t Size) {
+  const size_t cut = fText.size() - Size;
   fText.erase(Size);
   fBaseKept = std::min(fBaseKept, Size);
+  fNumber = fNumber > cut ? fNumber - cut : 0;
 }
 
 // ---- the texts of the keys ----------------------------------------------------------------------
@@ -80,12 +85,14 @@ void TKelEqnRecorder::Clear(TKelBitSize Size, TKelBaseDisplay Base, bool Unsigne
                             TKelShiftMode Shift) {
   fText = EqnOpeningBitsText(Size);
   fBaseKept = 0;
+  fNumber = 0;
   AddBaseWord(Base);
   if (Unsigned) AddUnsignedWord(true);
   if (Shift != smAsDesigned) AddShiftModeWord(Shift);
 }
 
 void TKelEqnRecorder::AddOp(TKelEqnOp Op, int32_t Bits) {
+  fNumber = 0;
   fText += EqnText(Op);
   if (EqnTakesCount(Op)) {
     fText += std::to_string(Bits);
@@ -95,10 +102,13 @@ void TKelEqnRecorder::AddOp(TKelEqnOp Op, int32_t Bits) {
 
 void TKelEqnRecorder::AddDigit(char Digit) {
   fText += Digit;
+  ++fNumber;
 }
 
 void TKelEqnRecorder::AddValue(TKelWord Value, TKelBaseDisplay Base, bool Unsigned,
                                TKelBitSize Size) {
+  // After the digits typed before it, as the keys recorded both: one number at the end.
+  const size_t before = fText.size();
   switch (Base) {
     case bdBin:
       fText += HexToBinText(ValueHexText(Value, Size));
@@ -113,22 +123,27 @@ void TKelEqnRecorder::AddValue(TKelWord Value, TKelBaseDisplay Base, bool Unsign
       fText += Unsigned ? WordUnsignedDecText(Value, Size) : SignedDecText(Value);
       break;
   }
+  fNumber += fText.size() - before;
 }
 
 void TKelEqnRecorder::AddBaseWord(TKelBaseDisplay Base) {
   fText += EqnBaseText(Base);
+  fNumber = 0;
 }
 
 void TKelEqnRecorder::AddBitsWord(TKelBitSize Size) {
   fText += EqnBitsText(Size);
+  fNumber = 0;
 }
 
 void TKelEqnRecorder::AddUnsignedWord(bool Unsigned) {
   fText += EqnUnsignedText(Unsigned);
+  fNumber = 0;
 }
 
 void TKelEqnRecorder::AddShiftModeWord(TKelShiftMode Mode) {
   fText += EqnShiftModeText(Mode);
+  fNumber = 0;
 }
 
 void TKelEqnRecorder::TrimByClear(std::string_view Thousands, std::string_view Decimal) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The expression text as the keypad writes it: it begins with a bit size word and a base word
 // and grows by the words of each operation (KelEqnWords), digits, shift counts and entered
-// values; C and backspace trim the digits they take away. No length limit.
+// values; C and backspace trim the digits they take away. No length limit. It knows how much
+// of its end is the number recorded last, so that a number replaced takes nothing else along.
 #pragma once
 
 #include <cstddef>
@@ -31,13 +32,19 @@ class TKelEqnState {
   std::shared_ptr<const std::string> fBase;  // an earlier text, never changed
   size_t fKept = 0;                          // how much of it the text begins with
   std::string fTail;                         // what follows
+  size_t fNumber = 0;                        // the recorder's NumberAtEnd
 };
 
 class TKelEqnRecorder {
  public:
   const std::string& Text() const { return fText; }
-  // The edited text, as the expression dialog gives it back.
+  // The edited text, as the expression dialog gives it back. Its end is no number of the
+  // keys' (NumberAtEnd is 0), whatever it reads like.
   void SetText(std::string Text);
+  // How many characters at the end are the number recorded last: the digits typed since the
+  // last word or operator and the values entered after them (a "-" of a value's own
+  // included); 0 when the text ends in anything else.
+  size_t NumberAtEnd() const { return fNumber; }
 
   TKelEqnState SaveState();
   void RestoreState(const TKelEqnState& State);
@@ -71,4 +78,5 @@ class TKelEqnRecorder {
   // The text begins with the first fBaseKept characters of fBase, which the pictures share.
   std::shared_ptr<const std::string> fBase;
   size_t fBaseKept = 0;
+  size_t fNumber = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/text/KelKitNumberReader.h"
 #include "core/word/KelKitWordMath.h"
 
 namespace {
@@ -28,6 +29,9 @@ inline bool IsDigit(char c) {
 }
 inline bool IsHexDigit(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'f');
+}
+inline bool IsNumberChar(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '_';
 }
 inline char ToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -66,6 +70,7 @@ class TKelTokeniser {
         Word_.clear();
       } else if (EqnIsTokenChar(c)) {
         if (!Word_.empty()) ProcessWord();
+        FlushNumber();
         R_ += c;
         Word_.clear();
       } else if (!Word_.empty() || !ReadLiteral(p)) {
@@ -80,6 +85,7 @@ class TKelTokeniser {
       }
     }
     if (!Word_.empty()) ProcessWord();
+    FlushNumber();
     if (!Unknown_.empty()) R_.clear();  // never hand out half a token string
     return std::move(R_);
   }
@@ -100,9 +106,25 @@ class TKelTokeniser {
         if (known) break;
       }
       Emit(last);
-      R_.append(Word_, k, std::string::npos);
+      LastCode_ = last;
+      // The digits after the word are a number of their own, as at the start of a word; after
+      // a shift word the first of them is the count character itself, as it always was.
+      const std::string_view tail = std::string_view(Word_).substr(k);
+      const std::string number = NumberText(tail);
+      const TKelNumberScan scan = number.empty() || EqnTokenTakesCount(last)
+                                      ? TKelNumberScan{}
+                                      : KelScanNumber(number, 0, Base_);
+      if (scan.State == TKelNumberScan::Read && scan.End == number.size()) {
+        Number_ += number;
+      } else if (scan.State == TKelNumberScan::Refused && !HasLetterOfNoNumber(number)) {
+        Unknown_.assign(Word_);
+      } else {
+        FlushNumber();
+        R_.append(tail);  // as it stands: no number here, and what it holds is replayed
+      }
     } else if (!known && Word_.front() == 'x') {
       // "x" glued to a word multiplies by it.
+      FlushNumber();
       R_ += EqnToken(TKelEqnOp::Multiply);
       if (Word_.size() > 1) {
         std::string_view rest = std::string_view(Word_).substr(1);
@@ -117,6 +139,7 @@ class TKelTokeniser {
 
   // A token, following the base and word size that the replay will be in when it reaches it.
   void Emit(char Token) {
+    FlushNumber();
     R_ += Token;
     const TKelModeWordDef* m = EqnModeOfToken(Token);
     if (!m) return;
@@ -130,27 +153,111 @@ class TKelTokeniser {
     }
   }
 
-  // A literal of code at the start of a word ("0xFF", in Dec also "100u"): a number of the
-  // word's digits in the base the replay is in there, as if typed, or after a shift word its
-  // count. A literal that is refused is the word not understood. False when there is none.
+  // A number at the start of a word, read by the one number reader as a pasted text is: the
+  // digits of its word in the base the replay is in there, as if typed, or after a shift word
+  // its count. Hex digits that are no digits of the base are dropped first, as the engine
+  // ignores them when typed ("12" is 1 in Bin); a word that is only such digits, a word the
+  // tokeniser knows and a word that is no number are left to the words' rules. A number that
+  // is refused (a stray separator, more than 128 bits) is the word not understood.
   bool ReadLiteral(size_t& p) {
     if (p > 0 && !IsBlankOrControl(W_[p - 1]) && !EqnIsTokenChar(ToLower(W_[p - 1]))) return false;
-    // A prefix begins with 0, and Dec's own literal with a digit: most words go no further.
-    if (W_[p] != '0' && (Base_ != bdDec || !IsDigit(W_[p]))) return false;
-    TKelLiteralScan scan = ScanPrefixedLiteral(W_, p, Base_);
-    if (scan.State == TKelLiteralScan::None && Base_ == bdDec) scan = ScanSuffixedDecimal(W_, p);
-    if (scan.State == TKelLiteralScan::None) return false;
-    if (scan.State == TKelLiteralScan::Refused) {
-      size_t end = p;
-      while (end < W_.size() && !IsBlankOrControl(W_[end]) && !EqnIsTokenChar(ToLower(W_[end])))
-        ++end;
-      Unknown_.assign(W_.substr(p, end - p));
+    if (!IsHexDigit(ToLower(W_[p])) && W_[p] != '\'' && W_[p] != '_') return false;
+    // The number's characters: letters, digits and separators (any other ends it, and is left
+    // to the words' rules, which ignore what they do not know).
+    size_t end = p;
+    while (end < W_.size() && IsNumberChar(W_[end]) && !EqnIsTokenChar(ToLower(W_[end]))) ++end;
+    const std::string_view word = W_.substr(p, end - p);
+    std::string small(word);
+    for (char& c : small) c = ToLower(c);
+    bool known;
+    Lookup(small, known);
+    if (known) return false;
+    // A shift's count is decimal whatever the base (FlushShiftCount reads it); only a
+    // prefixed literal is read here.
+    const bool prefixed = word.size() > 1 && word[0] == '0' && IsPrefixMark(word[1]);
+    if (EqnTokenTakesCount(LastCode_) && !prefixed) return false;
+    const std::string number = NumberText(word);
+    if (number.empty()) return false;
+    const TKelNumberScan scan = KelScanNumber(number, 0, Base_);
+    if (scan.State == TKelNumberScan::Read && scan.End == number.size()) {
+      if (EqnTokenTakesCount(LastCode_)) {
+        EmitNumber(scan.Bits, true);
+        LastCode_ = ' ';
+      } else if (prefixed) {
+        // The literal's word in the base, which a number next to it continues.
+        for (const char d : DigitsOf(WordPattern(TKelWord::FromBits(scan.Bits), Size_), Base_))
+          Number_ += ToLower(d);
+        LastCode_ = ' ';
+      } else {
+        Number_ += number;
+        LastCode_ = ' ';
+      }
+      p = end - 1;
       return true;
     }
-    if (EqnTokenTakesCount(LastCode_)) {
-      R_ += char(std::min<uint64_t>(scan.Value, uint64_t(KelWordSize(Size_).MaxShift())));
+    // A prefixed literal must be whole; another word with a letter no number has is the
+    // words' business ("foo1"); a number with a stray separator, or too wide, is the word not
+    // understood.
+    if (!prefixed && (scan.State == TKelNumberScan::None || HasLetterOfNoNumber(number)))
+      return false;
+    Unknown_.assign(word);
+    return true;
+  }
+
+  // The word's number as the reader is to see it: a prefixed literal as it is, otherwise without
+  // the hex digits that are no digits of the base; empty when no digit of the base is left.
+  // A letter that is no digit of the base and no part of a prefix or a suffix (u, l).
+  bool HasLetterOfNoNumber(std::string_view Number) const {
+    const bool prefixed = Number.size() > 1 && Number[0] == '0' && IsPrefixMark(Number[1]);
+    for (size_t i = prefixed ? 2 : 0; i < Number.size(); ++i) {
+      const char c = ToLower(Number[i]);
+      const bool letter = c >= 'a' && c <= 'z';
+      const TKelBaseDisplay base = prefixed ? PrefixBase(Number[1]) : Base_;
+      if (letter && !IsDigitOfBase(static_cast<unsigned char>(c), base) && c != 'u' && c != 'l')
+        return true;
+    }
+    return false;
+  }
+  static TKelBaseDisplay PrefixBase(char Mark) {
+    const char m = ToLower(Mark);
+    return m == 'x' ? bdHex : m == 'o' ? bdOct : bdBin;
+  }
+  bool IsPrefixMark(char Mark) const {
+    const char m = ToLower(Mark);
+    return m == 'x' || m == 'o' || (m == 'b' && Base_ != bdHex);
+  }
+  std::string NumberText(std::string_view Word) const {
+    if (Word.size() > 1 && Word[0] == '0' && IsPrefixMark(Word[1])) return std::string(Word);
+    std::string kept;
+    bool any = false;
+    for (const char c : Word) {
+      const bool digit = IsDigitOfBase(static_cast<unsigned char>(c), Base_);
+      if (IsHexDigit(ToLower(c)) && !digit) continue;
+      any = any || digit;
+      kept += c;
+    }
+    return any ? kept : std::string();
+  }
+
+  // The numbers read since the last token, with nothing but blanks between them, are one
+  // number, as their digits typed one after the other are.
+  void FlushNumber() {
+    if (Number_.empty()) return;
+    const TKelNumberScan scan = KelScanNumber(Number_, 0, Base_);
+    if (scan.State == TKelNumberScan::Read && scan.End == Number_.size())
+      EmitNumber(scan.Bits, false);
+    else
+      Unknown_.assign(Number_);
+    Number_.clear();
+  }
+
+  // A number read: a shift's count, or the digits of its word, as if typed.
+  void EmitNumber(TKelUInt128 Bits, bool Count) {
+    if (Count) {
+      const TKelUInt128 most = TKelUInt128(KelWordSize(Size_).MaxShift());
+      R_ += char(static_cast<unsigned char>(Bits < most ? Bits : most));
     } else {
-      const TKelUInt128 word = WordPattern(TKelWord::FromPattern(scan.Value), Size_);
+      const TKelUInt128 word = WordPattern(TKelWord::FromBits(Bits), Size_);
       // Dec takes the word's unsigned digits: a sign would be an operator here. A word with
       // its top bit set has more of them than the signed reading takes, so it is typed in the
       // unsigned reading, and the switch back writes it as the signed number it is.
@@ -161,9 +268,6 @@ class TKelTokeniser {
       for (const char d : DigitsOf(word, Base_)) R_ += ToLower(d);
       if (wrap) R_ += EqnModeToken(KelSetUnsignedWord, 0);
     }
-    LastCode_ = ' ';
-    p = scan.End - 1;
-    return true;
   }
 
   // The digits after a shift or rotate word become one count character.
@@ -171,16 +275,21 @@ class TKelTokeniser {
     if (!Word_.empty() || !EqnTokenTakesCount(LastCode_)) return;
     if (IsBlankOrControl(c) && Pending_ == 0) return;
     if (IsDigit(c)) {
+      // As many digits as the word's largest count has: two up to 64 bits, three at 128.
+      const int most = KelWordSize(Size_).MaxShift() >= 100 ? 3 : 2;
       Pending_ = uint16_t(Pending_ * 10 + (c - '0'));
-      if (Pending_ >= 10 || p + 1 == W_.size()) {
-        R_ += char(Pending_);
+      if (++PendingDigits_ >= most || p + 1 == W_.size()) {
+        R_ += char(static_cast<unsigned char>(
+            std::min<unsigned>(Pending_, 255u)));
         Pending_ = 0;
+        PendingDigits_ = 0;
         LastCode_ = ' ';
       }
       c = ' ';
     } else if (Pending_ != 0) {
       R_ += char(Pending_);
       Pending_ = 0;
+      PendingDigits_ = 0;
       LastCode_ = ' ';
     } else {
       R_ += '\x01';
@@ -195,8 +304,10 @@ class TKelTokeniser {
   bool DecKeepsSize_;
   std::string R_;
   std::string Word_;
+  std::string Number_;  // the number being read, in the base
   char LastCode_ = ' ';
   uint16_t Pending_ = 0;
+  int PendingDigits_ = 0;
 };
 
 }  // namespace
@@ -251,12 +362,13 @@ TKelReplayResult ComputeTokens(std::string_view R, const TKelEngineModes& Fresh)
   std::shared_ptr<TKelVextalEngine> engine = std::make_shared<TKelVextalEngine>();
   engine->SetModes(Fresh);
   TKelReplayResult result;
-  // The replay goes on after an error, as in the window; the first error is the answer.
-  engine->OnError = [&result](TKelVextalEngine& e) {
-    if (result.Error.empty()) result.Error = e.GetLastError();
-  };
+  // The replay goes on after an error, as the window does; only an error it ends in is its
+  // answer (a recorded session may hold an error that later keys left behind).
+  std::string last;
+  engine->OnError = [&last](TKelVextalEngine& e) { last = e.GetLastError(); };
   ReplayTokens(*engine, R, false);
   engine->OnError = {};
+  if (engine->GetDisplayStr() == "Error!") result.Error = last;
   try {
     result.Value = engine->GetDisplayValue();
   } catch (const std::runtime_error&) {

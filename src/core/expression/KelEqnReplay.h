@@ -40,7 +40,7 @@ void ReplayTokens(TKelVextalEngine& Engine, std::string_view R, bool KeepHistory
 struct TKelReplayResult {
   TKelWord Value = 0;
   TKelEngineModes Modes;  // as the replay ends
-  std::string Error;      // the first error the engine met, if any
+  std::string Error;      // the message of the error the replay ends in, if it ends in one
 };
 
 // Replays a token string on a fresh engine with the modes given (AllClear after them) and

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/text/KelKitConvert.h"
+#include "core/text/KelKitNumberReader.h"
 
 void TKelMRUList::SetEntries(std::vector<std::string> Entries) {
   if (Entries.size() > MaxEntries) Entries.resize(MaxEntries);
@@ -48,6 +49,6 @@ std::string TKelMRUList::EntryFor(TKelBaseDisplay Base, const std::string& Displ
 std::optional<TKelWord> TKelMRUList::EntryValue(const std::string& Entry) {
   if (Entry.size() <= 3) return std::nullopt;
   for (const TKelBaseRow& b : kKelBases)
-    if (Entry[0] == b.Letter) return TKelWord(TextToValue(Entry.substr(3), b.Base, true));
+    if (Entry[0] == b.Letter) return KelReadNumber(Entry.substr(3), b.Base);
   return std::nullopt;
 }

@@ -40,10 +40,10 @@ class TKelMRUList {
   // The entry of a value shown in a base: "H: " and the display text.
   static std::string EntryFor(TKelBaseDisplay Base, const std::string& DisplayText);
   // The value of an entry: the text after its first three characters read in the base its
-  // first letter names (B, D, H, O); nothing for another letter or an entry of three
-  // characters or less. Throws EKelConvertError for a Bin or Oct text with another character.
-  // A decimal entry is read up to 18446744073709551615, so that an entry shown while the word
-  // read as unsigned comes back as the same word in either reading; a signed one reads as ever.
+  // first letter names (B, D, H, O) by the one number reader, so that an entry shown while the
+  // word read as unsigned comes back as the same word in either reading; nothing for another
+  // letter or an entry of three characters or less. Throws EKelConvertError for a text that
+  // is no number.
   static std::optional<TKelWord> EntryValue(const std::string& Entry);
 
  private:

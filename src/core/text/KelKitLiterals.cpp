@@ -5,6 +5,7 @@
 #include "core/bits/KelBitsText.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
+#include "core/text/KelKitNumberReader.h"
 
 namespace {
 
@@ -82,25 +83,6 @@ size_t SuffixEnd(std::string_view s, size_t Pos) {
   return l > Pos && is(l, 'u') ? l + 1 : l;
 }
 
-// A prefix of the base at the start of a word anywhere in the text.
-bool HasPrefixInside(std::string_view s, TKelBaseDisplay Shown) {
-  TKelBaseDisplay base;
-  for (size_t i = 0; i < s.size(); ++i)
-    if ((i == 0 || !IsWordChar(s[i - 1])) && PrefixAt(s, i, Shown, base)) return true;
-  return false;
-}
-
-std::string_view WithoutTrailingMark(std::string_view s) {
-  s = TrimBlanks(s);
-  if (s.size() > 1 && (s.back() == ';' || s.back() == ','))
-    s = TrimBlanks(s.substr(0, s.size() - 1));
-  return s;
-}
-
-TKelWord Signed(uint64_t Pattern, bool Negative) {
-  return TKelWord(static_cast<int64_t>(Negative ? 0 - Pattern : Pattern));
-}
-
 }  // namespace
 
 TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseDisplay Base) {
@@ -130,48 +112,40 @@ TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos) {
   return scan;
 }
 
-TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
-  const std::string_view s = WithoutTrailingMark(Text);
-  const bool signed_ = !s.empty() && (s[0] == '-' || s[0] == '+');
-  const bool negative = signed_ && s[0] == '-';
-  const size_t start = signed_ ? 1 : 0;
-
-  const TKelLiteralScan prefixed = ScanPrefixedLiteral(s, start, Base);
-  if (prefixed.State == TKelLiteralScan::Read && prefixed.End == s.size())
-    return Signed(prefixed.Value, negative);
-  if (prefixed.State != TKelLiteralScan::None || HasPrefixInside(s, Base)) throw EKelConvertError();
-
-  // Unprefixed: the base's digits, and in Dec a sign and a suffix.
-  const TDigits d = ScanDigits(s, start, Base);
-  const size_t end = Base == bdDec && d.Any ? SuffixEnd(s, d.End) : d.End;
-  const bool whole = d.Any && end == s.size() && (!signed_ || Base == bdDec);
-  if (whole && (d.Separated || end != d.End)) {
-    if (d.TooLarge) throw EKelConvertError();
-    return Signed(d.Value, negative);
-  }
-  // A separator beside a digit is a literal that is not whole; one inside a word ("don't")
-  // leaves the text to be read as it always was.
-  for (size_t i = 0; i < s.size(); ++i)
-    if (IsSeparator(s[i]) && ((i > 0 && IsDigitAt(s, i - 1, Base)) || IsDigitAt(s, i + 1, Base)))
-      throw EKelConvertError();
-  return TextToValue(std::string(s), Base, Unsigned);
+TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool) {
+  return KelReadNumber(Text, Base);
 }
 
 std::string WordLiteralText(TKelWord V, TKelBitSize Size, TKelCopyAs Form) {
   const TKelBitsLines lines = BitsLines(V, Size);
+  const int bits = WordBits(Size);
   switch (Form) {
     case TKelCopyAs::Hex:
       return "0x" + lines[TKelBitsLine::Hex];
-    case TKelCopyAs::CLiteral:
-      return "0x" + lines[TKelBitsLine::Hex] + std::string(KelWordSize(Size).CLiteralSuffix);
-    case TKelCopyAs::SignedDec:
+    case TKelCopyAs::CLiteral: {
+      if (bits <= 64)
+        return "0x" + lines[TKelBitsLine::Hex] + std::string(KelWordSize(Size).CLiteralSuffix);
+      const std::string& hex = lines[TKelBitsLine::Hex];
+      const std::string high = hex.substr(0, hex.size() - 16), low = hex.substr(hex.size() - 16);
+      return "(__extension__ (unsigned __int128)0x" + high + "ull << 64 | 0x" + low + "ull)";
+    }
+    case TKelCopyAs::SignedDec: {
+      // The most negative word of 64 bits and more: its digits alone are no signed constant
+      // in C, which reads them as a value too large before it negates them.
+      const TKelWord value = WordValue(V, Size);
+      const TKelWord most = WordValue(TKelWord::FromBits(TKelUInt128{1} << (bits - 1)), Size);
+      if (bits >= 64 && value == most)
+        return "(-" + SignedDecText(TKelWord::FromInt128(-(value.Value() + 1))) + " - 1)";
       return lines[TKelBitsLine::Signed];
+    }
     case TKelCopyAs::UnsignedDec:
-      return lines[TKelBitsLine::Unsigned];
+      return lines[TKelBitsLine::Unsigned] + "u";
     case TKelCopyAs::Bin:
       return "0b" + lines[TKelBitsLine::Bin];
-    default:
+    case TKelCopyAs::Oct:
       return "0o" + lines[TKelBitsLine::Oct];
+    default:
+      return "0" + lines[TKelBitsLine::Oct];
   }
 }
 

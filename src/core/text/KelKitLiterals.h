@@ -1,20 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers as programmers write them in code: the literals the calculator reads from pasted and
-// transferred text, and the texts of "Copy As".
-//
-// A literal is an optional "-" or "+", a prefix with digits, or in Dec plain decimal digits,
-// and an optional suffix:
-//   0x 0X  hexadecimal, in every base
-//   0o 0O  octal, in every base
-//   0b 0B  binary, in Dec, Oct and Bin; in Hex "0B1F" is the hex number B1F, as it always was
-//   digit separators ' and _, one at a time between two digits ("1'000", "0xFF_FF"), in every
-//   base, with or without a prefix
-//   suffixes u, l, ll, ul, lu, ull, llu in any case, after a prefixed literal or a decimal
-//   number (in Hex no suffix follows unprefixed digits: they are all hex digits)
-// A literal stands for its 64-bit pattern; a minus negates it modulo 2^64, so
-// -0x8000000000000000 is the most negative value. A literal whose digits pass 64 bits is
-// refused, never cut.
+// Numbers as programmers write them in code: what a pasted or transferred text is read as (the
+// one number reader, KelKitNumberReader, says which literals it takes), the prefixed literal
+// found in an expression, and the texts of "Copy As".
 #pragma once
 
 #include <cstddef>
@@ -25,13 +13,8 @@
 #include "core/word/KelKitGlobals.h"
 #include "core/word/KelWord.h"
 
-// What a pasted, transferred or replayed text is read as in the base. The text may have blanks
-// around it and one ";" or "," after it. A text that begins with a prefix (after its sign) must
-// be a whole literal; one with a prefix elsewhere at the start of a word ("12 0x3") or with a
-// separator that is no literal's is refused as well. An unprefixed literal needs a separator
-// or a suffix to count as one; any other text is read exactly as TextToValue reads it (with
-// Unsigned, a decimal number as UnsignedDecTextToInt64 reads it). Refusals raise
-// EKelConvertError, the message that reading text already gives, in every base.
+// What a pasted or transferred text is read as in the base: the one number reader
+// (KelKitNumberReader), whatever the reading. Refusals raise EKelConvertError.
 TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
 
 // A prefixed literal at Pos (no sign; that is an operator in an expression). None: no prefix
@@ -51,21 +34,25 @@ TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos);
 // ---- Copy As ---------------------------------------------------------------------------------
 
 // The forms in the submenu's order.
-enum class TKelCopyAs { Hex, CLiteral, SignedDec, UnsignedDec, Bin, Oct };
-inline constexpr int kKelCopyAsCount = 6;
+enum class TKelCopyAs { Hex, CLiteral, SignedDec, UnsignedDec, Bin, Oct, OctC };
+inline constexpr int kKelCopyAsCount = 7;
 
 // The low word-size bits of V as the form writes them:
 //   Hex          "0x" and the word's hexadecimal digits          0x00FF at 16 bits
 //   CLiteral     Hex with the suffix of the word's unsigned type: "u" up to 32 bits
-//                (0xFFFFFFFFu), "ull" at 64 bits (0xFFFFFFFFFFFFFFFFull)
-//   SignedDec    the word read as signed                         -1
-//   UnsignedDec  the word read as unsigned                       65535
+//                (0xFFFFFFFFu), "ull" at 64 bits (0xFFFFFFFFFFFFFFFFull); C has no literal
+//                of 128 bits, so a 128-bit word is two halves joined, as GCC takes them:
+//                (__extension__ (unsigned __int128)0x…ull << 64 | 0x…ull)
+//   SignedDec    the word read as signed                         -1; the most negative word of
+//                64 bits and more as C must write it: (-9223372036854775807 - 1)
+//   UnsignedDec  the word read as unsigned, with the suffix that keeps it unsigned: 65535u
 //   Bin          "0b" and the word's binary digits               0b0000000011111111
 //   Oct          "0o" and the word's octal digits                0o000377
+//   OctC         "0" and the word's octal digits, as C writes octal: 0000377
 // Digits are padded to the word, as the calculator's display pads them (3, 6, 11, 22 in Oct).
-// Each reads back through PastedTextToValue as the same word: the prefixed ones in every base
-// that takes their prefix (Bin not in Hex), the decimal ones in Dec (UnsignedDec at 64 bits
-// above the signed top only with Unsigned).
+// Up to 64 bits every form but Oct compiles in C (c2x for 0b) to the word without a warning;
+// each but CLiteral reads back through PastedTextToValue as the same word: the prefixed ones in
+// every base that takes their prefix (Bin not in Hex, OctC in Oct), the decimal ones in Dec.
 std::string WordLiteralText(TKelWord V, TKelBitSize Size, TKelCopyAs Form);
 
 // The word read as unsigned, in decimal: 255 for -1 at 8 bits, 18446744073709551615 at 64.

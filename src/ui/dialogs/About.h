@@ -23,11 +23,15 @@ class TAboutForm : public QDialog {
   static QString FeedbackAddress();
   // A link of the credits: web addresses to the desktop's browser, mail to its mail program.
   void OpenLink(const QUrl& url);
+  // The licence's text (LicenceFile), else its page on the web.
+  static void OpenLicence();
+  static QString LicenceText();  // the About page's line naming it, with its link
 
   QTabWidget* Tabs = nullptr;
   QLabel* ProductLabel = nullptr;
   QLabel* ReleaseLabel = nullptr;
   QLabel* CopyrightLabel = nullptr;
+  QLabel* LicenceLabel = nullptr;
   QLabel* ConfigFolderLabel = nullptr;
   QTextBrowser* CreditsText = nullptr;
 

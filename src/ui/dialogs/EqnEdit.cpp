@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <climits>
 
 #include "ui/help/KelHelp.h"
@@ -58,7 +59,12 @@ TEqnEditForm::TEqnEditForm(QWidget* parent, bool showHints) : QDialog(parent) {
   NoteLabel->move(8, 103);
   NoteLabel->resize(NoteLabel->sizeHint());
 
-  const int clientWidth = Eqn->geometry().right() + 1 + 20;
+  // As designed, wider where a translation's note or tool bar needs it; the edit box takes
+  // the width with it.
+  const int clientWidth =
+      std::max({Eqn->geometry().right() + 1 + 20, NoteLabel->geometry().right() + 1 + 20,
+                ToolBar->sizeHint().width()});
+  Eqn->resize(clientWidth - Eqn->x() - 20, Eqn->height());
   const int clientHeight = NoteLabel->geometry().bottom() + 1 + 20;
   ToolBar->setGeometry(0, 0, clientWidth, 61);
   setFixedSize(clientWidth, clientHeight);

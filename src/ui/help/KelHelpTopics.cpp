@@ -39,6 +39,7 @@ const TKelHelpPage kPages[] = {
 
 const TKelHelpSection kSections[] = {
     {kHelpBitsPanelTopic, "main.html", "bits"},
+    {kHelpPaperFindTopic, "papertrail.html", "find"},
 };
 
 const TKelHelpPage* PageForFile(const QString& file) {

@@ -24,6 +24,7 @@ struct TKelHelpSection {
   const char* Anchor;  // the section heading's <a name>
 };
 constexpr int kHelpBitsPanelTopic = 100055;
+constexpr int kHelpPaperFindTopic = 100105;
 
 // Every page, in the order of the contents; the first is the welcome page.
 std::span<const TKelHelpPage> HelpPages();

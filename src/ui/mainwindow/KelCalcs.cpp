@@ -38,11 +38,13 @@
 #include "ui/platform/KelKitShellIO.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/platform/KelKitTextLines.h"
+#include "ui/platform/KelKitWindowing.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelEventFilter.h"
 #include "ui/widgets/KelFocusPanel.h"
 #include "ui/widgets/KelHintStyle.h"
 #include "ui/widgets/KelKeyIcon.h"
+#include "ui/widgets/KelPopupNames.h"
 #include "ui/widgets/KelSpeedButton.h"
 
 namespace {
@@ -124,6 +126,8 @@ QString PlainHint(const QString& hint) {
 
 TKelCalcForm::TKelCalcForm(QWidget* parent) : QWidget(parent) {
   InstallHintStyle();  // before the controls exist, so that none of them is told
+  KelNamePopupLists();
+  KelRefuseMaximiseOfFixedWindows();
   setObjectName(QStringLiteral("KelCalcForm"));
   setProperty("helpContext", 100050);
   CreateControls();
@@ -353,6 +357,7 @@ void TKelCalcForm::CreateControls() {
   c.PaperPanel->Unsigned = [this] { return fCalcEngine->GetUnsigned(); };
   connect(c.PaperPanel, &TKelPaperPanel::LineMenuRequested, this,
           [this](int index, const QPoint& globalPos) { PaperLineMenu(index, globalPos); });
+  connect(c.PaperPanel, &TKelPaperPanel::FindOpenChanged, this, [this] { FitWindow(); });
   connect(c.PaperPanel, &TKelPaperPanel::ValueTransferred, this, [this](TKelWord value) {
     Guarded([&] {
       fCalcEngine->InputValue(value);
@@ -628,6 +633,7 @@ void TKelCalcForm::ShowEngineModes() {
   c.SpacingCombo->setCurrentIndex(fCalcEngine->GetSpacing());
   c.SizeChangeCombo->setCurrentIndex(fCalcEngine->GetSizeChange());
   if (fUnsignedItem) fUnsignedItem->setChecked(fCalcEngine->GetUnsigned());
+  ShowShiftRange();
 }
 
 // ---- engine notifications -------------------------------------------------------------------
@@ -646,12 +652,18 @@ void TKelCalcForm::EngineMemoryChange() {
 
 void TKelCalcForm::EngineHistoryChange() {
   fControls.PaperPanel->AddHistoryLine(Q(fCalcEngine->GetLastHistoryEntry()),
-                                       fPrefs.OperatorsSameLine);
+                                       fCalcEngine->GetLastHistoryKind(), fPrefs.OperatorsSameLine);
   EngineDisplayChange();
 }
 
 void TKelCalcForm::EngineBitSizeChange() {
   fControls.BitsCombo->setCurrentIndex(fCalcEngine->GetBitSize());
+  ShowShiftRange();
+}
+
+// The bit count box takes the counts of the word size: 1 to 64 up to 64 bits, to 128 at 128.
+void TKelCalcForm::ShowShiftRange() {
+  fControls.BitSpin->setMaximum(KelWordSize(fCalcEngine->GetBitSize()).MaxShift());
 }
 
 void TKelCalcForm::RefreshDisplays() {
@@ -700,9 +712,23 @@ void TKelCalcForm::HistoryDropDown() {
   CreateMenus();
   QMenu* menu = fControls.HistoryPM;
   menu->clear();
+  // Decimal entries in the reading of now (the list keeps them as written); an entry that
+  // then reads as another one's twin is shown once.
   const std::vector<std::string>& entries = fMRU.Entries();
+  std::vector<std::string> shown;
   for (int i = 0; i < int(entries.size()); ++i) {
-    QAction* a = menu->addAction(MRUCaption(i, MRUMenuText(*menu, Q(entries[size_t(i)]))));
+    std::string text = entries[size_t(i)];
+    if (text.starts_with("D: ")) {
+      try {
+        if (const std::optional<TKelWord> value = TKelMRUList::EntryValue(text))
+          text = TKelMRUList::EntryFor(bdDec, fCalcEngine->GetDecimalText(*value));
+      } catch (const EKelConvertError&) {
+      }
+    }
+    if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
+    shown.push_back(text);
+    QAction* a =
+        menu->addAction(MRUCaption(int(shown.size()) - 1, MRUMenuText(*menu, Q(text))));
     connect(a, &QAction::triggered, this, [this, i] { Guarded([&] { MRUClick(i); }); });
   }
   menu->addSeparator();

@@ -178,6 +178,8 @@ class TKelCalcForm : public QWidget {
   TKelPaperPrintLayout PrintLayout() const;
   void StartupPaperLines();
   void PaperCommentsBtnClick();
+  // Ctrl+F: the find bar under the paper trail, the trail shown first if it is hidden.
+  void PaperFindClick();
 
   // ---- bits panel (KelCalcsBits.cpp) -----------------------------------------------------
   void BitsBtnClick();                 // shows or hides the panel (Alt+B, the information menu)
@@ -217,6 +219,7 @@ class TKelCalcForm : public QWidget {
   void EngineMemoryChange();
   void EngineHistoryChange();
   void EngineBitSizeChange();
+  void ShowShiftRange();
   void RefreshDisplays();
   void FocusCalcPanel();  // where a mouse press on the window puts the focus
   // key map (KelCalcsKeys.cpp)

@@ -120,7 +120,7 @@ void TKelCalcForm::BitsGridClick(TKelWord value) {
     else
       fCalcEngine->InputDigit(char16_t(key));
   }
-  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), base, negativeShown));
+  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), fEqn.NumberAtEnd(), base, negativeShown));
   AddEqnValue(value);
 }
 

@@ -31,6 +31,7 @@ constexpr TKelCopyAsItem kCopyAsItems[kKelCopyAsCount] = {
      QT_TRANSLATE_NOOP("TKelCalcForm", "&Unsigned Decimal")},
     {TKelCopyAs::Bin, "CopyAsBinItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Binary (0b)")},
     {TKelCopyAs::Oct, "CopyAsOctItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Octal (0o)")},
+    {TKelCopyAs::OctC, "CopyAsOctCItem", QT_TRANSLATE_NOOP("TKelCalcForm", "Octal as &C writes it (0)")},
 };
 
 // A context menu that goes when it closes.
@@ -122,5 +123,10 @@ void TKelCalcForm::PaperLineMenu(int index, const QPoint& globalPos) {
   connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopySelBtnClick(); }); });
   // The line's number as a transfer reads it, at the word size now.
   AddCopyAsMenu(menu, fControls.PaperPanel->LineNumber(index), fCalcEngine->GetBitSize(), false);
+  QAction* find = menu->addAction(tr("&Find..."));
+  find->setObjectName(QStringLiteral("FindItem"));
+  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  find->setShortcutContext(Qt::WidgetShortcut);
+  connect(find, &QAction::triggered, this, [this] { PaperFindClick(); });
   menu->popup(globalPos);
 }

@@ -41,8 +41,17 @@ void TKelCalcForm::ExpressionBtnClick() {
   }
   try {
     // The replay runs on an engine of its own: its errors, memory and history stay there.
-    const TKelReplayResult result =
-        ComputeTokens(tokens, fCalcEngine->GetPrefixFunctions(), fCalcEngine->GetPrecedence());
+    // It computes with the window's evaluation options and its decimal rule.
+    TKelEngineModes fresh;
+    fresh.PrefixFunctions = fCalcEngine->GetPrefixFunctions();
+    fresh.Precedence = fCalcEngine->GetPrecedence();
+    fresh.DecKeepsSize = fCalcEngine->GetDecKeepsSize();
+    const TKelReplayResult result = ComputeTokens(tokens, fresh);
+    // An error of the replay is no result: it is shown, and nothing is entered.
+    if (!result.Error.empty()) {
+      ShowErrorMessage(CoreMessageText(result.Error.c_str()));
+      return;
+    }
     fCalcEngine->SetBitSize2(result.Modes.Size);
     fCalcEngine->SetBaseDisplay2(result.Modes.Base);
     AddLB(QString::fromStdString(eqn));

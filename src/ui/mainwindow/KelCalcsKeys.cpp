@@ -12,6 +12,8 @@
 
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/papertrail/KelPaperPanel.h"
+#include "ui/widgets/KelTextField.h"
 
 namespace {
 
@@ -22,6 +24,13 @@ constexpr Qt::KeyboardModifiers kShiftCtrlAlt =
 bool IsNamedSet(Qt::KeyboardModifiers mods) {
   return mods == Qt::ControlModifier || mods == Qt::ShiftModifier || mods == Qt::AltModifier ||
          mods == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+// What the map still takes while a text field of ours has the focus: help and the window's
+// close key. F1 is the help's own key and never reaches the map.
+bool KeptInTextField(int key, Qt::KeyboardModifiers mods) {
+  return (key == Qt::Key_F1 && mods == Qt::ShiftModifier) ||
+         (key == Qt::Key_X && mods == Qt::ControlModifier);
 }
 
 bool Matches(const TKelStroke& s, int key, Qt::KeyboardModifiers mods) {
@@ -95,6 +104,9 @@ bool TKelCalcForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       case Qt::Key_X:
         close();
         return true;
+      case Qt::Key_F:
+        PaperFindClick();
+        return true;
       case Qt::Key_U:
         Guarded([this] { UnsignedItemClick(); });
         return true;
@@ -150,6 +162,11 @@ bool TKelCalcForm::FormKeyPress(char16_t ch) {
   if (fInSpin && ch >= '0' && ch <= '9') return false;
   if (ch >= 'a' && ch <= 'z') ch = char16_t(ch - 'a' + 'A');
   if (ch == 27) {
+    // While the find bar is open, Esc closes it, wherever the focus is, and never the window.
+    if (fControls.PaperPanel->FindOpen()) {
+      fControls.PaperPanel->CloseFind();
+      return true;
+    }
     if (!fPrefs.EscAsExit) return false;
     close();
     return true;
@@ -172,6 +189,14 @@ bool TKelCalcForm::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QWidget*>(watched)->window() != this)
     return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
+  // A text field of ours keeps its keys, also those it passes on to its parents.
+  if (QWidget* focus = QApplication::focusWidget();
+      KelIsTextField(focus) && focus->window() == this &&
+      (watched == focus || static_cast<QWidget*>(watched)->isAncestorOf(focus))) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & kShiftCtrlAlt;
+    return watched == focus && KeptInTextField(key->key(), mods) &&
+           FormKeyDown(key->key(), key->modifiers());
+  }
   // A line of the bits panel with a selection copies that selection itself.
   if (key->matches(QKeySequence::Copy))
     if (const auto* line = qobject_cast<const TKelBitsLineLabel*>(watched);

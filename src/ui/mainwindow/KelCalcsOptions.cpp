@@ -8,14 +8,23 @@
 #include "ui/settings/KelCalcData.h"
 
 void TKelCalcForm::OptionsBtnClick() {
-  // The secret store is asked before the settings are read, so that the Updates tab shows
-  // the stored proxy password, or says that there is no store to keep it.
+  // The dialog opens on the proxy password known now; the secret store is asked without
+  // waiting, and the Updates tab shows its password and its line once it answers.
   TKelCalcDM* dm = KelCalcDM();
-  const QString secretStoreNote = dm ? dm->SecretStoreNote() : QString();
   const TKelCalcSettings current = CurrentPrefs();
   TKelCalcSettings prefs = current;
+  const auto watchTheStore = [dm](TCalcPrefForm& form) {
+    if (!dm) return;
+    IKelProxySecret& secret = dm->ProxySecret();
+    secret.Ask();
+    form.SetSecretStoreNote(dm->SecretStoreNote());
+    secret.WhenAnswered(&form, [dm, &form, &secret] {
+      form.TakeStoredPassword(secret.Password());
+      form.SetSecretStoreNote(dm->SecretStoreNote());
+    });
+  };
   // On Cancel the dialog has put the edit colours back; nothing else changed.
-  if (!EditOptions(prefs, this, secretStoreNote)) return;
+  if (!EditOptions(prefs, this, watchTheStore)) return;
   if (RefuseSymbolCalcFont(prefs, current)) ShowErrorMessage(tr("Cannot use Symbol for Calc Font"));
   ApplyPrefs(prefs);
 }

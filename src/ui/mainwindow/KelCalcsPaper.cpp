@@ -147,7 +147,14 @@ void TKelCalcForm::SaveBtnClick() {
 
 void TKelCalcForm::PaperBtnClick() {
   fPaperVisible = !fPaperVisible;
+  // The find bar goes with the trail, so that Esc is the window's again.
+  if (!fPaperVisible) fControls.PaperPanel->CloseFind();
   UpdatePaper();
+}
+
+void TKelCalcForm::PaperFindClick() {
+  if (!fPaperVisible) PaperBtnClick();
+  fControls.PaperPanel->OpenFind();
 }
 
 TKelPaperPrintLayout TKelCalcForm::PrintLayout() const {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -285,6 +286,10 @@ void TCalcPrefForm::SetSecretStoreNote(const QString& note) {
   UpdatesPage->SetSecretStoreNote(note);
 }
 
+void TCalcPrefForm::TakeStoredPassword(const QString& password) {
+  if (!UpdatesPage->ProxyPassword->isModified()) UpdatesPage->ProxyPassword->setText(password);
+}
+
 void TCalcPrefForm::SetWindowState() {
   setWindowFlag(Qt::WindowStaysOnTopHint, fStayOnTop);
 }
@@ -350,7 +355,8 @@ void TCalcPrefForm::keyPressEvent(QKeyEvent* event) {
   if (!FormKeyDown(event)) QDialog::keyPressEvent(event);
 }
 
-bool EditOptions(TKelCalcSettings& prefs, QWidget* parent, const QString& secretStoreNote) {
+bool EditOptions(TKelCalcSettings& prefs, QWidget* parent,
+                 const std::function<void(TCalcPrefForm&)>& opened) {
   TKelUICtrl& ctrl = KelUICtrl();
   const TKelEditColours before = ctrl.Colours();
   bool accepted = false;
@@ -359,7 +365,7 @@ bool EditOptions(TKelCalcSettings& prefs, QWidget* parent, const QString& secret
     // Owned by the main window, so that it stays above the calculator.
     TCalcPrefForm form(parent, prefs.HintState != 0);
     form.Load(prefs);
-    form.SetSecretStoreNote(secretStoreNote);
+    if (opened) opened(form);
     wait.Release();
     accepted = form.Run() == QDialog::Accepted;
     if (accepted) form.Store(prefs);

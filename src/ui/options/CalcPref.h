@@ -42,6 +42,9 @@ class TCalcPrefForm : public QDialog {
 
   // The "Updates" tab's line on where the proxy password is kept; hidden while empty.
   void SetSecretStoreNote(const QString& note);
+  // The password the secret store answered with, once it did: shown unless the user has
+  // typed in the field meanwhile.
+  void TakeStoredPassword(const QString& password);
 
   QToolBar* ToolBar = nullptr;
   QToolButton* DefaultsBtn = nullptr;
@@ -89,9 +92,9 @@ const TKelSettingValues& PlainScheme();
 
 // Shows the dialog on `prefs` and stores its values back into it when the user accepts;
 // true then. On Cancel the record and the dialogs' edit colours are as they were.
-// `secretStoreNote` is the Updates tab's line on where the proxy password is kept.
+// `opened` runs on the loaded dialog before it is shown (the window's secret store line).
 bool EditOptions(TKelCalcSettings& prefs, QWidget* parent = nullptr,
-                 const QString& secretStoreNote = QString());
+                 const std::function<void(TCalcPrefForm&)>& opened = {});
 
 // "Symbol" cannot draw the calculator's digits: when `edited` names it as the calculator
 // font, the calculator font and its size go back to those of `current`. True when refused;

@@ -68,8 +68,8 @@ TCalcPrefDisplayPage::TCalcPrefDisplayPage(bool showHints, QWidget* parent)
   if (fShowHints)
     ShiftModeCombo->setToolTip(tr(
         "What <b>Shift Right</b> fills the top bits with:<br><b>As Designed</b> the top bit at 8 "
-        "and 16 bits,<br>zeros at 32 and 64 bits;<br><b>Logical</b> zeros;<br><b>Arithmetic</b> "
-        "copies of the top bit."));
+        "and 16 bits,<br>zeros at 32 bits and above<br>and when read unsigned;<br><b>Logical</b> "
+        "zeros;<br><b>Arithmetic</b> copies of the top bit."));
   Bind<int32_t>(
       &S::ShiftMode, [this](int32_t mode) { ShiftModeCombo->setCurrentIndex(mode); },
       [this](int32_t) { return int32_t(ShiftModeCombo->currentIndex()); });

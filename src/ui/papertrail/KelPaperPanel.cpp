@@ -13,6 +13,7 @@
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
 #include "core/text/KelPaperLines.h"
+#include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitDateTimeLocale.h"
 #include "ui/platform/KelKitModules.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kLogicalDpi = 96;  // the layout's figures are pixels at this density
 constexpr int kListWidth = 540;
+constexpr int kFindGap = 2;  // between the list and the find bar
 
 void ShowPrintError(const QString& reason) {
   ShowErrorMessage(TKelPaperPanel::tr("Unable to print the Paper Trail.\n%1").arg(reason));
@@ -63,16 +65,31 @@ void TKelPaperPanel::AddLine(const QString& line) {
   fOperatorLast = false;
 }
 
-void TKelPaperPanel::AddHistoryLine(const QString& line, bool joinOperators) {
-  const std::string text = line.toStdString();
-  if (joinOperators && fOperatorLast && IsPaperValueLine(text)) {
+TKelPaperKind TKelPaperPanel::PaperKind(TKelHistoryKind kind) {
+  switch (kind) {
+    case hkValue:
+      return TKelPaperKind::Value;
+    case hkOperator:
+      return TKelPaperKind::Operator;
+    default:
+      return TKelPaperKind::Other;
+  }
+}
+
+void TKelPaperPanel::AddHistoryLine(const QString& line, TKelHistoryKind historyKind,
+                                    bool joinOperators) {
+  const TKelPaperKind kind = PaperKind(historyKind);
+  if (joinOperators && fOperatorLast && PaperLinesJoin(TKelPaperKind::Operator, kind)) {
     const QString last = fList->Line(fList->Count() - 1);
-    fList->ReplaceLastLine(QString::fromStdString(JoinPaperLines(last.toStdString(), text)));
+    fList->ReplaceLastLine(
+        QString::fromStdString(JoinPaperLines(last.toStdString(), line.toStdString())),
+        TKelPaperKind::Joined);
     fOperatorLast = false;
     return;
   }
-  AddLine(line);
-  fOperatorLast = joinOperators && IsPaperOperatorLine(text);
+  fList->AddLine(LineBreaksAsBlanks(line), kind);
+  // Only an operator written while joining is on waits for its value.
+  fOperatorLast = joinOperators && kind == TKelPaperKind::Operator;
 }
 
 void TKelPaperPanel::Clear(int fillers) {
@@ -94,17 +111,49 @@ void TKelPaperPanel::SetLook(const QString& font, int pointSize, const QColor& b
 }
 
 void TKelPaperPanel::SetShownLines(int lines) {
-  const QRect r(3, 3, kListWidth, ShownHeightFor(lines) - 1);
+  const QRect r(3, 3, kListWidth, ShownHeightFor(lines) - FindBarHeight() - 1);
   if (fList->geometry() != r) fList->setGeometry(r);
+  PlaceFindBar();
 }
 
 int TKelPaperPanel::ShownHeight() const {
-  return fList->height() + 1;
+  return fList->height() + 1 + FindBarHeight();
 }
 
 int TKelPaperPanel::ShownHeightFor(int lines) const {
   const int itemHeight = fList->ItemHeight();
-  return itemHeight * std::max(0, lines) + itemHeight / 2 + 1;
+  return itemHeight * std::max(0, lines) + itemHeight / 2 + 1 + FindBarHeight();
+}
+
+int TKelPaperPanel::FindBarHeight() const {
+  return FindOpen() ? fFindBar->sizeHint().height() + 2 * kFindGap : 0;
+}
+
+void TKelPaperPanel::PlaceFindBar() {
+  if (!fFindBar) return;
+  const QRect r(fList->x(), fList->geometry().bottom() + 1 + kFindGap, kListWidth,
+                fFindBar->sizeHint().height());
+  if (fFindBar->geometry() != r) fFindBar->setGeometry(r);
+}
+
+void TKelPaperPanel::OpenFind() {
+  if (!fFindBar) {
+    fFindBar = new TKelPaperFindBar(fList, this);
+    connect(fFindBar, &TKelPaperFindBar::OpenChanged, this, [this](bool open) {
+      PlaceFindBar();
+      emit FindOpenChanged(open);
+    });
+  }
+  PlaceFindBar();
+  fFindBar->Open();
+}
+
+void TKelPaperPanel::CloseFind() {
+  if (fFindBar) fFindBar->Close();
+}
+
+bool TKelPaperPanel::FindOpen() const {
+  return fFindBar && fFindBar->IsOpen();
 }
 
 void TKelPaperPanel::CopySelected() const {
@@ -133,18 +182,19 @@ void TKelPaperPanel::Transfer() {
 
 TKelWord TKelPaperPanel::ReadLine(int index) const {
   const std::string line = fList->Line(index).toStdString();
-  return PastedTextToValue(std::string(PaperLineValue(line)), Base ? Base() : bdHex,
-                           Unsigned && Unsigned());
+  return PastedTextToValue(std::string(PaperLineValue(line, fList->Kind(index))),
+                           Base ? Base() : bdHex, Unsigned && Unsigned());
 }
 
 std::optional<TKelWord> TKelPaperPanel::LineNumber(int index) const {
   const std::string line = fList->Line(index).toStdString();
-  const std::string_view value = PaperLineValue(line);
+  const TKelPaperKind kind = fList->Kind(index);
+  const std::string_view value = PaperLineValue(line, kind);
   const TKelBaseDisplay base = Base ? Base() : bdHex;
   std::string_view literal = TrimBlanks(value);
   if (literal.starts_with('-') || literal.starts_with('+')) literal.remove_prefix(1);
   const bool number =
-      IsPaperValueLine(value) ||
+      IsPaperValueLine(line, kind) ||
       ScanPrefixedLiteral(literal, 0, base).State == TKelLiteralScan::Read ||
       (base == bdDec && ScanSuffixedDecimal(literal, 0).State == TKelLiteralScan::Read);
   if (!number) return std::nullopt;

@@ -12,11 +12,14 @@
 #include <functional>
 #include <optional>
 
+#include "core/engine/KelKitVextalEngine.h"
+#include "core/text/KelPaperLines.h"
 #include "core/word/KelKitGlobals.h"
 #include "core/word/KelWord.h"
 #include "ui/print/KelPaperPrinter.h"
 
 class QPrinter;
+class TKelPaperFindBar;
 class TKelPaperList;
 
 class TKelPaperPanel : public QWidget {
@@ -28,11 +31,14 @@ class TKelPaperPanel : public QWidget {
   TKelPaperList* List() const { return fList; }  // the design's LB
   QStringList Lines() const;
 
-  // Drops the first line when it is an empty filler, appends, selects the new last line.
+  // Drops the first line when it is an empty filler, appends, selects the new last line. A
+  // line of the window's own: its kind is unknown, and it is read by its text.
   void AddLine(const QString& line);
-  // A line of the engine's history. With `joinOperators`, a value line right after an
-  // operator line joins it: "+" then "0000000000000005" become "+ 0000000000000005".
-  void AddHistoryLine(const QString& line, bool joinOperators);
+  // A line of the engine's history, of the kind the engine wrote it as. With
+  // `joinOperators`, a value line right after an operator line joins it: "+" then
+  // "0000000000000005" become "+ 0000000000000005".
+  void AddHistoryLine(const QString& line, TKelHistoryKind kind, bool joinOperators);
+  static TKelPaperKind PaperKind(TKelHistoryKind kind);
   // Every line goes; `fillers` empty lines take their place (no selection).
   void Clear(int fillers);
 
@@ -44,7 +50,14 @@ class TKelPaperPanel : public QWidget {
   // The height in lines alone: the window shows fewer than the setting asks for where it
   // would not fit its screen.
   void SetShownLines(int lines);
-  int ShownHeightFor(int lines) const;
+  int ShownHeightFor(int lines) const;  // the find bar's height included while it is open
+
+  // The find bar under the list (Ctrl+F), made when first opened. Opening it again puts the
+  // keys back in its edit box.
+  void OpenFind();
+  void CloseFind();
+  bool FindOpen() const;
+  TKelPaperFindBar* FindBar() const { return fFindBar; }
 
   // The base a transferred line is read in, and whether a decimal one reads as unsigned.
   std::function<TKelBaseDisplay()> Base;
@@ -76,10 +89,16 @@ class TKelPaperPanel : public QWidget {
   void ValueTransferred(TKelWord value);
   // A right click (or the menu key) on line `index`, which is now the selected line.
   void LineMenuRequested(int index, const QPoint& globalPos);
+  // The find bar opened or closed: the panel's height changes with it.
+  void FindOpenChanged(bool open);
 
  private:
   TKelWord ReadLine(int index) const;  // as a transfer does; throws EKelConvertError
 
+  int FindBarHeight() const;  // 0 while it is closed
+  void PlaceFindBar();
+
   TKelPaperList* fList;
+  TKelPaperFindBar* fFindBar = nullptr;
   bool fOperatorLast = false;  // the last line is an operator line of the history
 };

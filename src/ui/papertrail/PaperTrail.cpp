@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/papertrail/PaperTrail.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QIODevice>
 #include <QPaintEvent>
@@ -26,10 +27,11 @@ QStringView TKelPaperLines::Line(qsizetype index) const {
   return QStringView(block.Text.get() + s.Offset, end - s.Offset);
 }
 
-void TKelPaperLines::Append(QStringView line) {
+void TKelPaperLines::Append(QStringView line, TKelPaperKind kind) {
   const qsizetype n = line.size();
   if (n == 0) {
     AppendBlanks(1);
+    fStarts.back().Kind = uint32_t(kind);
     return;
   }
   if (fBlocks.empty() || fBlocks.back().Capacity - fBlocks.back().Size < n) {
@@ -43,7 +45,7 @@ void TKelPaperLines::Append(QStringView line) {
     fBlocks.push_back(std::move(block));
   }
   TBlock& block = fBlocks.back();
-  fStarts.push_back({uint32_t(fBlocks.size() - 1), uint32_t(block.Size)});
+  fStarts.push_back({uint32_t(fBlocks.size() - 1), uint32_t(kind), uint32_t(block.Size)});
   std::copy_n(line.utf16(), n, block.Text.get() + block.Size);
   block.Size += n;
   fTextSize += n;
@@ -52,8 +54,8 @@ void TKelPaperLines::Append(QStringView line) {
 void TKelPaperLines::AppendBlanks(qsizetype count) {
   // A blank starts where the next text would go, so it ends right there.
   const TStart blank = fBlocks.empty()
-                           ? TStart{0, 0}
-                           : TStart{uint32_t(fBlocks.size() - 1), uint32_t(fBlocks.back().Size)};
+                           ? TStart{0, 0, 0}
+                           : TStart{uint32_t(fBlocks.size() - 1), 0, uint32_t(fBlocks.back().Size)};
   fStarts.insert(fStarts.end(), size_t(std::max<qsizetype>(count, 0)), blank);
 }
 
@@ -64,14 +66,14 @@ void TKelPaperLines::RemoveFirst() {
   // Blocks stay until the trail is cleared: the lines dropped from the front are fillers.
 }
 
-void TKelPaperLines::ReplaceLast(QStringView line) {
+void TKelPaperLines::ReplaceLast(QStringView line, TKelPaperKind kind) {
   if (fStarts.empty()) return;
   // The last line is the newest text of its block: cut it off there and append anew.
   const TStart last = fStarts.back();
   fTextSize -= Line(Count() - 1).size();
   if (last.Block < fBlocks.size()) fBlocks[last.Block].Size = last.Offset;
   fStarts.pop_back();
-  Append(line);
+  Append(line, kind);
 }
 
 void TKelPaperLines::Clear() {
@@ -99,6 +101,21 @@ QString TKelPaperModel::PaintedText(int row) const {
   return TKelPaperDelegate::PaintedPart(fStore.Line(line));
 }
 
+QStringView TKelPaperModel::RowLine(int row) const {
+  const int line = row - fDropped;
+  if (row < 0 || row >= fShown || line < 0 || line >= Count()) return {};
+  return fStore.Line(line);
+}
+
+int TKelPaperModel::LeadingBlankRows() const {
+  if (fLeadingBlanks < 0) {
+    int row = 0;
+    while (row < fShown && RowLine(row).isEmpty()) ++row;
+    fLeadingBlanks = row;
+  }
+  return fLeadingBlanks;
+}
+
 QStringList TKelPaperModel::Lines() const {
   QStringList result;
   result.reserve(Count());
@@ -106,14 +123,15 @@ QStringList TKelPaperModel::Lines() const {
   return result;
 }
 
-void TKelPaperModel::Append(QStringView line) {
-  fStore.Append(line);
+void TKelPaperModel::Append(QStringView line, TKelPaperKind kind) {
+  fStore.Append(line, kind);
 }
 
-void TKelPaperModel::SetLast(QStringView line) {
+void TKelPaperModel::SetLast(QStringView line, TKelPaperKind kind) {
   if (Count() == 0) return;
-  fStore.ReplaceLast(line);
-  fLastChanged = true;
+  // A line the views have not heard of yet reaches them with its new text anyway.
+  if (Count() - 1 + fDropped < fShown) fLastChanged = true;
+  fStore.ReplaceLast(line, kind);
 }
 
 void TKelPaperModel::AppendBlanks(int count) {
@@ -132,10 +150,16 @@ void TKelPaperModel::Clear() {
   fShown = 0;
   fDropped = 0;
   fLastChanged = false;
+  fRemovedRows = 0;
+  fLeadingBlanks = -1;
   endResetModel();
 }
 
 void TKelPaperModel::Publish() {
+  // Only the last row the views know of can have been replaced since.
+  int changed = fLastChanged ? fShown - 1 : -1;
+  fLastChanged = false;
+  fLeadingBlanks = -1;
   if (fDropped > 0) {
     // Lines appended and dropped again before any view heard of them need no removal.
     const int known = std::min(fDropped, fShown);
@@ -143,19 +167,20 @@ void TKelPaperModel::Publish() {
       beginRemoveRows(QModelIndex(), 0, known - 1);
       fShown -= known;
       fDropped = 0;
+      fRemovedRows += known;
       endRemoveRows();
     }
     fDropped = 0;
+    changed -= known;
   }
   if (fShown < Count()) {
     beginInsertRows(QModelIndex(), fShown, Count() - 1);
     fShown = Count();
     endInsertRows();
   }
-  if (fLastChanged) {
-    fLastChanged = false;
-    const QModelIndex last = index(Count() - 1);
-    if (last.isValid()) emit dataChanged(last, last, {Qt::DisplayRole});
+  if (changed >= 0 && changed < fShown) {
+    const QModelIndex row = index(changed);
+    emit dataChanged(row, row, {Qt::DisplayRole});
   }
 }
 
@@ -186,6 +211,12 @@ QString TKelPaperDelegate::PaintedPart(QStringView line) {
 
 void TKelPaperDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
+  PaintLine(painter, option, index, {});
+}
+
+void TKelPaperDelegate::PaintLine(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index,
+                                  const QList<TKelTextRange>& marks) const {
   const bool selected = option.state & QStyle::State_Selected;
   const QPalette& pal = option.palette;
   // The rest stands on the viewport's own fill, which is the paper colour.
@@ -197,9 +228,25 @@ void TKelPaperDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const TLaid& laid = Laid(text, option.font);
   const int x = option.rect.right() + 1 - laid.Width - 2;
   painter->save();
+  painter->setClipRect(option.rect);
+  if (!marks.isEmpty()) {
+    // A tint of the selection's colour with a frame of it, which reads on any paper and
+    // leaves the text its colour.
+    const QFontMetrics metrics(option.font);
+    QColor frame = pal.color(selected ? QPalette::HighlightedText : QPalette::Highlight);
+    QColor fill = frame;
+    fill.setAlpha(selected ? 60 : 100);
+    painter->setPen(frame);
+    painter->setBrush(fill);
+    for (const TKelTextRange& r : marks) {
+      const int from = x + metrics.horizontalAdvance(text.left(r.Start));
+      const int to = x + metrics.horizontalAdvance(text.left(r.End));
+      painter->drawRect(QRect(from - 1, option.rect.top(), to - from + 1,
+                              std::min(metrics.height(), option.rect.height()) - 1));
+    }
+  }
   painter->setFont(option.font);
   painter->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-  painter->setClipRect(option.rect);
   painter->drawStaticText(x, option.rect.top(), laid.Text);
   painter->restore();
 }
@@ -258,11 +305,17 @@ TKelPaperList::TKelPaperList(QWidget* parent)
   setTextElideMode(Qt::ElideNone);
   setAutoScroll(false);
   SetPaperColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
+  InstallPaperListAccessible();
 }
 
 QString TKelPaperList::Line(int index) const {
   if (index < 0 || index >= Count()) return {};
   return fModel->Line(index);
+}
+
+TKelPaperKind TKelPaperList::Kind(int index) const {
+  if (index < 0 || index >= Count()) return TKelPaperKind::Unknown;
+  return fModel->Kind(index);
 }
 
 QString TKelPaperList::Text() const {
@@ -364,9 +417,9 @@ void TKelPaperList::Flush() {
   viewport()->update();
 }
 
-void TKelPaperList::AddLine(QStringView line) {
+void TKelPaperList::AddLine(QStringView line, TKelPaperKind kind) {
   fModel->RemoveFirstIfBlank();
-  fModel->Append(line);
+  fModel->Append(line, kind);
   fSelectLast = true;
   // Where the selection's scrolling will leave the view, worked out now so that TopIndex
   // holds at once.
@@ -379,9 +432,9 @@ void TKelPaperList::AddLine(QStringView line) {
   ScheduleFlush();
 }
 
-void TKelPaperList::ReplaceLastLine(QStringView line) {
+void TKelPaperList::ReplaceLastLine(QStringView line, TKelPaperKind kind) {
   if (Count() == 0) return;
-  fModel->SetLast(line);
+  fModel->SetLast(line, kind);
   fSelectLast = true;
   ScheduleFlush();
 }
@@ -391,6 +444,11 @@ void TKelPaperList::Clear() {
   fModel->Clear();
   selectionModel()->clear();
   SetTop(0);
+}
+
+void TKelPaperList::SetMarks(const TKelPaperQuery* query) {
+  fMarks = query;
+  viewport()->update();
 }
 
 void TKelPaperList::AddFillers(int count) {
@@ -523,7 +581,18 @@ void TKelPaperList::paintEvent(QPaintEvent* event) {
     item.features |= QStyleOptionViewItem::HasDisplay;
     if (selectionModel()->isSelected(index)) item.state |= QStyle::State_Selected;
     if (index == current && hasFocus()) item.state |= QStyle::State_HasFocus;
-    fDelegate->paint(&painter, item, index);
+    QList<TKelTextRange> marks;
+    if (fMarks) {
+      // Found in the whole line, marked in the part that is painted.
+      const QStringView line = fModel->RowLine(row);
+      const qsizetype cut = line.size() - item.text.size();
+      for (TKelTextRange r : fMarks->Ranges(line)) {
+        r.Start = std::max<qsizetype>(r.Start - cut, 0);
+        r.End -= cut;
+        if (r.End > r.Start) marks.append(r);
+      }
+    }
+    fDelegate->PaintLine(&painter, item, index, marks);
   }
 }
 
@@ -643,4 +712,11 @@ void TKelPaperList::currentChanged(const QModelIndex& current, const QModelIndex
   // Keyboard moves keep the current line in view; scrolling here is O(1).
   if (current.isValid()) scrollTo(current);
   viewport()->update();
+  // A screen reader hears of the line the keys moved to; a filler is no line of its own.
+  if (QAccessible::isActive() && hasFocus() && current.isValid() &&
+      current.row() >= LeadingFillers()) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row() - LeadingFillers());
+    QAccessible::updateAccessibility(&event);
+  }
 }

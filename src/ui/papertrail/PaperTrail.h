@@ -25,10 +25,17 @@
 #include <memory>
 #include <vector>
 
+#include "core/text/KelPaperLines.h"
+#include "ui/papertrail/KelPaperFind.h"
+
 class QIODevice;
 
+// The list's object for screen readers: its lines without the fillers. Once per program.
+void InstallPaperListAccessible();
+
 // The lines themselves: their UTF-16 text packed into blocks of up to 32K characters (a
-// longer line gets a block of its own), and per line only where it starts. A line ends where
+// longer line gets a block of its own), and per line only where it starts and its kind, in
+// the same 8 bytes. A line ends where
 // the next one starts, or at its block's end when it is the block's last. Lines are added at
 // the end, only taken from the front, and only the newest can be replaced, so nothing ever
 // moves.
@@ -38,13 +45,16 @@ class TKelPaperLines {
   static constexpr qsizetype FirstBlockChars = 1 << 8;
 
   qsizetype Count() const { return qsizetype(fStarts.size()); }
-  QStringView Line(qsizetype index) const;          // index must be in range
+  QStringView Line(qsizetype index) const;  // index must be in range
+  TKelPaperKind Kind(qsizetype index) const {
+    return static_cast<TKelPaperKind>(fStarts[size_t(index)].Kind);
+  }
   qsizetype TextSize() const { return fTextSize; }  // characters in all lines together
 
-  void Append(QStringView line);
-  void AppendBlanks(qsizetype count);
+  void Append(QStringView line, TKelPaperKind kind = TKelPaperKind::Unknown);
+  void AppendBlanks(qsizetype count);  // of kind Unknown
   void RemoveFirst();
-  void ReplaceLast(QStringView line);
+  void ReplaceLast(QStringView line, TKelPaperKind kind);
   void Clear();
 
   // Every line in order, as a view that stays valid only for the call.
@@ -56,9 +66,11 @@ class TKelPaperLines {
 
  private:
   struct TStart {
-    uint32_t Block;
+    uint32_t Block : 29;  // a trail of 2^29 blocks would hold 16 T characters
+    uint32_t Kind : 3;
     uint32_t Offset;
   };
+  static_assert(sizeof(TStart) == 8);
   struct TBlock {
     std::unique_ptr<char16_t[]> Text;
     qsizetype Size = 0;
@@ -86,11 +98,18 @@ class TKelPaperModel : public QAbstractListModel {
   const TKelPaperLines& Store() const { return fStore; }
   int Count() const { return static_cast<int>(fStore.Count()); }
   QString Line(int index) const { return fStore.Line(index).toString(); }
+  TKelPaperKind Kind(int index) const { return fStore.Kind(index); }
   QStringList Lines() const;
   QString PaintedText(int row) const;  // what the view's row shows, cut for painting
+  QStringView RowLine(int row) const;  // the whole line the view's row shows
+  // Rows removed from the front since the trail was last cleared: row r is the trail's
+  // (FirstRowNumber() + r)th line since then.
+  qint64 FirstRowNumber() const { return fRemovedRows; }
+  // The empty rows at the top, the fillers (an empty first line goes with the next append).
+  int LeadingBlankRows() const;
 
-  void Append(QStringView line);
-  void SetLast(QStringView line);  // the views hear of it at the next Publish
+  void Append(QStringView line, TKelPaperKind kind);
+  void SetLast(QStringView line, TKelPaperKind kind);  // the views hear of it at the next Publish
   void AppendBlanks(int count);
   void RemoveFirstIfBlank();  // only an empty first line is ever removed
   void Clear();               // the views hear of this one at once
@@ -101,7 +120,9 @@ class TKelPaperModel : public QAbstractListModel {
   TKelPaperLines fStore;
   int fShown = 0;    // rows the views know of
   int fDropped = 0;  // first lines removed since then; the views' row r is line r - fDropped
-  bool fLastChanged = false;  // the last line was replaced since then
+  bool fLastChanged = false;  // the last row the views know of was replaced since then
+  qint64 fRemovedRows = 0;
+  mutable int fLeadingBlanks = -1;  // -1 until counted after a change
 };
 
 // Paints a line right-aligned, 2 pixels from the right edge, at the top of its item. A trail
@@ -121,6 +142,9 @@ class TKelPaperDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  // The same, with the parts of the painted text in `marks` marked as found.
+  void PaintLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                 const QList<TKelTextRange>& marks) const;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
@@ -170,7 +194,8 @@ class TKelPaperList : public QListView {
 
   TKelPaperModel* Model() const { return fModel; }
   int Count() const { return fModel->Count(); }
-  QString Line(int index) const;  // empty when out of range
+  QString Line(int index) const;        // empty when out of range
+  TKelPaperKind Kind(int index) const;  // Unknown when out of range
   QStringList Lines() const { return fModel->Lines(); }
   // Every line followed by CR LF, the leading filler lines included: the text of copy all.
   QString Text() const;
@@ -183,8 +208,8 @@ class TKelPaperList : public QListView {
   int TopIndex() const;          // first row in view
 
   // Drops the first line when it is an empty filler, appends, selects the new last line.
-  void AddLine(QStringView line);
-  void ReplaceLastLine(QStringView line);  // and selects it, as AddLine does
+  void AddLine(QStringView line, TKelPaperKind kind = TKelPaperKind::Unknown);
+  void ReplaceLastLine(QStringView line, TKelPaperKind kind);  // and selects it, as AddLine does
   void Clear();
   void AddFillers(int count);  // straight into the list, no selection change
 
@@ -204,6 +229,12 @@ class TKelPaperList : public QListView {
 
   // Brings the view up to date with the lines now: rows, selection, scroll bar.
   void Flush();
+
+  // The lines' parts that `query` finds are marked while it is set; nullptr for none. The
+  // query must outlive its use here.
+  void SetMarks(const TKelPaperQuery* query);
+  const TKelPaperQuery* Marks() const { return fMarks; }
+  int LeadingFillers() const { return fModel->LeadingBlankRows(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -241,4 +272,5 @@ class TKelPaperList : public QListView {
   TKelPaperDelegate* fDelegate;
   QColor fBackground;
   QColor fText;
+  const TKelPaperQuery* fMarks = nullptr;
 };

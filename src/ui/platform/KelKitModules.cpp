@@ -2,11 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/KelKitModules.h"
 
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "ui/platform/KelKitSystem.h"
 
@@ -26,13 +35,85 @@ std::function<QStringList()>& FoldersHook() {
 
 // What each module file gave once loaded, by its path. A module is never unloaded: what it
 // made may still be alive.
-using TLoaded = std::map<std::pair<QString, int>, const void*>;
+using TLoaded = std::map<std::tuple<QString, QByteArray, int>, const void*>;
 TLoaded& Loaded() {
   static TLoaded loaded;
   return loaded;
 }
 
 using TEntry = const void* (*)(int version);
+
+// A regular file opened without waiting (a pipe or device in its place is not read), or -1.
+int OpenRegular(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+struct TKelModuleRecord {
+  qint64 Size = 0;
+  QByteArray Sha256;  // in hexadecimal
+};
+
+// The record of `file` in the folder's record file, if it has one.
+std::optional<TKelModuleRecord> RecordOf(const QString& folder, const QString& file) {
+  const int fd = OpenRegular(QDir(folder).filePath(QString::fromLatin1(KelModuleRecordFile)));
+  if (fd < 0) return std::nullopt;
+  QByteArray text(4096, '\0');  // a few lines; anything longer is not ours
+  ssize_t n;
+  while ((n = ::read(fd, text.data(), text.size())) < 0 && errno == EINTR) {
+  }
+  ::close(fd);
+  if (n <= 0) return std::nullopt;
+  text.truncate(n);
+  for (const QByteArray& line : text.split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    bool sized = false;
+    if (fields.size() == 3 && fields[0] == QFile::encodeName(file)) {
+      TKelModuleRecord record{fields[1].toLongLong(&sized), fields[2].toLower()};
+      if (sized && record.Sha256.size() == 64) return record;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the file is the module the record describes, byte for byte. The dynamic loader maps
+// a library's segments as its headers say, and touching a part the file no longer has kills
+// the process; a module that was cut short or replaced is therefore never handed to it.
+QString CheckAgainstRecord(const QString& folder, const QString& file, const QString& path) {
+  const std::optional<TKelModuleRecord> record = RecordOf(folder, file);
+  if (!record) {
+    return QCoreApplication::translate("KelModules",
+                                       "no record of its size and digest was found in %1.")
+        .arg(QDir::toNativeSeparators(
+            QDir(folder).filePath(QString::fromLatin1(KelModuleRecordFile))));
+  }
+  const QString damaged = QCoreApplication::translate(
+      "KelModules", "it is not the file that was installed with the program.");
+  const int fd = OpenRegular(path);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size != record->Size) {
+    if (fd >= 0) ::close(fd);
+    return damaged;
+  }
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  QByteArray chunk(1 << 16, '\0');
+  qint64 read = 0;
+  for (ssize_t n; (n = ::read(fd, chunk.data(), chunk.size())) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    hash.addData(QByteArrayView(chunk.constData(), n));
+    read += n;
+  }
+  ::close(fd);
+  return read == record->Size && hash.result().toHex() == record->Sha256 ? QString() : damaged;
+}
 
 }  // namespace
 
@@ -56,11 +137,12 @@ void SetModuleFoldersHook(std::function<QStringList()> hook) {
 const void* KelModuleInterface(const QString& file, const char* entry, int version,
                                QString* error) {
   const QStringList folders = KelModuleFolders();
-  QString path;
-  for (const QString& folder : folders) {
-    const QFileInfo candidate(QDir(folder).filePath(file));
+  QString path, folder;
+  for (const QString& f : folders) {
+    const QFileInfo candidate(QDir(f).filePath(file));
     if (candidate.isFile()) {
       path = candidate.absoluteFilePath();
+      folder = f;
       break;
     }
   }
@@ -73,18 +155,23 @@ const void* KelModuleInterface(const QString& file, const char* entry, int versi
         QCoreApplication::translate("KelModules", "The module %1 is missing (looked for in %2).")
             .arg(file, folders.join(QStringLiteral(", "))));
   }
-  const auto key = std::make_pair(path, version);
+  const auto key = std::make_tuple(path, QByteArray(entry), version);
   if (const auto it = Loaded().find(key); it != Loaded().end()) return it->second;
 
-  QLibrary library(path);
-  if (!library.load()) {
-    return fail(QCoreApplication::translate("KelModules", "The module %1 could not be loaded: %2")
-                    .arg(QDir::toNativeSeparators(path), library.errorString()));
-  }
-  const auto hand = reinterpret_cast<TEntry>(library.resolve(entry));
+  const auto cannot = [&](const QString& reason) {
+    return fail(QCoreApplication::translate("KelModules", "The module %1 cannot be loaded: %2")
+                    .arg(QDir::toNativeSeparators(path), reason));
+  };
+  if (const QString reason = CheckAgainstRecord(folder, file, path); !reason.isEmpty())
+    return cannot(reason);
+  // This file and no other: the toolkit's library loader would try variants of the name
+  // first (on some processors a haswell/ subfolder), and what it finds there would run.
+  void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) return cannot(QString::fromLocal8Bit(::dlerror()));
+  const auto hand = reinterpret_cast<TEntry>(::dlsym(library, entry));
   const void* made = hand ? hand(version) : nullptr;
   if (!made) {
-    library.unload();  // nothing of it is in use
+    ::dlclose(library);  // nothing of it is in use
     return fail(QCoreApplication::translate("KelModules",
                                             "The module %1 is not of this version of the program.")
                     .arg(QDir::toNativeSeparators(path)));

@@ -94,6 +94,19 @@ QString ProgramDataFolderPath() {
   return DecideProgramDataFolder(ProgramFolderPath());
 }
 
+QString DecideLicenceFile(const QString& programFolder, const QString& commonLicences) {
+  QString beside = programFolder;
+  AddTrailingBackslash(beside);
+  beside += QStringLiteral("LICENSE");
+  if (QFileInfo(beside).isFile()) return beside;
+  const QString common = QDir(commonLicences).filePath(QStringLiteral("GPL-3"));
+  return QFileInfo(common).isFile() ? common : QString();
+}
+
+QString LicenceFile() {
+  return DecideLicenceFile(ProgramFolderPath(), QStringLiteral("/usr/share/common-licenses"));
+}
+
 QString ProgramDataFile(const QString& name) {
   const QString path = ProgramDataFolderPath() + name;
   return QFileInfo(path).isFile() ? path : QString();

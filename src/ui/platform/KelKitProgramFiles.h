@@ -19,3 +19,8 @@ QString ProgramDataFolderPath();
 QString DecideProgramDataFolder(const QString& programFolder);
 // The path of `name` in that folder; empty when there is no such file.
 QString ProgramDataFile(const QString& name);
+// The text of the program's licence: the copy beside the program in a build tree, else the
+// system's common copy (Debian's /usr/share/common-licenses/GPL-3, which the package uses
+// rather than carrying a second one); empty when there is neither.
+QString LicenceFile();
+QString DecideLicenceFile(const QString& programFolder, const QString& commonLicences);

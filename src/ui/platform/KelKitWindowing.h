@@ -6,3 +6,8 @@
 // False on Wayland: there the compositor places every window and tells no program where, so
 // a position can be neither set nor read back (pos() is only the window's frame margins).
 bool PlatformPlacesWindows();
+
+// A window of fixed size is never maximised. On X11 the window manager sees to it; on Wayland
+// the title bar that the toolkit draws itself offers maximise on every window, and its click
+// is taken back here. Once per program.
+void KelRefuseMaximiseOfFixedWindows();

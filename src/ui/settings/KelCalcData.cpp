@@ -37,6 +37,8 @@ class TKelCalcDM::TSessionSecret final : public IKelProxySecret {
  public:
   bool Asked() const override { return false; }
   bool ReadDone() const override { return true; }
+  void Ask() override {}
+  void WhenAnswered(QObject*, std::function<void()> answered) override { answered(); }
   bool WaitForAnswer(int) override { return true; }
   bool StoreAnswered() const override { return false; }
   QString Password() const override { return fPassword; }
@@ -192,10 +194,11 @@ bool TKelCalcDM::SecretStoreAnswered() {
 }
 
 QString TKelCalcDM::SecretStoreNote() {
-  if (SecretStoreAnswered()) return QString();
+  IKelProxySecret& secret = ProxySecret();
   if (!fUpdater)
     return tr("%1 The proxy password is kept for this session only.").arg(fUpdateModuleError);
-  return TKelProxySecret::NoStoreNoteText();
+  if (!secret.ReadDone()) return TKelProxySecret::AskingNoteText();
+  return secret.StoreAnswered() ? QString() : TKelProxySecret::NoStoreNoteText();
 }
 
 TKelCalcDM* KelCalcDM() {

@@ -100,15 +100,19 @@ class TKelCalcDM : public QObject {
   // one is set or read.
   const IKelProxySecret& KnownProxySecret() const;
   // The password, asking the store first when it was not asked yet (waits at most
-  // SecretWaitMs); and the Updates tab's line: empty when the store answered.
+  // SecretWaitMs), and whether the store answered (the same wait).
   QString ProxyPassword();
   bool SecretStoreAnswered();
+  // The Updates tab's line as things stand, without waiting: empty when the store answered,
+  // a line while it was not heard from yet, or why there is none.
   QString SecretStoreNote();
   // Kept for this run and handed to the store without waiting (an empty one is removed).
   void SetProxyPassword(const QString& password);
-  // Long enough to unlock a locked keyring at its prompt; also what the end of the program
-  // waits at most for a password on its way to the store.
-  int SecretWaitMs = 15000;
+  // The most any wait on the store takes, the end of the program's for a password on its way
+  // there included: a store that does not answer holds neither the window nor a logout. The
+  // windows never wait: they learn the store's answer when it comes (a locked keyring's
+  // unlock prompt may take the user a while).
+  int SecretWaitMs = 2000;
 
  private:
   class TSessionSecret;

@@ -91,6 +91,14 @@ bool TKelProxySecret::RunUntil(const std::function<bool()>& done, int ms) {
   return done();
 }
 
+void TKelProxySecret::WhenAnswered(QObject* context, std::function<void()> answered) {
+  if (fRead == TRead::Done) {
+    answered();
+    return;
+  }
+  connect(this, &TKelProxySecret::Answered, context, std::move(answered), Qt::SingleShotConnection);
+}
+
 bool TKelProxySecret::WaitForAnswer(int ms) {
   Ask();
   return RunUntil([this] { return fRead == TRead::Done; }, ms);

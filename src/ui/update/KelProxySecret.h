@@ -30,6 +30,13 @@ class TKelProxySecret : public QObject {
   static QString NoStoreNoteText() {
     return QCoreApplication::translate("TKelProxySecret", NoStoreNoteSource);
   }
+  // The line while the store has not answered yet.
+  static constexpr const char* AskingNoteSource =
+      QT_TRANSLATE_NOOP("TKelProxySecret", "Asking the secret store for the proxy password ...");
+  static inline const QString AskingNote = QString::fromUtf8(AskingNoteSource);
+  static QString AskingNoteText() {
+    return QCoreApplication::translate("TKelProxySecret", AskingNoteSource);
+  }
 
   explicit TKelProxySecret(QObject* parent = nullptr);
   ~TKelProxySecret() override;
@@ -38,6 +45,8 @@ class TKelProxySecret : public QObject {
   void Ask();
   bool Asked() const { return fRead != TRead::Unasked; }
   bool ReadDone() const { return fRead == TRead::Done; }
+  // `answered` runs once the read is done (at once when it is), unless `context` is gone.
+  void WhenAnswered(QObject* context, std::function<void()> answered);
   // Asks, then runs events (user input excluded) until the store answered or `ms` passed;
   // true when it answered.
   bool WaitForAnswer(int ms);

@@ -16,6 +16,10 @@ class TKelSecret final : public IKelProxySecret {
   TKelProxySecret Store;
   bool Asked() const override { return Store.Asked(); }
   bool ReadDone() const override { return Store.ReadDone(); }
+  void Ask() override { Store.Ask(); }
+  void WhenAnswered(QObject* context, std::function<void()> answered) override {
+    Store.WhenAnswered(context, std::move(answered));
+  }
   bool WaitForAnswer(int ms) override { return Store.WaitForAnswer(ms); }
   bool StoreAnswered() const override { return Store.StoreAnswered(); }
   QString Password() const override { return Store.Password(); }

@@ -22,6 +22,9 @@ class IKelProxySecret {
  public:
   virtual bool Asked() const = 0;     // the store was asked for the password
   virtual bool ReadDone() const = 0;  // and it answered, or said there is no store
+  virtual void Ask() = 0;             // without waiting
+  // `answered` runs once the read is done (at once when it is), unless `context` is gone.
+  virtual void WhenAnswered(QObject* context, std::function<void()> answered) = 0;
   virtual bool WaitForAnswer(int ms) = 0;
   virtual bool StoreAnswered() const = 0;
   virtual QString Password() const = 0;
@@ -57,7 +60,7 @@ class IKelUpdateModule {
   // interfaces; a change to them counts the version up.
   static constexpr const char* ModuleFile = "libkelupdate.so";
   static constexpr const char* ModuleEntry = "KelUpdateModule";
-  static constexpr int Version = 1;
+  static constexpr int Version = 2;
 
   // Its checks' objects are children of `owner`.
   virtual std::unique_ptr<IKelUpdater> NewUpdater(QObject* owner) const = 0;

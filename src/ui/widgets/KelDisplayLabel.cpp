@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -44,9 +45,64 @@ void TKelDisplayLabel::FitText() {
   const int room = contentsRect().width();
   const int indent = fWantedMetrics.horizontalAdvance(u'x') / 2;
   QFont f = fWanted;
-  if (fWantedMetrics.horizontalAdvance(text()) + indent > room)
-    f = FontFittingWidth(fWanted, text(), room, 1, 1, indent);
+  bool two = false;
+  const QString t = text();
+  const bool digits = std::all_of(t.begin(), t.end(), [](QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u' ' || c == u'-';
+  });
+  const qsizetype blanks = digits ? t.count(u' ') : 0;
+  TFit& last = fLastFit;
+  if (digits && last.Length == t.size() && last.Blanks == blanks && last.Room == contentsRect() &&
+      last.Wanted == fWanted) {
+    f = last.OneLine;
+    two = last.Two;
+    if (two) {
+      fTwoLineFont = last.TwoLines;
+      fFirstLine = t.left(last.Cut).trimmed();
+      fSecondLine = t.mid(last.Cut).trimmed();
+    }
+  } else {
+    if (fWantedMetrics.horizontalAdvance(t) + indent > room) {
+      f = FontFittingWidth(fWanted, t, room, 1, 1, indent);
+      two = FitTwoLines(f);
+      if (digits) last = {t.size(), blanks, fCut, contentsRect(), fWanted, f, fTwoLineFont, two};
+    }
+  }
+  if (two != fTwoLines) {
+    fTwoLines = two;
+    update();
+  }
   if (f != font()) setFont(f);
+}
+
+// Two lines, when they take a font larger than one line does by a good margin: the text split
+// at the blank nearest its middle, or in the middle of a text without blanks.
+bool TKelDisplayLabel::FitTwoLines(const QFont& OneLine) {
+  const QString t = text();
+  if (t.size() < 40 || OneLine.pointSizeF() <= 0 ||
+      OneLine.pointSizeF() >= 0.75 * fWanted.pointSizeF())
+    return false;
+  qsizetype cut = t.size() / 2;
+  const qsizetype before = t.lastIndexOf(u' ', cut), after = t.indexOf(u' ', cut);
+  if (before > 0 || after > 0)
+    cut = after < 0 || (before > 0 && cut - before <= after - cut) ? before : after;
+  fCut = cut;
+  fFirstLine = t.left(cut).trimmed();
+  fSecondLine = t.mid(cut).trimmed();
+  const QRect room = contentsRect();
+  QFont f = fWanted;
+  for (qreal points = fWanted.pointSizeF(); points > OneLine.pointSizeF(); points -= 0.5) {
+    f.setPointSizeF(points);
+    const QFontMetrics m(f);
+    const int indent = m.horizontalAdvance(u'x') / 2;
+    if (2 * m.height() <= room.height() + 2 &&
+        std::max(m.horizontalAdvance(fFirstLine), m.horizontalAdvance(fSecondLine)) + indent <=
+            room.width()) {
+      fTwoLineFont = f;
+      return true;
+    }
+  }
+  return false;
 }
 
 void TKelDisplayLabel::resizeEvent(QResizeEvent* event) {
@@ -92,5 +148,24 @@ void TKelDisplayLabel::paintEvent(QPaintEvent* event) {
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), fDark);
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), fDark);
   }
-  QLabel::paintEvent(event);
+  if (!fTwoLines) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  p.setFont(fTwoLineFont);
+  p.setPen(palette().color(QPalette::WindowText));
+  // Laid out once for a text, then only drawn: a key's repaint shapes nothing.
+  if (fFirstStatic.text() != fFirstLine) fFirstStatic.setText(fFirstLine);
+  if (fSecondStatic.text() != fSecondLine) fSecondStatic.setText(fSecondLine);
+  fFirstStatic.prepare(p.transform(), fTwoLineFont);
+  fSecondStatic.prepare(p.transform(), fTwoLineFont);
+  const QFontMetrics m(fTwoLineFont);
+  const QRect room = contentsRect().adjusted(0, 0, -m.horizontalAdvance(u'x') / 2, 0);
+  const int top = room.top() + (room.height() - 2 * m.height()) / 2;
+  const auto right = [&](const QStaticText& line) {
+    return room.right() + 1 - int(std::ceil(line.size().width()));
+  };
+  p.drawStaticText(QPoint(right(fFirstStatic), top), fFirstStatic);
+  p.drawStaticText(QPoint(right(fSecondStatic), top + m.height()), fSecondStatic);
 }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStaticText>
 
 // The largest size of `font`, `step` points at a time down to `smallest`, at which `text`
 // takes no more than `room` pixels (`extra` of them are not the text's); `font` itself when
@@ -29,7 +30,9 @@ class TKelDisplayLabel : public QLabel {
   }
   int Writes() const { return fWrites; }
 
-  // The font the text is shown in; a text too wide for it is shown smaller.
+  // The font the text is shown in; a text too wide for it is shown smaller, or, when a smaller
+  // font on one line would be hard to read (a 128-bit word's binary digits), on two lines
+  // split between groups of digits. The text itself stays one line.
   void SetDisplayFont(const QFont& font);
   const QFont& DisplayFont() const { return fWanted; }
 
@@ -46,8 +49,22 @@ class TKelDisplayLabel : public QLabel {
  private:
   void FitIndent();
   void FitText();
+  bool FitTwoLines(const QFont& OneLine);
 
   QFont fWanted;
+  bool fTwoLines = false;
+  QFont fTwoLineFont;
+  QString fFirstLine, fSecondLine;
+  QStaticText fFirstStatic, fSecondStatic;
+  qsizetype fCut = 0;
+  // The last fit of a text of digits: digits are all one width in the displays' fonts, so a
+  // text of the same length and blanks in the same room fits the same way.
+  struct TFit {
+    qsizetype Length = -1, Blanks = 0, Cut = 0;
+    QRect Room;
+    QFont Wanted, OneLine, TwoLines;
+    bool Two = false;
+  } fLastFit;
   QFontMetrics fWantedMetrics{fWanted};
 
   int fWrites = 0;

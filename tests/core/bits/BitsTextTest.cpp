@@ -156,8 +156,8 @@ TEST(BitsTextTest, TheTypedKeysOfAValueEnterIt) {
       {-1, bdOct, eb64Bits, "1777777777777777777777"},
       {42, bdDec, eb64Bits, "42"},
       {-6, bdDec, eb64Bits, "6-\b6"},
-      {-68, bdDec, eb64Bits, "68-\b8"},
-      {INT64_MIN, bdDec, eb64Bits, "9223372036854775808-\b8"},
+      {-68, bdDec, eb64Bits, "6-8"},
+      {INT64_MIN, bdDec, eb64Bits, "922337203685477580-8"},
       {-1, bdDec, eb64Bits, "18446744073709551615", true},
       {INT64_MIN, bdDec, eb64Bits, "9223372036854775808", true},
       {0x80, bdHex, eb8Bits, "80", true},
@@ -188,29 +188,41 @@ TEST(BitsTextTest, TheTypedKeysOfAValueEnterIt) {
 TEST(BitsTextTest, TheNumberAFlipReplacesLeavesTheExpression) {
   struct TCase {
     const char* Eqn;
+    size_t Number;  // the recorder's NumberAtEnd
     TKelBaseDisplay Base;
     bool Negative;
     const char* Left;
   };
   const TCase cases[] = {
-      {"bits64  Hex 1F", bdHex, false, "bits64  Hex "},
-      {"bits64  Hex FF AND 1f", bdHex, false, "bits64  Hex FF AND "},
-      {"bits8  Bin 0001", bdBin, false, "bits8  Bin "},
-      {"bits8  Oct 5*17", bdOct, false, "bits8  Oct 5*"},
-      {"bits64  Dec 5+12", bdDec, false, "bits64  Dec 5+"},
+      {"bits64  Hex 1F", 2, bdHex, false, "bits64  Hex "},
+      {"bits64  Hex FF AND 1f", 2, bdHex, false, "bits64  Hex FF AND "},
+      {"bits8  Bin 0001", 4, bdBin, false, "bits8  Bin "},
+      {"bits8  Oct 5*17", 2, bdOct, false, "bits8  Oct 5*"},
+      {"bits64  Dec 5+12", 2, bdDec, false, "bits64  Dec 5+"},
+      // Typed digits and the value entered after them are one number.
+      {"bits64  Hex 12FF", 4, bdHex, false, "bits64  Hex "},
       // A negative number takes its sign along; a minus that was an operator stays.
-      {"bits64  Dec 5+-12", bdDec, true, "bits64  Dec 5+"},
-      {"bits64  Dec 5-12", bdDec, false, "bits64  Dec 5-"},
+      {"bits64  Dec 5+-12", 2, bdDec, true, "bits64  Dec 5+"},
+      {"bits64  Dec 5+-12", 3, bdDec, true, "bits64  Dec 5+"},
+      {"bits64  Dec 5-12", 2, bdDec, false, "bits64  Dec 5-"},
       // Nothing to take after an operator, a word or a result.
-      {"bits64  Hex 5 AND ", bdHex, false, "bits64  Hex 5 AND "},
-      {"bits64  Hex 5 SHL 3 ", bdHex, false, "bits64  Hex 5 SHL 3 "},
-      {"bits64  Dec 3-5=", bdDec, true, "bits64  Dec 3-5="},
-      {"bits64  Bin 1F", bdBin, false, "bits64  Bin 1F"},
-      {"", bdHex, false, ""},
+      {"bits64  Hex 5 AND ", 0, bdHex, false, "bits64  Hex 5 AND "},
+      {"bits64  Hex 5 SHL 3 ", 0, bdHex, false, "bits64  Hex 5 SHL 3 "},
+      {"bits64  Dec 3-5=", 0, bdDec, true, "bits64  Dec 3-5="},
+      {"", 0, bdHex, false, ""},
+      // An edited text's end is no recorded number, whatever its letters: the word stays
+      // whole and the value follows it after a blank.
+      {"bits64  Hex 5 and", 0, bdHex, false, "bits64  Hex 5 and "},
+      {"bits64  Hex 5 dec", 0, bdHex, false, "bits64  Hex 5 dec "},
+      {"bits64  Bin 1F", 0, bdBin, false, "bits64  Bin 1F "},
+      {"bits64  Hex 5+12", 0, bdHex, false, "bits64  Hex 5+12 "},
+      // Digits typed after such a word are the number, and only they go.
+      {"bits64  Hex 5 and1", 1, bdHex, false, "bits64  Hex 5 and "},
+      {"bits64  Hex 5 andFE", 2, bdHex, false, "bits64  Hex 5 and "},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Eqn);
-    EXPECT_EQ(BitsEqnWithoutNumber(c.Eqn, c.Base, c.Negative), c.Left);
+    EXPECT_EQ(BitsEqnWithoutNumber(c.Eqn, c.Number, c.Base, c.Negative), c.Left);
   }
 }
 

@@ -147,8 +147,9 @@ TEST(EngineArithmetic, EveryOperatorAtEveryWordSize) {
   const TOp ops[] = {{"+", -93},    {"-", -107}, {"*", -700}, {"/", -14},
                      {"MOD", -2},   {"AND", 4},  {"OR", -97}, {"XOR", -101},
                      {"XNOR", 100}, {"NOR", 96}, {"NAND", -5}};
-  for (TKelBitSize size : {eb8Bits, eb16Bits, eb32Bits, eb64Bits})
+  for (const TKelWordSizeRow& row : kKelWordSizes)
     for (const TOp& op : ops) {
+      const TKelBitSize size = row.Size;
       auto e = MakeEngine(Hex(size));
       Feed(*e, std::string("V=-100 ") + op.Key + " V=7 =");
       EXPECT_EQ(e->GetDisplayValue(), op.Result) << op.Key << " at size " << size;

@@ -168,7 +168,7 @@ TEST(EngineHistory, EveryLineKeepsTheKindItWasWrittenAs) {
   std::vector<TKelHistoryKind> kinds;
   for (uint16_t i = 0; i < e->GetHistoryLength(); ++i) kinds.push_back(e->GetHistoryKind(i));
   EXPECT_EQ(RawHistory(*e), (V{"- - - - ERROR - - - -", "=", "Error!"}));
-  EXPECT_EQ(kinds, (std::vector<TKelHistoryKind>{hkMark, hkWord, hkMark}));
+  EXPECT_EQ(kinds, (std::vector<TKelHistoryKind>{hkMark, hkOperator, hkMark}));
 
   e = MakeEngine(kDec);
   e->SetMemoryHistory(true);
@@ -177,9 +177,34 @@ TEST(EngineHistory, EveryLineKeepsTheKindItWasWrittenAs) {
   for (uint16_t i = 0; i < e->GetHistoryLength(); ++i) kinds.push_back(e->GetHistoryKind(i));
   EXPECT_EQ(RawHistory(*e),
             (V{"12", "+", "5", "=", "17", "MC", "[M: 0 ]", "- - - - - - - - - - -", "Hex"}));
-  EXPECT_EQ(kinds, (std::vector<TKelHistoryKind>{hkValue, hkWord, hkValue, hkWord, hkValue, hkWord,
-                                                 hkMemory, hkMark, hkWord}));
+  EXPECT_EQ(kinds, (std::vector<TKelHistoryKind>{hkValue, hkOperator, hkValue, hkOperator, hkValue,
+                                                 hkWord, hkMemory, hkMark, hkWord}));
   EXPECT_THROW(e->GetHistoryKind(9), std::out_of_range);
+  EXPECT_EQ(e->GetLastHistoryKind(), hkWord);
+  e->ClearHistory();
+  EXPECT_EQ(e->GetLastHistoryKind(), hkNone);
+}
+
+// The binary operators and "=" are the lines that lead a value; every other operation's
+// line is a word. The newest line's kind is known past the reach of a 16-bit index.
+TEST(EngineHistory, OperatorLinesAreThoseOfTheBinaryOperators) {
+  auto e = MakeEngine(kDec);
+  std::vector<std::string> operators;
+  for (const TKelOpDef& op : kKelOps) {
+    if (op.Kind == hkNone) continue;
+    e->InputDigit(u'3');
+    RunEqnOp(*e, op.Op, 3);
+    for (uint16_t i = 0; i < e->GetHistoryLength(); ++i)
+      if (e->GetHistoryKind(i) == hkOperator) operators.push_back(e->GetHistoryEntry(i));
+    e->ClearHistory();
+  }
+  EXPECT_EQ(operators, (std::vector<std::string>{"+", "-", "*", "/", "=", "MOD", "AND", "OR", "XOR",
+                                                 "XNOR", "NAND", "NOR"}));
+
+  for (int i = 0; i < 70000; ++i) e->PaperLine();
+  e->DoAdd();
+  EXPECT_EQ(e->GetLastHistoryKind(), hkOperator);
+  EXPECT_EQ(e->GetLastHistoryEntry(), "+");
 }
 
 TEST(EngineHistory, ErrorLineSurvivesEveryBaseAndGrouping) {

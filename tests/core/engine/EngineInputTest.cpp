@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDisplayCase{kHex64Byte, "1F3 +", "00 00 00 00 00 00 01 F3"},
         // The digit limit of the word, and 20 characters in Dec with the sign.
         TDisplayCase{kHex8, "1F3", "1F"},
-        TDisplayCase{kDec, "123456789012345678901", "12345678901234567890"},
+        TDisplayCase{kDec, "123456789012345678901", "1234567890123456789"},  // then past 64 bits
         TDisplayCase{kDec, "- 12345678901234567890", "-1234567890123456789"},
         // Letters are taken in upper case; digits of another base change nothing.
         TDisplayCase{kHex64, "a", "A"}, TDisplayCase{kOct8, "8", "000"},
@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         TDisplayCase{kDec, "2 + 3 Clr 4 =", "6"}, TDisplayCase{kDec, "2 + 3 AllClr 4 =", "4"},
         TDisplayCase{kHex64Byte, "8 / 0 =", "Error!"}));
 
-// What the number being typed stands for: its digits' low word-size bits, also when the text
-// holds more bits than the word (a word's octal digits, a text kept over a smaller word).
+// What the number being typed stands for: its digits' word. A digit that would take the number
+// past the word's range is not taken (the third octal digit of 8 bits, the top digit of 64);
+// a text kept over a smaller word reads as its low bits.
 TEST(EngineInput, TypedDigitsReadAsTheirWord) {
   struct TCase {
     TEngineSetup Setup;
@@ -83,14 +84,16 @@ TEST(EngineInput, TypedDigitsReadAsTheirWord) {
   TEngineSetup decUnsigned{bdDec};
   decUnsigned.Unsigned = true;
   const TCase cases[] = {
-      {kOct8, "777", 255, "FF"},
+      {kOct8, "377", 255, "FF"},
+      {kOct8, "777", 63, "3F"},
       {TEngineSetup{bdOct}, "1777777777777777777777", -1, "FFFFFFFFFFFFFFFF"},
-      {TEngineSetup{bdOct}, "3777777777777777777777", -1, "FFFFFFFFFFFFFFFF"},
+      {TEngineSetup{bdOct}, "3777777777777777777777", INT64_MAX / 2, "3FFFFFFFFFFFFFFF"},
       {kBin8, "10000001", 129, "81"},
       {hex16Truncate, "1234 #8", 0x34, "34"},
       {TEngineSetup{bdHex, eb32Bits}, "FEDCBA98", 0xFEDCBA98, "FEDCBA98"},
       {kDec, "- 5", -5, "FFFFFFFFFFFFFFFB"},
-      {kDec, "9223372036854775808", INT64_MIN, "8000000000000000"},
+      {kDec, "9223372036854775808", 922337203685477580, "0CCCCCCCCCCCCCCC"},
+      {kDec, "- 9223372036854775808", INT64_MIN, "8000000000000000"},
       {decUnsigned, "18446744073709551615", -1, "FFFFFFFFFFFFFFFF"},
   };
   for (const TCase& c : cases) {

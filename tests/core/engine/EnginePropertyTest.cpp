@@ -12,6 +12,7 @@
 #include "core/engine/EngineDriver.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
+#include "core/text/KelKitNumberReader.h"
 #include "core/word/KelKitWordMath.h"
 
 using namespace kel_test;
@@ -129,8 +130,10 @@ std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
       TKelUInt128 word = 0;
       const bool readable = e.GetDisplayWord(word);
       if (readable != (e.GetDisplayStr() != "Error!")) return describe("no word for the display");
-      if (readable &&
-          word != WordPattern(TextToValue(e.GetDisplayStr(), e.GetBaseDisplay()), e.GetBitSize()))
+      // A sign typed alone stands for 0.
+      const std::string shown = e.GetDisplayStr();
+      if (readable && shown != "-" && shown != "+" &&
+          word != WordPattern(KelReadNumber(shown, e.GetBaseDisplay()), e.GetBitSize()))
         return describe("the word of \"" + e.GetDisplayStr() + "\" differs");
       e.GetDisplayValue();
       e.GetLastHistoryEntry();
@@ -144,19 +147,19 @@ std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
 
 TEST(EngineProperty, EveryWordSizeBaseAndGrouping) {
   uint32_t seed = 1;
-  for (TKelBitSize size : {eb8Bits, eb16Bits, eb32Bits, eb64Bits})
+  for (const TKelWordSizeRow& row : kKelWordSizes)
     for (TKelBaseDisplay base : {bdBin, bdDec, bdHex, bdOct})
       for (TKelProgSpacing spacing : {psNone, psByte, psWord, psDWord}) {
         TEngineSetup setup;
         setup.Base = base;
-        setup.Size = size;
+        setup.Size = row.Size;
         setup.Spacing = spacing;
         setup.Precedence = seed % 2 == 0;
         setup.PrefixFunctions = seed % 3 != 0;
         auto e = MakeEngine(setup);
         TKeySource keys(seed++, false);
         const std::string fault = Exercise(*e, keys, 400);
-        EXPECT_EQ(fault, "") << "size " << size << ", base " << base << ", spacing " << spacing;
+        EXPECT_EQ(fault, "") << row.Text << ", base " << base << ", spacing " << spacing;
       }
 }
 

@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         TReadingCase{bdDec, eb64Bits, "~32 0 - 2147483647 - 1 =", "-2147483648", "2147483648"},
         TReadingCase{bdDec, eb64Bits, "0 - 9223372036854775807 - 1 =", "-9223372036854775808",
                      "9223372036854775808"},
-        // The readers stop before a digit that would pass their top.
+        // Typing stops before a digit that would pass the reading's range.
         TReadingCase{bdDec, eb64Bits, "18446744073709551615 + 0 =", "1844674407370955161",
                      "18446744073709551615"},
         TReadingCase{bdDec, eb64Bits, "18446744073709551616 + 0 =", "1844674407370955161",
                      "1844674407370955161"},
-        TReadingCase{bdDec, eb64Bits, "9223372036854775808 + 0 =", "-9223372036854775808",
+        TReadingCase{bdDec, eb64Bits, "9223372036854775808 + 0 =", "922337203685477580",
                      "9223372036854775808"},
         // Typed digits show as typed; the sign rule is the design's.
         TReadingCase{bdDec, eb64Bits, "- 5", "-5", "-5"},

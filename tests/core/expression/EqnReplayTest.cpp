@@ -24,13 +24,13 @@ const TokenCase kTokenCases[] = {
     {"(1 AND 2)  OR 3 NOT  Neg ", "( 1j 2)z 3kq", ""},
     // Numbers, and words glued to digits.
     {"1F3", " 1f3", ""},
-    {"x5", "*5", ""},
+    {"x5", "* 5", ""},
     {"5 x 3 =", " 5* 3=", ""},
-    {"hex1", "r1", ""},
+    {"hex1", "r 1", ""},
     {"shl4", "p4", ""},  // the count is the character '4' itself
     {"foo1", " foo1", ""},
     {"dec", "s", ""},
-    {"1%2", " 1%2", ""},
+    {"1%2", " 1 %2", ""},
     // Counts of a shift or rotate word.
     {"rol 7 ror 99 ", "m\x07n\x63", ""},
     {"shr 4", "o\x04", ""},  // a count at the end of the text
@@ -87,9 +87,13 @@ TEST(TokeniseStrTest, CheckFunctionReportsOnlyUnknownWords) {
 }
 
 TEST(TokeniseStrTest, LongNumberWithoutBlanks) {
-  // Shortening a long unknown word one character at a time must not copy it each time.
+  // A number of more than 128 bits is refused whole, and reading it costs no copy per digit.
   std::string text(200000, '1');
   std::string unknown;
+  EXPECT_EQ(TokeniseStr(text, unknown), "");
+  EXPECT_EQ(unknown, text);
+  // Shortening a long unknown word one character at a time must not copy it each time.
+  text = "g" + text;
   EXPECT_EQ(TokeniseStr(text, unknown), " " + text);
   EXPECT_EQ(unknown, "");
 }
@@ -189,8 +193,11 @@ TEST(ReplayTest, ABrokenLiteralIsTheWordNotUnderstood) {
   const std::pair<const char*, const char*> cases[] = {
       {"0x", "0x"},         {"1 + 0x_ + 2", "0x_"},
       {"0x1G", "0x1G"},     {"0xFF'", "0xFF'"},
-      {"0x1''0", "0x1''0"}, {"0x10000000000000000", "0x10000000000000000"},
-      {"dec 0b2", "0b2"},   {"dec 99999999999999999999u", "99999999999999999999u"},
+      {"0x1''0", "0x1''0"},
+      {"0x100000000000000000000000000000000", "0x100000000000000000000000000000000"},
+      {"dec 0b2", "0b2"},
+      {"dec 340282366920938463463374607431768211456u", "340282366920938463463374607431768211456u"},
+      {"1''0", "1''0"},     {"1'", "1'"},
       {"dec 5uz", "5uz"},   {"1 shl 0x", "0x"},
       {"0xFF(", ""},  // a bracket ends a literal as it ends a word
   };

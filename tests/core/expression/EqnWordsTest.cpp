@@ -4,6 +4,8 @@
 // operation and replaying the text must do what the operation does on an engine directly.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -51,14 +53,15 @@ TEST(EqnWordsTest, EveryRecordedOperationReplaysAsTheSameEngineCall) {
 
 TEST(EqnWordsTest, BaseAndSizeWordsReplayAsModeChanges) {
   for (TKelBaseDisplay base : {bdBin, bdDec, bdHex, bdOct}) {
-    for (TKelBitSize size : {eb8Bits, eb16Bits, eb32Bits, eb64Bits}) {
+    for (const TKelWordSizeRow& row : kKelWordSizes) {
+      const TKelBitSize size = row.Size;
       TKelEqnRecorder recorder;
       recorder.Clear(eb64Bits, bdHex);
       recorder.AddBitsWord(size);
       recorder.AddBaseWord(base);
       const TKelReplayResult r = Replay(recorder.Text());
       EXPECT_EQ(r.Modes.Base, base) << recorder.Text();
-      EXPECT_EQ(r.Modes.Size, base == bdDec ? eb64Bits : size) << recorder.Text();
+      EXPECT_EQ(r.Modes.Size, KelSizeInBase(size, base, false)) << recorder.Text();
     }
   }
 }
@@ -132,6 +135,40 @@ TEST(EqnRecorderTest, ClearAndBackspaceTrimOnlyWhatTheyTakeAway) {
     r.TrimByBackspace();
     EXPECT_EQ(r.Text(), c.afterBackspace) << c.text;
   }
+}
+
+// The number at the end is what the keys recorded as one: digits typed since the last word or
+// operator and the values entered after them; anything else, an edited text too, ends it.
+TEST(EqnRecorderTest, KnowsHowMuchOfItsEndIsTheNumberRecordedLast) {
+  TKelEqnRecorder r;
+  r.Clear(eb64Bits, bdHex);
+  EXPECT_EQ(r.NumberAtEnd(), 0u);
+  r.AddDigit('1');
+  r.AddDigit('F');
+  EXPECT_EQ(r.NumberAtEnd(), 2u);
+  r.AddValue(255, bdHex);
+  EXPECT_EQ(r.NumberAtEnd(), 4u);  // "1FFF"
+  r.TrimByBackspace();             // F is no decimal digit: nothing goes
+  EXPECT_EQ(r.NumberAtEnd(), 4u);
+  r.AddOp(TKelEqnOp::And);
+  EXPECT_EQ(r.NumberAtEnd(), 0u);
+  r.AddValue(-12, bdDec);
+  EXPECT_EQ(r.NumberAtEnd(), 3u);  // "-12", its sign its own
+  r.TrimByClear(",", ".");
+  EXPECT_EQ(r.Text(), "bits64  Hex 1FFF AND -");
+  EXPECT_EQ(r.NumberAtEnd(), 1u);
+  const TKelEqnState picture = r.SaveState();
+  for (const auto& word : std::initializer_list<std::function<void()>>{
+           [&] { r.AddBaseWord(bdDec); }, [&] { r.AddBitsWord(eb8Bits); },
+           [&] { r.AddUnsignedWord(true); }, [&] { r.AddShiftModeWord(smLogical); },
+           [&] { r.SetText("5 and1"); }, [&] { r.Clear(eb8Bits, bdBin); }}) {
+    r.RestoreState(picture);
+    EXPECT_EQ(r.NumberAtEnd(), 1u);
+    word();
+    EXPECT_EQ(r.NumberAtEnd(), 0u) << r.Text();
+  }
+  r.AddDigit('1');
+  EXPECT_EQ(r.NumberAtEnd(), 1u);
 }
 
 // Undo keeps a picture of the text before every step; of a long text (an expression of a

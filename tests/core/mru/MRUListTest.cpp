@@ -39,14 +39,21 @@ TEST(MRUListTest, EntriesAreReadBackInTheBaseTheirLetterNames) {
   } const cases[] = {
       {"B: 0000 1010", 10}, {"D: 12", 12},         {"D: -5", -5},
       {"O: 17", 15},        {"H: 00FF", 255},      {"X: 99", std::nullopt},
-      {"H:", std::nullopt}, {"H: ", std::nullopt}, {"H: x", 0},
+      {"H:", std::nullopt}, {"H: ", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(TKelMRUList::EntryValue(c.entry), c.value) << c.entry;
+  for (const auto& c : cases) {
+    const std::optional<TKelWord> value = TKelMRUList::EntryValue(c.entry);
+    EXPECT_EQ(value.has_value(), c.value.has_value()) << c.entry;
+    if (value && c.value) {
+      EXPECT_EQ(*value, *c.value) << c.entry;
+    }
+  }
   EXPECT_THROW(TKelMRUList::EntryValue("B: 102"), EKelConvertError);
+  EXPECT_THROW(TKelMRUList::EntryValue("H: x"), EKelConvertError);  // no number, no zero
   // Entries shown while the word read as unsigned come back as the same word.
-  EXPECT_EQ(TKelMRUList::EntryValue("D: 18446744073709551615"), -1);
-  EXPECT_EQ(TKelMRUList::EntryValue("D: 9223372036854775808"), INT64_MIN);
-  EXPECT_EQ(TKelMRUList::EntryValue("D: -9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(TKelMRUList::EntryValue("D: 18446744073709551615")->Int64(), -1);
+  EXPECT_EQ(TKelMRUList::EntryValue("D: 9223372036854775808")->Int64(), INT64_MIN);
+  EXPECT_EQ(TKelMRUList::EntryValue("D: -9223372036854775808")->Int64(), INT64_MIN);
 }
 
 // Two copies of the program share one file; at exit each merges the list the other wrote.

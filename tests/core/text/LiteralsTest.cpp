@@ -33,14 +33,6 @@ std::optional<uint64_t> Pasted(const std::string& Text, TKelBaseDisplay Base,
   }
 }
 
-std::optional<uint64_t> Today(const std::string& Text, TKelBaseDisplay Base, bool Unsigned) {
-  try {
-    return uint64_t(TextToValue(Text, Base, Unsigned));
-  } catch (const EKelConvertError&) {
-    return std::nullopt;
-  }
-}
-
 class LiteralsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,10 +84,9 @@ TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
       {bdDec, "1'", kRefused},
       {bdDec, "'1", kRefused},
       {bdHex, "F''F", kRefused},
-      // A separator that touches no digit is no literal: the text reads as it always did.
-      {bdDec, "don't", 0},
-      {bdHex, "it's 5", 0},
-      {bdDec, "no_digits", 0},
+      // A text that holds no number.
+      {bdHex, "it's 5", kRefused},  // no number: refused, never 0
+      {bdDec, "no_digits", kRefused},
       {bdBin, "don't", kRefused},
       {bdHex, "0x_", kRefused},
       {bdDec, "0x_", kRefused},
@@ -117,7 +108,9 @@ TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
       {bdHex, "0xFFlll", kRefused},
       {bdHex, "0xFFul8", kRefused},
       {bdDec, "1'000uu", kRefused},
-      {bdOct, "17u", kRefused},  // no suffix after unprefixed octal: refused as it always was
+      {bdOct, "17u", 15},  // a suffix after the digits of any base
+      {bdHex, "10u", 0x10},
+      {bdHex, "FFul", 0xFF},
       // Signs.
       {bdHex, "-0x1", kAllOnes},
       {bdBin, "-0x8000000000000000", 0x8000000000000000},
@@ -126,7 +119,12 @@ TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
       {bdOct, "-0o1", kAllOnes},
       {bdDec, "-1'000", uint64_t(-1000)},
       {bdDec, "--0x1", kRefused},
-      {bdHex, "-F'F", kRefused},
+      {bdHex, "-F'F", uint64_t(-0xFF)},  // a sign in every base
+      {bdHex, "-1", kAllOnes},
+      {bdBin, "-1", kAllOnes},
+      {bdOct, "-1", kAllOnes},
+      {bdHex, "+5", 5},
+      {bdHex, "-0x10", uint64_t(-0x10)},
       // Blanks and one ";" or "," around.
       {bdHex, " 0x10; ", 16},
       {bdDec, "0x10,", 16},
@@ -135,17 +133,24 @@ TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
       {bdOct, "17,", 15},
       {bdHex, "0x1F;;", kRefused},
       {bdBin, ";", kRefused},
-      // Too large for 64 bits, never cut.
+      // Up to 128 bits, of which a 64-bit word takes the low ones; wider is refused.
       {bdHex, "0xFFFFFFFFFFFFFFFF", kAllOnes},
-      {bdHex, "0x10000000000000000", kRefused},
-      {bdDec, "0x1FFFFFFFFFFFFFFFF", kRefused},
+      {bdHex, "0x10000000000000000", 0},
+      {bdDec, "0x1FFFFFFFFFFFFFFFF", kAllOnes},
       {bdHex, "0x0000000000000000FF", 0xFF},  // leading zeros do not count
       {bdOct, "0o1777777777777777777777", kAllOnes},
-      {bdOct, "0o2000000000000000000000", kRefused},
+      {bdOct, "0o2000000000000000000000", 0},
       {bdDec, "18446744073709551615u", kAllOnes},
       {bdDec, "18'446'744'073'709'551'615", kAllOnes},
-      {bdDec, "18446744073709551616u", kRefused},
-      {bdDec, "-18446744073709551616u", kRefused},
+      {bdDec, "18446744073709551616u", 0},
+      {bdDec, "-18446744073709551616u", 0},
+      {bdHex, "0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", kAllOnes},
+      {bdHex, "0x100000000000000000000000000000000", kRefused},
+      {bdHex, "100000000000000000000000000000000", kRefused},
+      {bdDec, "340282366920938463463374607431768211455", kAllOnes},
+      {bdDec, "340282366920938463463374607431768211456", kRefused},
+      {bdDec, "-170141183460469231731687303715884105728", 0},
+      {bdDec, "-170141183460469231731687303715884105729", kRefused},
       // A prefix without its digits, a digit of another base, a prefix inside.
       {bdHex, "0x", kRefused},
       {bdDec, "0x", kRefused},
@@ -163,54 +168,36 @@ TEST_F(LiteralsTest, PastedLiteralsInEachBase) {
       {bdDec, "1 0b1", kRefused},
       {bdHex, "(0x3)", kRefused},
       {bdHex, "12 0b3", 0x120B3},  // in Hex that is digits, blanks between as always
-      {bdDec, "10x5", 10},         // no prefix: 0 is inside a number
+      {bdDec, "10x5", kRefused},   // no prefix: 0 is inside a number, x no digit
+      {bdDec, "1e3", kRefused},    // a letter that is no digit, prefix or suffix
+      {bdDec, "12abc", kRefused},
+      {bdHex, "G1", kRefused},
+      {bdBin, "102", kRefused},
+      {bdDec, "don't", kRefused},
+      {bdDec, "", kRefused},
+      // What the displays and the trail write reads back.
+      {bdHex, "00 FF", 0xFF},
+      {bdBin, "1111 0000", 0xF0},
+      {bdDec, "1,234", 1234},
+      {bdDec, "-9223372036854775808", 0x8000000000000000},
+      {bdDec, "18446744073709551615", kAllOnes},
+      {bdHex, "$FF", 0xFF},
+      {bdHex, "1  2", kRefused},
   };
   for (const TReadCase& c : cases)
     EXPECT_EQ(Pasted(c.Text, c.Base), c.Pattern)
         << "\"" << c.Text << "\" in " << kBaseNames[c.Base];
   EXPECT_EQ(Pasted("0b" + ones64, bdDec), kAllOnes);
-  EXPECT_EQ(Pasted("0b1" + ones64, bdBin), kRefused);
+  EXPECT_EQ(Pasted("0b1" + ones64, bdBin), kAllOnes);
+  EXPECT_EQ(Pasted("0b1" + ones64 + ones64, bdBin), kRefused);
 }
 
-// A text with no prefix, separator, suffix or trailing mark reads exactly as it always did,
-// the refusals of Bin and Oct and the cut of a long decimal included.
-TEST_F(LiteralsTest, EverythingElseReadsAsBefore) {
-  const char* const texts[] = {"",
-                               "0",
-                               "FF",
-                               "ff ff",
-                               "1111 0000",
-                               "377",
-                               "1,234",
-                               "12abc",
-                               "abc",
-                               "-0",
-                               "-1",
-                               "+255",
-                               "--5",
-                               "1 000",
-                               "$FF",
-                               "x1f",
-                               "5uu",
-                               "10u",
-                               "99999999999999999999",
-                               "18446744073709551615",
-                               "9223372036854775809",
-                               "FFFFFFFFFFFFFFFFF",
-                               "10000000000000000",
-                               "0123456789ABCDEF1",
-                               "102",
-                               "8",
-                               "G1",
-                               "  42  "};
-  for (const char* text : texts)
-    for (const TKelBaseDisplay base : kBases)
-      for (const bool isUnsigned : {false, true})
-        EXPECT_EQ(Pasted(text, base, isUnsigned), Today(text, base, isUnsigned))
-            << "\"" << text << "\" in " << kBaseNames[base] << (isUnsigned ? " unsigned" : "");
-  // The decimal reading is the only one the unsigned reading changes.
-  EXPECT_EQ(Pasted("18446744073709551615", bdDec, true), kAllOnes);
-  EXPECT_EQ(Pasted("18446744073709551615", bdDec), 1844674407370955161u);
+// Both readings read a decimal text from -2^127 to 2^128 - 1 as the same bits: switching the
+// reading back and forth loses nothing.
+TEST_F(LiteralsTest, BothReadingsReadTheSameBits) {
+  for (const char* text : {"18446744073709551615", "-1", "9223372036854775809", "255", "-128"})
+    EXPECT_EQ(Pasted(text, bdDec, true), Pasted(text, bdDec, false)) << text;
+  EXPECT_EQ(Pasted("18446744073709551615", bdDec), kAllOnes);
   EXPECT_EQ(Pasted("0xFFFFFFFFFFFFFFFF", bdDec, true), kAllOnes);
 }
 
@@ -292,17 +279,25 @@ TEST(Literals, CopyAsTextsAtEachWordSize) {
       {0xFF, eb8Bits, F::SignedDec, "-1"},
       {0x80, eb8Bits, F::SignedDec, "-128"},
       {0x7FFF, eb16Bits, F::SignedDec, "32767"},
-      {INT64_MIN, eb64Bits, F::SignedDec, "-9223372036854775808"},
-      {0xFF, eb8Bits, F::UnsignedDec, "255"},
-      {-32768, eb16Bits, F::UnsignedDec, "32768"},
-      {-1, eb32Bits, F::UnsignedDec, "4294967295"},
-      {-1, eb64Bits, F::UnsignedDec, "18446744073709551615"},
+      {INT64_MIN, eb64Bits, F::SignedDec, "(-9223372036854775807 - 1)"},  // as C writes it
+      {INT32_MIN, eb32Bits, F::SignedDec, "-2147483648"},
+      {0xFF, eb8Bits, F::UnsignedDec, "255u"},
+      {-32768, eb16Bits, F::UnsignedDec, "32768u"},
+      {-1, eb32Bits, F::UnsignedDec, "4294967295u"},
+      {-1, eb64Bits, F::UnsignedDec, "18446744073709551615u"},
       {0x80, eb8Bits, F::Bin, "0b10000000"},
       {5, eb16Bits, F::Bin, "0b0000000000000101"},
       {0xFF, eb8Bits, F::Oct, "0o377"},
       {0xFF, eb16Bits, F::Oct, "0o000377"},
       {-1, eb32Bits, F::Oct, "0o37777777777"},
       {-1, eb64Bits, F::Oct, "0o1777777777777777777777"},
+      {0xFF, eb8Bits, F::OctC, "0377"},
+      {0xFF, eb16Bits, F::OctC, "0000377"},
+      {-1, eb64Bits, F::OctC, "01777777777777777777777"},
+      {-1, eb128Bits, F::CLiteral,
+       "(__extension__ (unsigned __int128)0xFFFFFFFFFFFFFFFFull << 64 | 0xFFFFFFFFFFFFFFFFull)"},
+      {0x1234, eb128Bits, F::Hex, "0x00000000000000000000000000001234"},
+      {-1, eb128Bits, F::UnsignedDec, "340282366920938463463374607431768211455u"},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(WordLiteralText(c.Value, c.Size, c.Form), c.Text)
@@ -312,27 +307,33 @@ TEST(Literals, CopyAsTextsAtEachWordSize) {
 // Copy As, then paste: the same word, in every base that takes the form.
 TEST_F(LiteralsTest, CopyAsTextsReadBackAsTheSameWord) {
   std::mt19937_64 random(20);
-  for (const TKelBitSize size : kSizes) {
-    const int bits = WordBits(size);
-    std::vector<int64_t> values = {0, 1, -1, INT64_MIN, INT64_MAX, int64_t{1} << (bits - 1)};
-    for (int i = 0; i < 100; ++i) values.push_back(int64_t(random()));
-    for (const int64_t v : values)
+  for (const TKelWordSizeRow& row : kKelWordSizes) {
+    const TKelBitSize size = row.Size;
+    const TKelUInt128 top = TKelUInt128{1} << (row.Bits - 1);
+    std::vector<TKelWord> values = {0, 1, -1, INT64_MIN, INT64_MAX, TKelWord::FromBits(top)};
+    for (int i = 0; i < 100; ++i)
+      values.push_back(TKelWord::FromBits((TKelUInt128(random()) << 64) | random()));
+    for (const TKelWord v : values)
       for (int form = 0; form < kKelCopyAsCount; ++form) {
         const TKelCopyAs f = TKelCopyAs(form);
         const std::string text = WordLiteralText(v, size, f);
-        for (const TKelBaseDisplay base : kBases)
-          for (const bool isUnsigned : {false, true}) {
-            const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
-            if (decimal && base != bdDec) continue;
-            if (f == TKelCopyAs::Bin && base == bdHex) continue;
-            // Signed, a plain decimal above the signed top is cut as it always was.
-            if (f == TKelCopyAs::UnsignedDec && !isUnsigned && WordPattern(v, size) > INT64_MAX)
-              continue;
-            const std::optional<uint64_t> read = Pasted(text, base, isUnsigned);
-            ASSERT_TRUE(read.has_value()) << text << " in " << kBaseNames[base];
-            EXPECT_EQ(WordPattern(int64_t(*read), size), WordPattern(v, size))
-                << text << " in " << kBaseNames[base];
+        // The forms for C code only: 128 bits joined from halves, the most negative word.
+        if (text.front() == '(') continue;
+        for (const TKelBaseDisplay base : kBases) {
+          const bool decimal = f == TKelCopyAs::SignedDec || f == TKelCopyAs::UnsignedDec;
+          if (decimal && base != bdDec) continue;
+          if (f == TKelCopyAs::Bin && base == bdHex) continue;
+          if (f == TKelCopyAs::OctC && base != bdOct) continue;
+          TKelWord read;
+          try {
+            read = PastedTextToValue(text, base);
+          } catch (const EKelConvertError&) {
+            ADD_FAILURE() << text << " refused in " << kBaseNames[base];
+            continue;
           }
+          EXPECT_EQ(WordPattern(read, size), WordPattern(v, size))
+              << text << " in " << kBaseNames[base];
+        }
       }
   }
 }

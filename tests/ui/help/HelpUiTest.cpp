@@ -39,9 +39,11 @@
 #include "ui/help/KelHelpViewer.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/options/CalcPref.h"
+#include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
 #include "ui/papertrail/PaperTrail.h"
+#include "ui/platform/KelKitProgramFiles.h"
 #include "ui/update/VersionCheck.h"
 
 namespace {
@@ -457,20 +459,23 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
 // <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
 // separated by blanks: a letter with any of Shift+, Ctrl+ and Alt+ before it (Shift+Alt+B,
-// Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab), bit<n> (a
+// Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab, Enter,
+// Shift+Enter, Esc), bit<n> (a
 // click on cell n of the bit grid), hover<n> (the mouse on it), paste:<text> (the text pasted
 // with Ctrl+V); anything else is typed character by character. What is shown: display, trail
 // (the lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
 // lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
 // "hidden"), replay (the decimal value the recorded expression works out to), clipboard, flags
-// (C or -, then V or -, as the bits panel's flags are lit).
+// (C or -, then V or -, as the bits panel's flags are lit), find (what the paper trail's find
+// bar says), selected (the trail's selected line).
 TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
   static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
   static const QRegularExpression chord(QStringLiteral("^((?:Shift\\+|Ctrl\\+|Alt\\+)+)([A-Z])$"));
-  static const std::map<QString, Qt::Key> named = {{"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},
-                                                   {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
-                                                   {"Down", Qt::Key_Down},   {"Home", Qt::Key_Home},
-                                                   {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab}};
+  static const std::map<QString, Qt::Key> named = {
+      {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
+      {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down}, {"Home", Qt::Key_Home},
+      {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab},   {"Enter", Qt::Key_Return},
+      {"Esc", Qt::Key_Escape}};
   static const std::map<QString, TKelBitsLine> lines = {{"Hex", TKelBitsLine::Hex},
                                                         {"Signed", TKelBitsLine::Signed},
                                                         {"Unsigned", TKelBitsLine::Unsigned},
@@ -519,6 +524,8 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         } else if (step.startsWith("paste:")) {
           QGuiApplication::clipboard()->setText(step.mid(6));
           QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (step == QLatin1String("Shift+Enter")) {
+          QTest::keyClick(target, Qt::Key_Return, Qt::ShiftModifier);
         } else if (const auto key = named.find(step); key != named.end()) {
           QTest::keyClick(target, key->second);
         } else if (const int bit = step.mid(3).toInt(&ok); step.startsWith("bit") && ok) {
@@ -542,6 +549,12 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           QStringList written = form->PaperLines();
           while (!written.isEmpty() && written.first().isEmpty()) written.removeFirst();
           shown = written.join(QStringLiteral(" ; "));
+        } else if (what == "find") {
+          const TKelPaperFindBar* bar = c.PaperPanel->FindBar();
+          shown = bar ? bar->CountText() : QString();
+        } else if (what == "selected") {
+          const TKelPaperList* list = c.PaperPanel->List();
+          shown = list->Line(list->ItemIndex());
         } else if (what == "tip") {
           shown = grid()->toolTip();
         } else if (what == "focus") {
@@ -745,12 +758,17 @@ TEST_F(HelpWindowTest, WebAndMailLinksGoToTheDesktop) {
 
   TAboutForm about(form.get());
   const QString credits = TAboutForm::CreditsHtml();
-  for (const char* name : {"Qt 6", "QtKeychain", "GoogleTest", "Google Benchmark", "libFuzzer",
-                           "LGPL", "BSD 3-Clause", "Apache 2.0", "GCC Runtime Library Exception"})
+  for (const char* name :
+       {"Qt 6", "QtKeychain", "libcurl", "libedit", "GoogleTest", "Google Benchmark", "libFuzzer",
+        "LGPL-3.0-only", "BSD-3-Clause", "Apache-2.0", "GCC-exception-3.1", "LLVM-exception"})
     EXPECT_TRUE(credits.contains(QLatin1String(name))) << name;
   about.OpenLink(QUrl(QStringLiteral("https://www.qt.io/")));
   about.OpenLink(QUrl(QStringLiteral("mailto:") + TAboutForm::FeedbackAddress()));
   about.OpenLink(QUrl(QStringLiteral("file:///etc/passwd")));
+  // The licence is named, and its link opens its text.
+  EXPECT_TRUE(about.LicenceLabel->text().contains("GPL-3.0-or-later"));
+  EXPECT_TRUE(about.LicenceLabel->text().contains("GNU General Public License"));
+  emit about.LicenceLabel->linkActivated(QStringLiteral("licence"));
 
   ShowHelpTopic(1070);
   emit HelpViewer()->Browser->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
@@ -758,10 +776,14 @@ TEST_F(HelpWindowTest, WebAndMailLinksGoToTheDesktop) {
 
   for (const char* scheme : {"https", "http", "mailto", "file"})
     QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-  ASSERT_EQ(catcher.Urls.size(), 3);
+  ASSERT_EQ(catcher.Urls.size(), 4);
   EXPECT_EQ(catcher.Urls[0].toString(), "https://www.qt.io/");
   EXPECT_EQ(catcher.Urls[1].toString(), "mailto:" + TAboutForm::FeedbackAddress());
-  EXPECT_EQ(catcher.Urls[2].toString(), "https://example.org/x");
+  const QString licence = LicenceFile();
+  EXPECT_EQ(catcher.Urls[2].toString(),
+            licence.isEmpty() ? QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")
+                              : QUrl::fromLocalFile(licence).toString());
+  EXPECT_EQ(catcher.Urls[3].toString(), "https://example.org/x");
 }
 
 // With a dark palette the dialogs and the help are dark, with light text on them.

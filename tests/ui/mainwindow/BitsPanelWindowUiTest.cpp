@@ -20,6 +20,7 @@
 
 #include "core/expression/KelEqnReplay.h"
 #include "support/UiTestSupport.h"
+#include "ui/dialogs/EqnEdit.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
@@ -245,6 +246,41 @@ TEST_F(BitsWindowTest, FlipsReplaceTheNumberShownAsTypingOverItWould) {
   EXPECT_EQ(Display(), "-10");
   Type("*2=");
   EXPECT_EQ(Display(), "-20");
+}
+
+// An edited expression may end in a word whose last letters are digits of the base ("and"
+// in Hex): a flip never takes them for the number it replaces. Its value follows the word as
+// a number of its own, and the expression replays to what the window shows.
+TEST_F(BitsWindowTest, AFlipNeverChangesAWordOfTheExpression) {
+  Key(Qt::Key_B, Qt::AltModifier);
+  TEqnEditForm::RunHook = [](TEqnEditForm& d) {
+    d.SetText("bits64  Hex 5 and");
+    d.ComputeBtn->click();
+    return d.result();
+  };
+  Type("q");
+  TEqnEditForm::RunHook = nullptr;
+  ASSERT_EQ(form->Eqn(), "bits64  Hex 5 and");
+  ClickBit(0);  // the result, 5 AND 0, becomes 1
+  EXPECT_EQ(form->Eqn(), "bits64  Hex 5 and 1");
+  Type("=");
+  EXPECT_EQ(Display(), "0000000000000001");
+  EXPECT_EQ(Replayed(), 1);
+
+  // Digits typed right after such a word are the number a flip replaces, and nothing before
+  // them.
+  TEqnEditForm::RunHook = [](TEqnEditForm& d) {
+    d.SetText("bits64  Hex 5 and");
+    d.ComputeBtn->click();
+    return d.result();
+  };
+  Type("q");
+  TEqnEditForm::RunHook = nullptr;
+  Type("1");
+  ASSERT_EQ(form->Eqn(), "bits64  Hex 5 and1");
+  ClickBit(1);  // 1 becomes 3
+  EXPECT_EQ(Display(), "3");
+  EXPECT_EQ(form->Eqn(), "bits64  Hex 5 and 3");
 }
 
 TEST_F(BitsWindowTest, TheErrorStateDisablesTheGrid) {

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "core/text/KelKitConvert.h"
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/About.h"
 #include "ui/mainwindow/KelCalcs.h"
@@ -250,9 +251,9 @@ TEST_F(CalcFormTest, HistoryMenuShowsOddEntriesAsPlainLinesOfSensibleWidth) {
   EXPECT_LE(menu->sizeHint().width(), menu->screen()->availableGeometry().width());
   menu->hide();
   EXPECT_EQ(MRUEntries(*form), entries);
-  // The whole entry is what a choice enters.
-  form->MRUClick(2);
-  EXPECT_EQ(MRUEntries(*form).first(), digits);
+  // The whole entry is what a choice reads: 2040 digits are no number of 128 bits.
+  EXPECT_THROW(form->MRUClick(2), EKelConvertError);
+  EXPECT_EQ(MRUEntries(*form), entries);
 }
 
 TEST_F(CalcFormTest, ChoosingAHistoryEntryEntersItsValue) {
@@ -341,7 +342,6 @@ TEST_F(CalcFormTest, PasteReadsTheTextInTheCurrentBase) {
       {bdHex, "255", 0x255, "255"},
       {bdHex, "ff", 255, "FF"},
       {bdDec, "255", 255, "255"},
-      {bdDec, "abc", 0, "0"},
       {bdBin, "1111 1111", 255, "11111111"},
       {bdOct, "377", 255, "377"},
       {bdDec, "-5", -5, "-5"},

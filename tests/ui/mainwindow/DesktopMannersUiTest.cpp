@@ -12,9 +12,11 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <set>
 
 #include "support/UiTestSupport.h"
+#include "ui/dialogs/EqnEdit.h"
 #include "ui/mainwindow/KelKeyTable.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
@@ -162,10 +164,39 @@ TEST_F(DesktopMannersTest, DisplaysAndPaperTrailExposeTheirText) {
   QAccessibleInterface* trail = QAccessible::queryAccessibleInterface(list);
   ASSERT_NE(trail, nullptr);
   EXPECT_EQ(trail->text(QAccessible::Name), "Paper Trail");
-  ASSERT_NE(trail->tableInterface(), nullptr);
+  // Its items are the lines written, the empty fillers above them left out.
   const int last = list->Count() - 1;
-  QAccessibleInterface* line = trail->tableInterface()->cellAt(last, 0);
+  ASSERT_EQ(trail->childCount(), list->Count() - list->LeadingFillers());
+  QAccessibleInterface* line = trail->child(trail->childCount() - 1);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(QAccessible::Name), list->Line(last));
   EXPECT_EQ(list->Line(last), "+");
+}
+
+// A window of fixed size stays as it is when asked to maximise, as the title bar that the
+// toolkit draws on Wayland asks (the window manager refuses it on X11).
+TEST_F(DesktopMannersTest, AFixedSizeWindowIsNeverMaximised) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  TEqnEditForm dialog(form.get());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&dialog)}) {
+    SCOPED_TRACE(window->metaObject()->className());
+    const QSize size = window->size();
+    window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^
+                                            Qt::WindowMaximized);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_FALSE(window->windowHandle()->windowStates() & Qt::WindowMaximized);
+    EXPECT_EQ(window->size(), size);
+  }
+  // A window that may change its size may be maximised.
+  QWidget free;
+  free.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&free));
+  free.windowHandle()->setWindowStates(Qt::WindowMaximized);
+  QApplication::processEvents();
+  EXPECT_TRUE(free.isMaximized());
 }

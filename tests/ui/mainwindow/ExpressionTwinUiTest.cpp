@@ -105,15 +105,15 @@ class ExpressionTwinTest : public TKelFormTest {
 
 TEST_F(ExpressionTwinTest, SameResultsAsTheExpressionDialog) {
   const TTwinMode modes[] = {
-      {bdHex, eb64Bits, true, psNone, {}},
+      {bdHex, eb64Bits, true, psNone, {"--keys"}},
       {bdOct,
        eb16Bits,
        false,
        psByte,
-       {"--base", "oct", "--bits", "16", "-p", "off", "-s", "byte"}},
-      {bdDec, eb64Bits, true, psNone, {"--base", "dec"}},
-      {bdBin, eb8Bits, true, psWord, {"-b", "bin", "-w", "8", "--spacing", "word"}},
-      {bdHex, eb32Bits, false, psDWord, {"-w", "32", "--precedence", "off", "-s", "dword"}},
+       {"--keys", "--base", "oct", "--bits", "16", "-p", "off", "-s", "byte"}},
+      {bdDec, eb64Bits, true, psNone, {"--keys", "--base", "dec"}},
+      {bdBin, eb8Bits, true, psWord, {"-k", "-b", "bin", "-w", "8", "--spacing", "word"}},
+      {bdHex, eb32Bits, false, psDWord, {"-k", "-w", "32", "--precedence", "off", "-s", "dword"}},
   };
   uint32_t seed = 22;
   for (const TTwinMode& m : modes) {
@@ -140,7 +140,8 @@ TEST_F(ExpressionTwinTest, SameResultsAsTheExpressionDialog) {
       const std::string window = WindowComputes(m, expressions[i]);
       const std::string where = "line " + std::to_string(i + 1) + ": ";
       const bool twinRefused =
-          twin.Err.find(where + "Unable to evaluate Expression!\n") != std::string::npos;
+          twin.Err.find("kelvextal: " + where + "Unable to evaluate Expression!\n") !=
+          std::string::npos;
       const bool windowRefused = MessageTexts() == QStringList{"Unable to evaluate Expression!"};
       EXPECT_EQ(twinRefused, windowRefused) << expressions[i];
       if (twinRefused) {
@@ -164,9 +165,9 @@ TEST_F(ExpressionTwinTest, AllIsWhatTheBitsPanelShows) {
   ASSERT_TRUE(form->BitsVisible());
   TKelBitsPanel* panel = form->Controls().BitsPanel;
   const TTwinMode modes[] = {
-      {bdHex, eb64Bits, true, psNone, {"--all"}},
-      {bdBin, eb16Bits, true, psNone, {"--all", "-b", "bin", "-w", "16"}},
-      {bdDec, eb64Bits, true, psNone, {"--all", "-b", "dec"}},
+      {bdHex, eb64Bits, true, psNone, {"--keys", "--all"}},
+      {bdBin, eb16Bits, true, psNone, {"--keys", "--all", "-b", "bin", "-w", "16"}},
+      {bdDec, eb64Bits, true, psNone, {"--keys", "--all", "-b", "dec"}},
   };
   uint32_t seed = 122;
   for (const TTwinMode& m : modes) {
@@ -195,13 +196,19 @@ TEST_F(ExpressionTwinTest, AllIsWhatTheBitsPanelShows) {
       WindowComputes(m, expressions[i]);
       if (blocks[i].empty()) continue;
       ++compared;
+      // The integer lines come first; the readings after them are the core's own texts.
+      std::string integerLines;
+      std::istringstream block(blocks[i]);
+      std::string l;
+      for (int k = 0; k < kKelBitsLineCount && std::getline(block, l); ++k)
+        integerLines += l + "\n";
       std::string shown;
       for (int l = 0; l < kKelBitsLineCount; ++l) {
         const std::string caption = panel->Caption(TKelBitsLine(l))->text().toStdString();
         shown += caption + std::string(10 - caption.size(), ' ') +
                  panel->Line(TKelBitsLine(l))->text().toStdString() + "\n";
       }
-      EXPECT_EQ(blocks[i], shown) << "expression \"" << expressions[i] << "\"";
+      EXPECT_EQ(integerLines, shown) << "expression \"" << expressions[i] << "\"";
     }
     EXPECT_GT(compared, 30);
   }

@@ -140,6 +140,30 @@ TEST_F(ExpressionTest, UnknownWordIsRefusedAndChangesNothingElse) {
   EXPECT_EQ(Display(), "0000000000000015");
 }
 
+// An error of the replay is the engine's message, and nothing is entered: not the 0 of the
+// error display.
+TEST_F(ExpressionTest, AnErrorOfTheReplayIsShownAndEntersNothing) {
+  for (const char* text : {"bits32 80000000 / FFFFFFFF =", "5 / 0 ="}) {
+    SCOPED_TRACE(text);
+    messages.clear();
+    QTest::keyClicks(form.get(), "7");
+    const std::string display = Display();
+    const QStringList lines = form->PaperLines();
+    Compute(text);
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QString::fromLatin1(std::string(text).front() == 'b' ? "Integer overflow"
+                                                                                 : "Division by Zero")});
+    EXPECT_EQ(Display(), display);
+    EXPECT_EQ(form->PaperLines(), lines);
+    EXPECT_EQ(form->Eqn(), text);
+  }
+  // An error that later keys left behind is no answer: the replay's end is.
+  messages.clear();
+  Compute("5 / 0 = 1 + 1 =");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Display(), "0000000000000002");
+}
+
 TEST_F(ExpressionTest, CancelChangesNothing) {
   QTest::keyClicks(form.get(), "7");
   const std::string before = form->Eqn();

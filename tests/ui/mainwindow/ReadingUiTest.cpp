@@ -230,7 +230,8 @@ TEST_F(ReadingTest, PasteReadsLiteralsOfCodeAndRefusesBrokenOnesWhole) {
   }
   // Nothing is half-entered: the edge cases each read one number or are refused.
   SetBase(bdDec);
-  for (const char* text : {"0x", "0x_", "0b2", "1'''0", "0x1FFFFFFFFFFFFFFFF", "12 0x3"}) {
+  for (const char* text : {"0x", "0x_", "0b2", "1'''0", "0x1FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
+                           "12 0x3", "abc", "1e3"}) {
     SCOPED_TRACE(text);
     messages.clear();
     const QStringList paper = form->PaperLines();
@@ -250,17 +251,19 @@ TEST_F(ReadingTest, CopyAsOnTheValueDisplayAndShiftCtrlC) {
   ASSERT_NE(copyAs, nullptr);
   QStringList captions;
   for (const QAction* a : copyAs->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"&Hexadecimal (0x)", "&C Literal", "&Signed Decimal",
-                                   "&Unsigned Decimal", "&Binary (0b)", "&Octal (0o)"}));
+  EXPECT_EQ(captions,
+            (QStringList{"&Hexadecimal (0x)", "&C Literal", "&Signed Decimal", "&Unsigned Decimal",
+                         "&Binary (0b)", "&Octal (0o)", "Octal as &C writes it (0)"}));
   EXPECT_EQ(copyAs->actions().constFirst()->shortcut(),
             QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
   const std::pair<const char*, const char*> forms[] = {
       {"CopyAsHexItem", "0x00FF"},
       {"CopyAsCLiteralItem", "0x00FFu"},
       {"CopyAsSignedItem", "255"},
-      {"CopyAsUnsignedItem", "255"},
+      {"CopyAsUnsignedItem", "255u"},
       {"CopyAsBinItem", "0b0000000011111111"},
       {"CopyAsOctItem", "0o000377"},
+      {"CopyAsOctCItem", "0000377"},
   };
   for (const auto& [item, text] : forms) {
     ASSERT_TRUE(ChooseCopyAs(menu, item)) << item;
@@ -277,7 +280,7 @@ TEST_F(ReadingTest, CopyAsOnTheValueDisplayAndShiftCtrlC) {
   ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsSignedItem"));
   EXPECT_EQ(Clipboard(), "-255");
   ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsUnsignedItem"));
-  EXPECT_EQ(Clipboard(), "65281");
+  EXPECT_EQ(Clipboard(), "65281u");
   CloseMenu(menu);
 
   // In the error state there is nothing to copy.

@@ -38,31 +38,20 @@ class WindowFaultTest : public TKelFormTest {
 };
 }  // namespace
 
-TEST_F(WindowFaultTest, FiftyMegabytesOfDigitsPasteInEveryBase) {
+TEST_F(WindowFaultTest, FiftyMegabytesOfDigitsAreRefusedInEveryBase) {
+  // A number of 50 million digits is far beyond 128 bits: refused, with nothing entered.
   QGuiApplication::clipboard()->setText(QString(50 * 1024 * 1024, QLatin1Char('1')));
-  struct {
-    TKelBaseDisplay base;
-    int64_t value;  // what the base's reader makes of the leading digits
-    const char* recorded;
-  } const cases[] = {
-      {bdHex, 0x1111111111111111, "1111111111111111"},      // the first 16 digits
-      {bdDec, 1111111111111111111, "1111111111111111111"},  // the first 19
-      {bdBin, -1, "1111111111111111111111111111111111111111111111111111111111111111"},
-      // 001 001 ... read as hexadecimal from the left: 2492...
-      {bdOct, 0x2492492492492492, "0222222222222222222222"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(int(c.base));
-    SetBase(c.base);
+  for (const TKelBaseDisplay base : {bdHex, bdDec, bdBin, bdOct}) {
+    SCOPED_TRACE(int(base));
+    SetBase(base);
+    messages.clear();
     const std::string before = form->Eqn();
-    Paste();
-    EXPECT_EQ(form->Engine().GetDisplayValue(), c.value);
-    EXPECT_EQ(form->Eqn(), before + c.recorded);  // the value, not the text
     const QStringList paper = form->PaperLines();
-    EXPECT_EQ(paper[paper.size() - 2], "Paste from Clipboard");
-    EXPECT_EQ(paper.last(), Display());
+    Paste();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(form->Eqn(), before);
+    EXPECT_EQ(form->PaperLines(), paper);
   }
-  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WindowFaultTest, BinaryGarbagePastesAsTheBaseReadsItOrIsRefused) {

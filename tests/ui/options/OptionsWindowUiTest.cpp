@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -227,26 +229,32 @@ TEST(OptionsRestartTest, EverySettingChangedInTheDialogSurvivesARestart) {
 }
 
 // Where no secret store answers (the tests' session bus is dead), the Updates tab says that
-// the proxy password is kept for this session only.
+// the store is asked while it opens, and that the proxy password is kept for this session
+// only once the answer came.
 TEST(OptionsSecretStoreTest, TheUpdatesTabSaysWhenNoSecretStoreKeepsThePassword) {
   QTemporaryDir dir;
   TKelConfigSources src;
   src.ProgramFolder = src.AppDataFolder = dir.path();
   src.LoginName = "user1";
   TKelCalcDM dm(src);
-  dm.SecretWaitMs = 2000;
   auto form = std::make_unique<TKelCalcForm>();
-  QString note;
+  QString first, later;
   bool shown = false;
   TCalcPrefForm::RunHook = [&](TCalcPrefForm& f) {
-    note = f.UpdatesPage->SecretStoreNote->text();
-    shown = !f.UpdatesPage->SecretStoreNote->isHidden();
+    first = f.UpdatesPage->SecretStoreNote->text();
+    QLabel* note = f.UpdatesPage->SecretStoreNote;
+    for (const QDeadlineTimer deadline(10000);
+         note->text() != TKelProxySecret::NoStoreNote && !deadline.hasExpired();)
+      QTest::qWait(10);
+    later = note->text();
+    shown = !note->isHidden();
     return int(QDialog::Rejected);
   };
   form->ClickKey(TKelKey::Options);
   TCalcPrefForm::RunHook = nullptr;
+  EXPECT_EQ(first, TKelProxySecret::AskingNote);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(note, TKelProxySecret::NoStoreNote);
+  EXPECT_EQ(later, TKelProxySecret::NoStoreNote);
   form.reset();
   KelUICtrl().SetColours({});
 }

@@ -95,3 +95,40 @@ TEST_F(OperatorLinesTest, CopySaveAndTransferUseTheJoinedLines) {
   }
   EXPECT_TRUE(messages.empty());
 }
+
+// Each line keeps the kind it was made with: joining and transfer go by it, not by what the
+// text looks like. A line of the window's own is read by its text, as it always was.
+TEST_F(OperatorLinesTest, EachLineKeepsTheKindItWasMadeWith) {
+  using P = TKelPaperKind;
+  SameLine(true);
+  Type({K::One, K::Two, K::Add, K::Five, K::Multiply, K::LeftBracket, K::Three, K::RightBracket,
+        K::Equals});
+  form->Controls().BaseCombo->setCurrentIndex(bdDec);
+  form->AddLB("+ 5");  // a comment written as a joined line
+  Type({K::Subtract});
+  form->AddLB("7");  // a line of the window's own between an operator and its value
+  Type({K::Two, K::Equals});
+  const QStringList lines = Written();
+  const int first = LB()->Count() - int(lines.size());
+  std::vector<P> kinds;
+  for (int i = first; i < LB()->Count(); ++i) kinds.push_back(LB()->Kind(i));
+  EXPECT_EQ(lines,
+            (QStringList{"0000000000000012", "+ 0000000000000005", "*", "(", "0000000000000003",
+                         ")", "= 0000000000000021", "Dec", "+ 5", "33", "-", "7", "2", "= 31"}));
+  EXPECT_EQ(kinds, (std::vector<P>{P::Value, P::Joined, P::Operator, P::Other, P::Value, P::Other,
+                                   P::Joined, P::Other, P::Unknown, P::Value, P::Operator,
+                                   P::Unknown, P::Value, P::Joined}));
+
+  TKelPaperPanel* panel = form->Controls().PaperPanel;
+  const auto at = [&](const char* line) { return int(LB()->Lines().lastIndexOf(line)); };
+  EXPECT_EQ(panel->LineNumber(at("= 31")), 31);
+  EXPECT_EQ(panel->LineNumber(at("+ 5")), 5);
+  EXPECT_EQ(panel->LineNumber(at("7")), 7);
+  EXPECT_EQ(panel->LineNumber(at("Dec")), std::nullopt);
+  EXPECT_EQ(panel->LineNumber(at("-")), std::nullopt);
+  LB()->SetItemIndex(at("+ 5"));
+  form->TransferBtnClick();
+  EXPECT_EQ(form->Engine().GetDisplayStr(), "5");
+  EXPECT_EQ(LB()->Kind(LB()->Count() - 1), P::Value);  // the value entered, as the engine wrote it
+  EXPECT_TRUE(messages.empty());
+}

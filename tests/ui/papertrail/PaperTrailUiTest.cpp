@@ -182,9 +182,9 @@ TEST_F(PaperTrailTest, TransferReadsTheSelectedLineInTheCurrentBase) {
     int64_t Value;
   };
   const Case cases[] = {
-      {bdHex, "1F", 31},    {bdHex, "+", 0},          {bdHex, "- - - - - - - - - - -", 0},
-      {bdBin, "1010", 10},  {bdBin, "0000 1010", 10}, {bdOct, "17", 15},
-      {bdDec, "12abc", 12}, {bdDec, "-5", -5},
+      {bdHex, "1F", 31},      {bdBin, "1010", 10}, {bdBin, "0000 1010", 10},
+      {bdOct, "17", 15},      {bdDec, "-5", -5},   {bdHex, "-1", -1},
+      {bdDec, "18446744073709551615", -1},  // written in the unsigned reading
   };
   ClearWith(0);  // no filler lines, so rows keep their numbers
   for (const Case& c : cases) {
@@ -206,12 +206,17 @@ TEST_F(PaperTrailTest, TransferReadsTheSelectedLineInTheCurrentBase) {
 }
 
 TEST_F(PaperTrailTest, AFailedTransferShowsTheErrorAndChangesNothing) {
-  for (TKelBaseDisplay base : {bdBin, bdOct}) {
+  // A line that is no number is refused as a pasted text is, never read as 0.
+  const std::pair<TKelBaseDisplay, const char*> cases[] = {
+      {bdBin, "10a1"}, {bdOct, "178"}, {bdHex, "+"}, {bdHex, "- - - - - - - - - - -"},
+      {bdDec, "12abc"}};
+  for (const auto& [base, line] : cases) {
+    SCOPED_TRACE(line);
     SetBase(base);
     form->Engine().InputValue(1);
     form->ClearEqn();
     const std::string eqn = form->Eqn();
-    form->AddLB(base == bdBin ? "10a1" : "178");
+    form->AddLB(line);
     messages.clear();
     const QStringList before = LB()->Lines();
     form->TransferBtnClick();

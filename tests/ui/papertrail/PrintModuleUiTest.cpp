@@ -48,16 +48,29 @@ TEST_F(PrintModuleTest, PrintWithoutTheModuleExplainsAndChangesNothing) {
   EXPECT_EQ(form->Engine().GetDisplayValue(), 2);
 }
 
+// Something that is no library, and the module cut short by a damaged install, which the
+// dynamic loader would crash on: Ctrl+P names the file and the window goes on.
 TEST_F(PrintModuleTest, ABrokenModuleIsNamedWithTheReason) {
-  QFile broken(dir.filePath("libkelprint.so"));
-  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-  broken.write("not a library");
-  broken.close();
+  form->show();
+  SetModuleFoldersHook({});
+  const QString built = KelModuleFolders().first();
+  SetModuleFoldersHook([this] { return QStringList{dir.path()}; });
+  QFile whole(built + "/libkelprint.so");
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  for (const QByteArray& bytes : {QByteArray("not a library"), whole.read(4096)}) {
+    QFile broken(dir.filePath("libkelprint.so"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(bytes);
+    broken.close();
+    QFile::copy(built + "/" + KelModuleRecordFile, dir.filePath(KelModuleRecordFile));
 
-  Button("PrintBtn")->click();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].Text.startsWith("Unable to print the Paper Trail.\nThe module " +
-                                          dir.filePath("libkelprint.so") +
-                                          " could not be loaded: "))
-      << messages[0].Text.toStdString();
+    messages.clear();
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Text.startsWith("Unable to print the Paper Trail.\nThe module " +
+                                            dir.filePath("libkelprint.so") + " cannot be loaded: "))
+        << messages[0].Text.toStdString();
+  }
+  QTest::keyClicks(form.get(), "1+1=");
+  EXPECT_EQ(form->Engine().GetDisplayValue(), 2);
 }

@@ -59,15 +59,25 @@ TEST_F(ModulesTest, AMissingOrBrokenFileIsNamedWithTheReason) {
   EXPECT_EQ(KelModule<IKelPaperPrinter>(&error), nullptr);
   EXPECT_EQ(error, "The module libkelprint.so is missing (looked for in " + dir.path() + ").");
 
-  for (const QByteArray& bytes : {QByteArray(),
-                                  QByteArray("\x7f"
-                                             "ELF garbage"),
-                                  QByteArray(4096, '\xff')}) {
-    WriteModule(bytes);
-    error.clear();
-    EXPECT_EQ(KelModule<IKelPaperPrinter>(&error), nullptr);
-    EXPECT_TRUE(
-        error.startsWith("The module " + dir.filePath("libkelprint.so") + " could not be loaded: "))
-        << error.toStdString();
+  // Without the record beside it, and with the build's record, which describes another file.
+  const QString named = "The module " + dir.filePath("libkelprint.so") + " cannot be loaded: ";
+  for (const bool recorded : {false, true}) {
+    if (recorded) {
+      SetModuleFoldersHook({});
+      ASSERT_TRUE(QFile::copy(KelModuleFolders().first() + "/" + KelModuleRecordFile,
+                              dir.filePath(KelModuleRecordFile)));
+      UseOnlyTheFolder();
+    }
+    for (const QByteArray& bytes : {QByteArray(),
+                                    QByteArray("\x7f"
+                                               "ELF garbage"),
+                                    QByteArray(4096, '\xff')}) {
+      WriteModule(bytes);
+      error.clear();
+      EXPECT_EQ(KelModule<IKelPaperPrinter>(&error), nullptr);
+      EXPECT_EQ(error, named + (recorded ? "it is not the file that was installed with the program."
+                                         : "no record of its size and digest was found in " +
+                                               dir.filePath(KelModuleRecordFile) + "."));
+    }
   }
 }

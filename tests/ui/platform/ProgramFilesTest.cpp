@@ -30,6 +30,19 @@ TEST(ProgramFiles, BesideTheProgramElseTheInstalledDataFolder) {
   EXPECT_EQ(DecideProgramDataFolder(r + "/lonely/bin/"), r + "/lonely/bin/");
 }
 
+// The licence's text: the build tree's copy beside the program, else the system's common copy
+// (Debian's base-files), of which the package carries no second one.
+TEST(ProgramFiles, TheLicenceBesideTheProgramElseTheSystemsCopy) {
+  QTemporaryDir root;
+  const QString r = root.path();
+  Touch(r + "/build/src/LICENSE");
+  Touch(r + "/common/GPL-3");
+  QDir().mkpath(r + "/usr/bin");
+  EXPECT_EQ(DecideLicenceFile(r + "/build/src", r + "/common"), r + "/build/src/LICENSE");
+  EXPECT_EQ(DecideLicenceFile(r + "/usr/bin", r + "/common"), r + "/common/GPL-3");
+  EXPECT_EQ(DecideLicenceFile(r + "/usr/bin", r + "/none"), QString());
+}
+
 TEST(ProgramFiles, OneApplicationId) {
   EXPECT_EQ(ApplicationId(), "org.kelvextal.KelVextalPro");
 }

@@ -7,11 +7,14 @@
 // compositor hands to its Wayland clients.
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 
 #include "ui/program/ProgramSession.h"
 
@@ -187,5 +190,29 @@ TEST(WaylandSessionTest, TheCompositorsKeysAndAValueCopiedInOneWindowPastedInAno
   for (auto* p : {source.get(), target.get()}) {
     p->Send(QStringLiteral("close"));
     EXPECT_EQ(p->Finish().ExitCode, 0);
+  }
+}
+
+// SIGTERM ends the program through its normal close on Wayland as on X11, while a dialog
+// is open too.
+TEST(WaylandSessionTest, SigtermEndsTheProgramThroughItsNormalClose) {
+  TKelSession session;
+  TWeston weston(session, TWeston::Headless);
+  for (const char* state : {"idle", "dialog"}) {
+    SCOPED_TRACE(state);
+    auto program = StartProgram(session, Wayland());
+    EXPECT_EQ(program->Ask(QStringLiteral("keys 7"), QStringLiteral("done")), QString());
+    EXPECT_EQ(program->Ask(QStringLiteral("key F7"), QStringLiteral("done")), QString());
+    if (QLatin1String(state) == QLatin1String("dialog")) {
+      EXPECT_EQ(program->Ask(QStringLiteral("dialog expression"), QStringLiteral("dialog ")),
+                QStringLiteral("TEqnEditForm"));
+    }
+    ::kill(pid_t(program->Pid()), SIGTERM);
+    const FaultChild::TRun run = program->Finish();
+    EXPECT_FALSE(run.Crashed);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(Alarming(program->Errors()), QStringList());
+    EXPECT_EQ(session.Settings().Memory, 7);
+    QFile::remove(session.ConfigFile());
   }
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A private desktop session for the secret store tests: a D-Bus session bus of its own in a
 // temporary folder and, when asked, gnome-keyring-daemon on it with a login keyring unlocked
-// by a known password. Nothing of the machine's own session is touched; it works as root
-// and without a display.
+// by a known password, or a secret store that never answers (SilentSecretService.py). Nothing
+// of the machine's own session is touched; it works as root and without a display.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,9 +17,12 @@
 #include <memory>
 
 namespace SecretTest {
+enum class TStore { None, Keyring, Silent };
+
 class TSession : public ::testing::Environment {
  public:
-  explicit TSession(bool withKeyring) : fWithKeyring(withKeyring) {}
+  explicit TSession(bool withKeyring) : fStore(withKeyring ? TStore::Keyring : TStore::None) {}
+  explicit TSession(TStore store) : fStore(store) {}
 
   // Each test calls this first: the session starts with the first, and a session that did
   // not come up fails every test (a failed environment would only skip them).
@@ -30,6 +33,10 @@ class TSession : public ::testing::Environment {
       fFailed = ::testing::Test::HasFatalFailure();
     }
     ASSERT_FALSE(fFailed) << "the private session did not start";
+    // Back for the next test after one ended it.
+    if (fStore == TStore::Silent && fSilent->state() == QProcess::NotRunning) {
+      ASSERT_NO_FATAL_FAILURE(StartSilentStore());
+    }
   }
 
   // dbus-send's printed answer to one method call on the private bus.
@@ -48,8 +55,15 @@ class TSession : public ::testing::Environment {
 
   QByteArray Address;
 
+  // The silent store goes: the bus tells everyone who waits for its answer that none comes.
+  void EndSilentStore() {
+    if (!fSilent || fSilent->state() == QProcess::NotRunning) return;
+    fSilent->closeWriteChannel();
+    if (!fSilent->waitForFinished(5000)) fSilent->kill();
+  }
+
   void TearDown() override {
-    for (QProcess* p : {fKeyring.get(), fBus.get()}) {
+    for (QProcess* p : {fSilent.get(), fKeyring.get(), fBus.get()}) {
       if (!p || p->state() == QProcess::NotRunning) continue;
       p->terminate();
       if (!p->waitForFinished(3000)) {
@@ -92,7 +106,8 @@ class TSession : public ::testing::Environment {
     for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_SESSION_VERSION",
                              "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "QTKEYCHAIN_BACKEND"})
       qunsetenv(name);
-    if (!fWithKeyring) return;
+    if (fStore == TStore::Silent) return StartSilentStore();
+    if (fStore != TStore::Keyring) return;
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", root + "/home");
@@ -123,9 +138,25 @@ class TSession : public ::testing::Environment {
     }
   }
 
-  bool fWithKeyring;
+  void StartSilentStore() {
+#if defined(KEL_DBUS_PYTHON) && defined(KEL_SILENT_SECRET_SERVICE)
+    ASSERT_STRNE(KEL_DBUS_PYTHON, "") << "no Python with the dbus module (python3-dbus)";
+    fSilent = std::make_unique<QProcess>();
+    fSilent->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    fSilent->start(KEL_DBUS_PYTHON, {KEL_SILENT_SECRET_SERVICE});
+    ASSERT_TRUE(fSilent->waitForStarted(5000)) << fSilent->errorString().toStdString();
+    const bool ready = fSilent->waitForReadyRead(10000) && fSilent->readLine() == "ready\n";
+    ASSERT_TRUE(ready) << "the silent secret store did not come up (" << KEL_DBUS_PYTHON << ", "
+                       << fSilent->errorString().toStdString() << ", state " << fSilent->state()
+                       << ", exit code " << fSilent->exitCode() << ")";
+#else
+    FAIL() << "KEL_DBUS_PYTHON and KEL_SILENT_SECRET_SERVICE name the silent store";
+#endif
+  }
+
+  TStore fStore;
   bool fStarted = false, fFailed = false;
   QTemporaryDir fRoot;
-  std::unique_ptr<QProcess> fBus, fKeyring;
+  std::unique_ptr<QProcess> fBus, fKeyring, fSilent;
 };
 }  // namespace SecretTest

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window without its update module, missing or broken: it starts and works, "Check for
-// Updates" says why it cannot check, the weekly check fails as quietly as any failed weekly
+// The window without its update module, missing, broken or cut short (a damaged install,
+// which the dynamic loader would crash on): it starts and works, "Check for Updates" says why
+// it cannot check, the weekly check fails as quietly as any failed weekly
 // check, and the options say why the proxy password lasts this session only.
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@
 
 namespace {
 
-class UpdateModuleMissingTest : public ::testing::TestWithParam<bool> {
+enum class TDamage { Missing, Broken, CutShort };
+
+class UpdateModuleMissingTest : public ::testing::TestWithParam<TDamage> {
  protected:
   QTemporaryDir dir, modules;
   std::unique_ptr<TKelCalcDM> dm;
@@ -31,14 +34,21 @@ class UpdateModuleMissingTest : public ::testing::TestWithParam<bool> {
   std::vector<TMessage> messages;
 
   void SetUp() override {
+    const QString built = KelModuleFolders().first();
     SetModuleFoldersHook([this] { return QStringList{modules.path()}; });
-    if (GetParam()) {  // broken: something that is no library
-      QFile broken(modules.filePath("libkelupdate.so"));
-      ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-      broken.write(
+    QFile module(modules.filePath("libkelupdate.so"));
+    if (GetParam() == TDamage::Broken) {  // something that is no library
+      ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+      module.write(
           "\x7f"
           "ELF, but not really");
+    } else if (GetParam() == TDamage::CutShort) {  // the first half, with its record
+      QFile whole(built + "/libkelupdate.so");
+      ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && module.open(QIODevice::WriteOnly));
+      module.write(whole.read(whole.size() / 2));
+      QFile::copy(built + "/" + KelModuleRecordFile, modules.filePath(KelModuleRecordFile));
     }
+    module.close();
     SetMessageHook([this](const QString& t, const QString& m) { messages.push_back({t, m}); });
     TKelConfigSources src;
     src.ProgramFolder = src.AppDataFolder = dir.path();
@@ -60,8 +70,8 @@ class UpdateModuleMissingTest : public ::testing::TestWithParam<bool> {
   }
   // What the loader says about the module.
   QString Reason() const {
-    return GetParam()
-               ? "The module " + modules.filePath("libkelupdate.so") + " could not be loaded: "
+    return GetParam() != TDamage::Missing
+               ? "The module " + modules.filePath("libkelupdate.so") + " cannot be loaded: "
                : "The module libkelupdate.so is missing (looked for in " + modules.path() + ").";
   }
 };
@@ -99,5 +109,10 @@ TEST_P(UpdateModuleMissingTest, TheOptionsSayWhyAndThePasswordLastsTheSession) {
   EXPECT_EQ(ini.ReadString("Properties", "Proxy Password", "<absent>"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(MissingOrBroken, UpdateModuleMissingTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Broken" : "Missing"; });
+INSTANTIATE_TEST_SUITE_P(MissingOrBroken, UpdateModuleMissingTest,
+                         ::testing::Values(TDamage::Missing, TDamage::Broken, TDamage::CutShort),
+                         [](const auto& info) {
+                           return info.param == TDamage::Missing  ? "Missing"
+                                  : info.param == TDamage::Broken ? "Broken"
+                                                                  : "CutShort";
+                         });
