@@ -1291,6 +1291,133 @@
     </message>
 </context>
 <context>
+    <name>KelLayoutMessages</name>
+    <message>
+        <source>cannot read this line: %1</source>
+        <translation>Zeile nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>field %1 comes before the first [layout]</source>
+        <translation>Feld %1 steht vor dem ersten [Layout]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a layout name (printable characters without [, ] and :)</source>
+        <translation>„%1“ ist kein Layoutname (druckbare Zeichen ohne [, ] und :)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a field name (letters, digits and _, not starting with a digit)</source>
+        <translation>„%1“ ist kein Feldname (Buchstaben, Ziffern und _, nicht mit einer Ziffer am Anfang)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a bit or a range hi:lo</source>
+        <translation>%1: „%2“ ist weder ein Bit noch ein Bereich hoch:tief</translation>
+    </message>
+    <message>
+        <source>%1: bits %2 go past bit 127</source>
+        <translation>%1: Bits %2 reichen über Bit 127 hinaus</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a value name NAME=NUMBER</source>
+        <translation>%1: „%2“ ist kein Wertname NAME=ZAHL</translation>
+    </message>
+    <message>
+        <source>%1: the value %2=%3 does not fit its %4 bits</source>
+        <translation>%1: Der Wert %2=%3 passt nicht in seine %4 Bits</translation>
+    </message>
+    <message>
+        <source>layout %1 appears twice (first at line %2)</source>
+        <translation>Layout %1 kommt zweimal vor (zuerst in Zeile %2)</translation>
+    </message>
+    <message>
+        <source>field %1 appears twice (first at line %2)</source>
+        <translation>Feld %1 kommt zweimal vor (zuerst in Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1: the value name %2 appears twice</source>
+        <translation>%1: Der Wertname %2 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>fields %1 (%2) and %3 (%4) overlap</source>
+        <translation>Die Felder %1 (%2) und %3 (%4) überlappen sich</translation>
+    </message>
+    <message>
+        <source>a bit-field of width 0 is not read: it moves the next field to another unit</source>
+        <translation>Ein Bitfeld der Breite 0 wird nicht gelesen: Es verschiebt das nächste Feld in eine andere Einheit</translation>
+    </message>
+    <message>
+        <source>a packed struct is not read: packing lets its fields cross their units</source>
+        <translation>Eine gepackte struct wird nicht gelesen: Gepackt dürfen ihre Felder über ihre Einheiten reichen</translation>
+    </message>
+    <message>
+        <source>field %1 crosses the %2-bit unit of its type: the compiler would move it to the next one</source>
+        <translation>Feld %1 reicht über die %2-Bit-Einheit seines Typs: Der Compiler würde es in die nächste verschieben</translation>
+    </message>
+    <message>
+        <source>field %1 is %2 bits wide, wider than its %3-bit type</source>
+        <translation>Feld %1 ist %2 Bits breit, breiter als sein %3-Bit-Typ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer type a register field can have</source>
+        <translation>„%1“ ist kein Ganzzahltyp, den ein Registerfeld haben kann</translation>
+    </message>
+    <message>
+        <source>a plain char is signed on x86-64 and unsigned on AArch64: write signed char or unsigned char</source>
+        <translation>Ein einfaches char ist auf x86-64 vorzeichenbehaftet und auf AArch64 vorzeichenlos: Schreiben Sie signed char oder unsigned char</translation>
+    </message>
+    <message>
+        <source>cannot read this member: %1</source>
+        <translation>Element nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>a struct or union inside a struct is not read</source>
+        <translation>Eine struct oder union innerhalb einer struct wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 has no closing }</source>
+        <translation>%1 hat keine schließende }</translation>
+    </message>
+    <message>
+        <source>the width of %1 is not a constant: %2</source>
+        <translation>Die Breite von %1 ist keine Konstante: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 hat kein %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bit from 0 to 127: %2</source>
+        <translation>%1 ist kein Bit von 0 bis 127: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a constant: %2</source>
+        <translation>%1 ist keine Konstante: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not one run of ones starting at bit %3</source>
+        <translation>%1 = %2 ist keine durchgehende Folge von Einsen ab Bit %3</translation>
+    </message>
+    <message>
+        <source>no layout %1</source>
+        <translation>kein Layout %1</translation>
+    </message>
+    <message>
+        <source>no layout found</source>
+        <translation>kein Layout gefunden</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB and is not read</source>
+        <translation>ist größer als %1 MB und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>is not a regular file and is not read</source>
+        <translation>ist keine normale Datei und wird nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>KelMessages</name>
     <message>
         <source>Information</source>
@@ -2421,6 +2548,10 @@
         <source>&amp;Find...</source>
         <translation>&amp;Suchen...</translation>
     </message>
+    <message>
+        <source>Register &amp;Layouts...</source>
+        <translation>Re&amp;gisterlayouts...</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>
@@ -2531,6 +2662,172 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TKelLayoutBook</name>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+</context>
+<context>
+    <name>TKelLayoutForm</name>
+    <message>
+        <source>Register Layouts</source>
+        <translation>Registerlayouts</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Layout:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation>Lös&amp;chen</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>Na&amp;me:</translation>
+    </message>
+    <message>
+        <source>Read from &amp;File...</source>
+        <translation>Aus &amp;Datei lesen...</translation>
+    </message>
+    <message>
+        <source>Reads a struct with bit-fields, #define pairs or a layouts file</source>
+        <translation>Liest eine struct mit Bitfeldern, #define-Paare oder eine Layoutdatei</translation>
+    </message>
+    <message>
+        <source>Read from &amp;Clipboard</source>
+        <translation>Aus &amp;Zwischenablage lesen</translation>
+    </message>
+    <message>
+        <source>Not read from the layouts file, which keeps them as they are:</source>
+        <translation>Nicht aus der Layoutdatei gelesen, die sie unverändert behält:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesart</translation>
+    </message>
+    <message>
+        <source>Value names</source>
+        <translation>Wertnamen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Field</source>
+        <translation>Feld &amp;anfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Field</source>
+        <translation>Feld &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Signed (two&apos;s complement)</source>
+        <translation>&amp;Vorzeichenbehaftet (Zweierkomplement)</translation>
+    </message>
+    <message>
+        <source>&amp;High bit:</source>
+        <translation>&amp;Höchstes Bit:</translation>
+    </message>
+    <message>
+        <source>L&amp;ow bit:</source>
+        <translation>N&amp;iedrigstes Bit:</translation>
+    </message>
+    <message>
+        <source>Fi&amp;eld name:</source>
+        <translation>&amp;Feldname:</translation>
+    </message>
+    <message>
+        <source>Bits:</source>
+        <translation>Bits:</translation>
+    </message>
+    <message>
+        <source>&amp;Value names:</source>
+        <translation>&amp;Wertnamen:</translation>
+    </message>
+    <message>
+        <source>There is another layout named %1.</source>
+        <translation>Es gibt schon ein Layout namens %1.</translation>
+    </message>
+    <message>
+        <source>The layouts file keeps a layout %1 it could not read: give this one another name.</source>
+        <translation>Die Layoutdatei enthält ein nicht lesbares Layout %1: Geben Sie diesem einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>There is another field named %1.</source>
+        <translation>Es gibt schon ein Feld namens %1.</translation>
+    </message>
+    <message>
+        <source>signed</source>
+        <translation>vorzeichenbehaftet</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>vorzeichenlos</translation>
+    </message>
+    <message>
+        <source>Read Layouts from File</source>
+        <translation>Layouts aus Datei lesen</translation>
+    </message>
+    <message>
+        <source>C headers and layouts files (*.h *.hpp *.hh *.c *.ini);;All files (*)</source>
+        <translation>C-Header und Layoutdateien (*.h *.hpp *.hh *.c *.ini);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>No register layout was found in %1.</source>
+        <translation>In %1 wurde kein Registerlayout gefunden.</translation>
+    </message>
+    <message>
+        <source>Read Layout</source>
+        <translation>Layout lesen</translation>
+    </message>
+    <message>
+        <source>Layouts found in %1:</source>
+        <translation>In %1 gefundene Layouts:</translation>
+    </message>
+    <message>
+        <source>Not read from %1:</source>
+        <translation>Nicht aus %1 gelesen:</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <translation>(und %1 weitere)</translation>
     </message>
 </context>
 <context>

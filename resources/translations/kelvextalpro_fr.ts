@@ -1291,6 +1291,133 @@
     </message>
 </context>
 <context>
+    <name>KelLayoutMessages</name>
+    <message>
+        <source>cannot read this line: %1</source>
+        <translation>ligne illisible : %1</translation>
+    </message>
+    <message>
+        <source>field %1 comes before the first [layout]</source>
+        <translation>le champ %1 précède la première [disposition]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a layout name (printable characters without [, ] and :)</source>
+        <translation>« %1 » n’est pas un nom de disposition (caractères imprimables sans [, ] ni :)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a field name (letters, digits and _, not starting with a digit)</source>
+        <translation>« %1 » n’est pas un nom de champ (lettres, chiffres et _, sans chiffre au début)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a bit or a range hi:lo</source>
+        <translation>%1 : « %2 » n’est ni un bit ni une plage haut:bas</translation>
+    </message>
+    <message>
+        <source>%1: bits %2 go past bit 127</source>
+        <translation>%1 : les bits %2 dépassent le bit 127</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a value name NAME=NUMBER</source>
+        <translation>%1 : « %2 » n’est pas un nom de valeur NOM=NOMBRE</translation>
+    </message>
+    <message>
+        <source>%1: the value %2=%3 does not fit its %4 bits</source>
+        <translation>%1 : la valeur %2=%3 ne tient pas dans ses %4 bits</translation>
+    </message>
+    <message>
+        <source>layout %1 appears twice (first at line %2)</source>
+        <translation>la disposition %1 figure deux fois (d’abord à la ligne %2)</translation>
+    </message>
+    <message>
+        <source>field %1 appears twice (first at line %2)</source>
+        <translation>le champ %1 figure deux fois (d’abord à la ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1: the value name %2 appears twice</source>
+        <translation>%1 : le nom de valeur %2 figure deux fois</translation>
+    </message>
+    <message>
+        <source>fields %1 (%2) and %3 (%4) overlap</source>
+        <translation>les champs %1 (%2) et %3 (%4) se chevauchent</translation>
+    </message>
+    <message>
+        <source>a bit-field of width 0 is not read: it moves the next field to another unit</source>
+        <translation>un champ de bits de largeur 0 n’est pas lu : il déplace le champ suivant dans une autre unité</translation>
+    </message>
+    <message>
+        <source>a packed struct is not read: packing lets its fields cross their units</source>
+        <translation>une struct compactée n’est pas lue : le compactage laisse ses champs franchir leurs unités</translation>
+    </message>
+    <message>
+        <source>field %1 crosses the %2-bit unit of its type: the compiler would move it to the next one</source>
+        <translation>le champ %1 franchit l’unité de %2 bits de son type : le compilateur le déplacerait dans la suivante</translation>
+    </message>
+    <message>
+        <source>field %1 is %2 bits wide, wider than its %3-bit type</source>
+        <translation>le champ %1 a %2 bits, plus que son type de %3 bits</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer type a register field can have</source>
+        <translation>« %1 » n’est pas un type entier possible pour un champ de registre</translation>
+    </message>
+    <message>
+        <source>a plain char is signed on x86-64 and unsigned on AArch64: write signed char or unsigned char</source>
+        <translation>un char simple est signé sur x86-64 et non signé sur AArch64 : écrivez signed char ou unsigned char</translation>
+    </message>
+    <message>
+        <source>cannot read this member: %1</source>
+        <translation>membre illisible : %1</translation>
+    </message>
+    <message>
+        <source>a struct or union inside a struct is not read</source>
+        <translation>une struct ou une union dans une struct n’est pas lue</translation>
+    </message>
+    <message>
+        <source>%1 has no closing }</source>
+        <translation>%1 n’a pas de } fermante</translation>
+    </message>
+    <message>
+        <source>the width of %1 is not a constant: %2</source>
+        <translation>la largeur de %1 n’est pas une constante : %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 n’a pas de %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bit from 0 to 127: %2</source>
+        <translation>%1 n’est pas un bit de 0 à 127 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a constant: %2</source>
+        <translation>%1 n’est pas une constante : %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not one run of ones starting at bit %3</source>
+        <translation>%1 = %2 n’est pas une suite continue de uns à partir du bit %3</translation>
+    </message>
+    <message>
+        <source>no layout %1</source>
+        <translation>aucune disposition %1</translation>
+    </message>
+    <message>
+        <source>no layout found</source>
+        <translation>aucune disposition trouvée</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB and is not read</source>
+        <translation>dépasse %1 Mo et n’est pas lu</translation>
+    </message>
+    <message>
+        <source>is not a regular file and is not read</source>
+        <translation>n’est pas un fichier ordinaire et n’est pas lu</translation>
+    </message>
+</context>
+<context>
     <name>KelMessages</name>
     <message>
         <source>Information</source>
@@ -1649,7 +1776,7 @@
     </message>
     <message>
         <source>What &lt;b&gt;Shift Right&lt;/b&gt; fills the top bits with:&lt;br&gt;&lt;b&gt;As Designed&lt;/b&gt; the top bit at 8 and 16 bits,&lt;br&gt;zeros at 32 bits and above&lt;br&gt;and when read unsigned;&lt;br&gt;&lt;b&gt;Logical&lt;/b&gt; zeros;&lt;br&gt;&lt;b&gt;Arithmetic&lt;/b&gt; copies of the top bit.</source>
-        <translation>Ce dont le &lt;b&gt;décalage à droite&lt;/b&gt; remplit les bits de poids fort :&lt;br&gt;&lt;b&gt;Comme prévu&lt;/b&gt; : le bit de poids fort sur 8 et 16 bits,&lt;br&gt;des zéros à partir de 32 bits&lt;br&gt;et en lecture non signée ;&lt;br&gt;&lt;b&gt;Logique&lt;/b&gt; : des zéros ;&lt;br&gt;&lt;b&gt;Arithmétique&lt;/b&gt; : des copies du bit de poids fort.</translation>
+        <translation>Ce dont le &lt;b&gt;décalage à droite&lt;/b&gt; remplit les bits de poids fort&#xa0;:&lt;br&gt;&lt;b&gt;Comme prévu&lt;/b&gt;&#xa0;: le bit de poids fort sur 8 et 16 bits,&lt;br&gt;des zéros à partir de 32 bits&lt;br&gt;et en lecture non signée&#xa0;;&lt;br&gt;&lt;b&gt;Logique&lt;/b&gt;&#xa0;: des zéros&#xa0;;&lt;br&gt;&lt;b&gt;Arithmétique&lt;/b&gt;&#xa0;: des copies du bit de poids fort.</translation>
     </message>
 </context>
 <context>
@@ -2421,6 +2548,10 @@
         <source>&amp;Find...</source>
         <translation>&amp;Rechercher...</translation>
     </message>
+    <message>
+        <source>Register &amp;Layouts...</source>
+        <translation>&amp;Dispositions des registres...</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>
@@ -2531,6 +2662,172 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TKelLayoutBook</name>
+    <message>
+        <source>permission denied</source>
+        <translation>accès refusé</translation>
+    </message>
+</context>
+<context>
+    <name>TKelLayoutForm</name>
+    <message>
+        <source>Register Layouts</source>
+        <translation>Dispositions des registres</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Disposition :</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>No&amp;m :</translation>
+    </message>
+    <message>
+        <source>Read from &amp;File...</source>
+        <translation>Lire un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>Reads a struct with bit-fields, #define pairs or a layouts file</source>
+        <translation>Lit une struct à champs de bits, des paires #define ou un fichier de dispositions</translation>
+    </message>
+    <message>
+        <source>Read from &amp;Clipboard</source>
+        <translation>Lire le &amp;presse-papiers</translation>
+    </message>
+    <message>
+        <source>Not read from the layouts file, which keeps them as they are:</source>
+        <translation>Non lues dans le fichier des dispositions, qui les garde telles quelles :</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Value names</source>
+        <translation>Noms de valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Add Field</source>
+        <translation>&amp;Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Field</source>
+        <translation>Supprimer le c&amp;hamp</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Monte&amp;r</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Descendr&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Signed (two&apos;s complement)</source>
+        <translation>Si&amp;gné (complément à deux)</translation>
+    </message>
+    <message>
+        <source>&amp;High bit:</source>
+        <translation>Bit le plus ha&amp;ut :</translation>
+    </message>
+    <message>
+        <source>L&amp;ow bit:</source>
+        <translation>Bit le plus &amp;bas :</translation>
+    </message>
+    <message>
+        <source>Fi&amp;eld name:</source>
+        <translation>Nom du &amp;champ :</translation>
+    </message>
+    <message>
+        <source>Bits:</source>
+        <translation>Bits :</translation>
+    </message>
+    <message>
+        <source>&amp;Value names:</source>
+        <translation>Noms de &amp;valeurs :</translation>
+    </message>
+    <message>
+        <source>There is another layout named %1.</source>
+        <translation>Une autre disposition s’appelle déjà %1.</translation>
+    </message>
+    <message>
+        <source>The layouts file keeps a layout %1 it could not read: give this one another name.</source>
+        <translation>Le fichier des dispositions garde une disposition %1 illisible : donnez un autre nom à celle-ci.</translation>
+    </message>
+    <message>
+        <source>There is another field named %1.</source>
+        <translation>Un autre champ s’appelle déjà %1.</translation>
+    </message>
+    <message>
+        <source>signed</source>
+        <translation>signé</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non signé</translation>
+    </message>
+    <message>
+        <source>Read Layouts from File</source>
+        <translation>Lire des dispositions dans un fichier</translation>
+    </message>
+    <message>
+        <source>C headers and layouts files (*.h *.hpp *.hh *.c *.ini);;All files (*)</source>
+        <translation>En-têtes C et fichiers de dispositions (*.h *.hpp *.hh *.c *.ini);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Le presse-papiers ne contient pas de texte.</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>presse-papiers</translation>
+    </message>
+    <message>
+        <source>No register layout was found in %1.</source>
+        <translation>Aucune disposition de registre n’a été trouvée dans %1.</translation>
+    </message>
+    <message>
+        <source>Read Layout</source>
+        <translation>Lire une disposition</translation>
+    </message>
+    <message>
+        <source>Layouts found in %1:</source>
+        <translation>Dispositions trouvées dans %1 :</translation>
+    </message>
+    <message>
+        <source>Not read from %1:</source>
+        <translation>Non lu dans %1 :</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <translation>(et %1 de plus)</translation>
     </message>
 </context>
 <context>

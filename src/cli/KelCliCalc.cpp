@@ -6,15 +6,16 @@
 #include <array>
 #include <exception>
 
+#include "cli/KelCliLayout.h"
 #include "core/bits/KelBitsText.h"
-#include "core/readings/KelFloatFormats.h"
-#include "core/readings/KelFloatText.h"
-#include "core/readings/KelWordBytes.h"
 #include "core/engine/KelKitOperations.h"
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/expression/KelEqnReplay.h"
 #include "core/expression/KelEqnWords.h"
+#include "core/readings/KelFloatFormats.h"
+#include "core/readings/KelFloatText.h"
+#include "core/readings/KelWordBytes.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitDigits.h"
 
@@ -251,6 +252,12 @@ TKelReplayResult TKelCliCalc::Replay(std::string_view Own, bool RecallFirst,
 }
 
 void TKelCliCalc::Show(const TKelReplayResult& Result, std::string& Out) {
+  ShowValue(Result, Out);
+  if (fSettings.Layout)
+    AppendCliLayoutLines(*fSettings.Layout, Result.Value, Result.Modes.Size, Out);
+}
+
+void TKelCliCalc::ShowValue(const TKelReplayResult& Result, std::string& Out) {
   if (fSettings.All) {
     AppendAllLines(Out, Result.Value.Bits(), Result.Modes.Size);
     return;
@@ -300,6 +307,12 @@ int TKelCliCalc::EvaluateC(std::string_view Text, bool AtPrompt, std::string& Ou
 }
 
 void TKelCliCalc::ShowC(const TKelCExprResult& Result, std::string& Out) const {
+  ShowCValue(Result, Out);
+  if (fSettings.Layout)
+    AppendCliLayoutLines(*fSettings.Layout, TKelWord::FromBits(Result.Bits), Result.Size, Out);
+}
+
+void TKelCliCalc::ShowCValue(const TKelCExprResult& Result, std::string& Out) const {
   if (!fSettings.All) {
     AppendWordText(Out, Result.Bits, fModes);
     Out += '\n';

@@ -48,13 +48,17 @@ class TKelCliCalc {
 
  private:
   int EvaluateC(std::string_view Text, bool AtPrompt, std::string& Out, std::string& Message);
+  // The result as its text (or --all's lines), then the layout's lines.
   void ShowC(const TKelCExprResult& Result, std::string& Out) const;
+  void ShowCValue(const TKelCExprResult& Result, std::string& Out) const;
   int EvaluateKeys(std::string_view Expression, std::string& Out, std::string& Message);
   int EvaluateKeysLine(std::string_view Line, std::string& Out, std::string& Message);
   const std::string& OpeningTokens();
   // Replays the opening words, MR when RecallFirst, then the expression's own tokens.
   TKelReplayResult Replay(std::string_view Own, bool RecallFirst, const TKelWord* Memory);
+  // The result as the value display shows it (or --all's lines), then the layout's lines.
   void Show(const TKelReplayResult& Result, std::string& Out);
+  void ShowValue(const TKelReplayResult& Result, std::string& Out);
 
   TKelCliSettings fSettings;
   TKelEngineModes fModes;

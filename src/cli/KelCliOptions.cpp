@@ -21,6 +21,8 @@ struct TKelCliOption {
   const char* Arg;
   const char* Help;
   void (*Apply)(TKelCliCommand& Command, int Choice);
+  // An option whose value is free text (Arg then only names it) takes it here instead.
+  void (*Take)(TKelCliCommand& Command, const char* Value) = nullptr;
 };
 
 // The bases in the order the option lists them.
@@ -93,6 +95,12 @@ const std::array kOptions{
                   "with --keys: decimal keeps the word size,\n"
                   "as \"Dec Keeps Bit Size\" (C always does)",
                   [](TKelCliCommand& c, int) { c.Settings.Modes.DecKeepsSize = true; }},
+    TKelCliOption{"layout", 'l', "FILE:NAME",
+                  "after the result, its fields in the\n"
+                  "register layout NAME of FILE (a layouts\n"
+                  "file or a C header)",
+                  nullptr,
+                  [](TKelCliCommand& c, const char* v) { c.Settings.LayoutArg = v ? v : ""; }},
     TKelCliOption{"help", 'h', nullptr, "show this help",
                   [](TKelCliCommand& c, int) { c.Action = TKelCliAction::Help; }},
     TKelCliOption{"version", 'V', nullptr, "show the version",
@@ -243,6 +251,10 @@ TKelCliCommand ParseCliCommand(int argc, char** argv) {
     }
     if (!o) return Refused(std::string("unknown option '") + given + "'");
     int choice = 0;
+    if (o->Take) {
+      o->Take(command, optarg);
+      continue;
+    }
     if (o->Arg) {
       choice = ChoiceIndex(o->Arg, optarg ? optarg : "");
       if (choice < 0) {
@@ -318,6 +330,7 @@ std::string CliHelpText() {
   s += "\nOptions may stand anywhere before '--'; words such as \"-1\", \"-(2)\" and\n"
        "\"-\" are the expression's. Exit status: 0 success, 1 an expression that cannot\n"
        "be read, 2 an error of the calculation (such as a division by zero), 64 a bad\n"
-       "option, 74 a read or write error. See kelvextal(1) for both languages.\n";
+       "option or layout, 74 a read or write error. See kelvextal(1) for both languages\n"
+       "and the layouts file.\n";
   return s;
 }

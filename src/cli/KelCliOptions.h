@@ -4,11 +4,14 @@
 // is one row: its names, its argument, its help line and what it sets.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/engine/KelKitEngineModes.h"
+#include "core/layouts/KelLayout.h"
 #include "core/word/KelKitGlobals.h"
 #include "core/word/KelKitWordModes.h"
 
@@ -21,6 +24,8 @@ struct TKelCliSettings {
   bool Keys = false;
   // Options that only the dialog's language has.
   bool PrecedenceGiven = false, ShiftModeGiven = false;
+  std::optional<std::string> LayoutArg;      // --layout FILE:NAME as given
+  std::shared_ptr<const TKelLayout> Layout;  // read from it before the run (KelCliLayout)
 
   static constexpr TKelEngineModes KelCliFreshModes() {
     TKelEngineModes m;

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "cli/KelCliCalc.h"
+#include "cli/KelCliLayout.h"
 #include "cli/KelCliOptions.h"
 #include "cli/KelCliRun.h"
 #include "core/update/KelKitLicence.h"
@@ -27,7 +30,21 @@ int main(int argc, char** argv) {
     case TKelCliAction::Run:
       break;
   }
-  TKelCliCalc calc(command.Settings);
+  TKelCliSettings settings = command.Settings;
+  if (settings.LayoutArg) {
+    auto layout = std::make_shared<TKelLayout>();
+    std::string messages;
+    if (!LoadCliLayout(*settings.LayoutArg, *layout, messages)) {
+      // One message a line, each after the program's name, as the usage messages are.
+      for (size_t from = 0, end; (end = messages.find('\n', from)) != std::string::npos;
+           from = end + 1)
+        std::fprintf(stderr, "%s: %s\n", std::string(kCliName).c_str(),
+                     messages.substr(from, end - from).c_str());
+      return kCliUsage;
+    }
+    settings.Layout = std::move(layout);
+  }
+  TKelCliCalc calc(settings);
   if (!command.Words.empty()) return RunCliWords(calc, command.Words);
   if (isatty(STDIN_FILENO)) return RunCliPrompt(calc, command.Settings.All);
   return RunCliStream(calc, command.Settings.All);

@@ -17,6 +17,7 @@ const TKelHelpPage kPages[] = {
     {"numbers.html", "Bases, word sizes and grouping", 1, 0},
     {"operators.html", "Operators and precedence", 1, 0},
     {"memory.html", "Memory and the last ten results", 1, 0},
+    {"layouts.html", "Register layouts", 1, 100060},
     {"papertrail.html", "The paper trail", 0, 100100},
     {"comments.html", "Paper comments", 1, 100240},
     {"expression.html", "Expression editing", 0, 100225},

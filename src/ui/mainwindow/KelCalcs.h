@@ -37,6 +37,7 @@ class QToolButton;
 class TKelBitsPanel;
 class TKelDisplayLabel;
 class TKelHintFilter;
+class TKelLayoutBook;
 class TKelPaperPanel;
 class TKelSpeedButton;
 struct TKelPaperPrintLayout;
@@ -184,6 +185,10 @@ class TKelCalcForm : public QWidget {
   void BitsBtnClick();                 // shows or hides the panel (Alt+B, the information menu)
   void FocusBitsGrid();                // Shift+Alt+B, while the panel is shown
   void BitsGridClick(TKelWord value);  // a flipped bit's value, typed over the number shown
+  // The register layouts of layouts.ini beside the configuration file, made when first
+  // asked for; the editor from the information menu.
+  TKelLayoutBook* LayoutBook();
+  void LayoutsItemClick();
 
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -277,7 +282,9 @@ class TKelCalcForm : public QWidget {
   bool fBitsVisible = false;
   QAction* fBitsItem = nullptr;      // "Bits Panel" in the information menu
   QAction* fUnsignedItem = nullptr;  // "Unsigned" in the information menu
-  bool fBitsLookPending = true;      // the panel has not taken the look of the settings now
+  QAction* fLayoutsItem = nullptr;   // "Register Layouts..." in the information menu
+  TKelLayoutBook* fLayoutBook = nullptr;
+  bool fBitsLookPending = true;  // the panel has not taken the look of the settings now
   // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
   // copying the text; from the value display also with its trail line.
   void AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKelBitSize size, bool display);

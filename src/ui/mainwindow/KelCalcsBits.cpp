@@ -9,10 +9,13 @@
 #include <QToolButton>
 
 #include "core/bits/KelBitsText.h"
+#include "ui/bits/KelLayoutBook.h"
+#include "ui/bits/KelLayoutDialog.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
+#include "ui/settings/KelCalcData.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelSpeedButton.h"
 
@@ -60,6 +63,23 @@ void TKelCalcForm::CreateBitsItem() {
   fBitsItem->setShortcutContext(Qt::WidgetShortcut);
   connect(fBitsItem, &QAction::triggered, this, [this] { Guarded([this] { BitsBtnClick(); }); });
   fBitsItem->setChecked(fBitsVisible);
+  fLayoutsItem = fControls.InfoPM->addAction(tr("Register &Layouts..."));
+  fLayoutsItem->setObjectName(QStringLiteral("LayoutsItem"));
+  fLayoutsItem->setProperty("helpContext", TKelLayoutForm::HelpTopic);
+  connect(fLayoutsItem, &QAction::triggered, this,
+          [this] { Guarded([this] { LayoutsItemClick(); }); });
+}
+
+TKelLayoutBook* TKelCalcForm::LayoutBook() {
+  if (!fLayoutBook) {
+    const TKelCalcDM* dm = KelCalcDM();
+    fLayoutBook = new TKelLayoutBook(dm ? dm->ConfigFolder() : QString(), this);
+  }
+  return fLayoutBook;
+}
+
+void TKelCalcForm::LayoutsItemClick() {
+  LayoutBook()->OpenEditor(this);
 }
 
 int TKelCalcForm::BitsPanelHeight() const {

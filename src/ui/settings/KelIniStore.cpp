@@ -199,42 +199,57 @@ QByteArray TKelIniStore::ToBytes() const {
   return out;
 }
 
-bool TKelIniStore::Load() {
-  Clear();
-  if (fFileName.isEmpty()) return true;
+TKelIniStore::TFileRead TKelIniStore::ReadFileBytes(const QString& fileName, QByteArray& bytes) {
+  bytes.clear();
+  if (fileName.isEmpty()) return TFileRead::Missing;
   // Opened without waiting: a pipe or a device in the file's place has nothing of ours.
-  const int fd =
-      ::open(QFile::encodeName(fFileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR;  // no file: every key is absent
+  const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? TFileRead::Missing : TFileRead::Unreadable;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return true;
+    return TFileRead::NotRegular;
   }
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return false;
+    return TFileRead::Unreadable;
   }
-  if (file.size() > MaxFileSize) return true;
+  if (file.size() > MaxFileSize) return TFileRead::TooLarge;
   // Read at most one byte past the limit: the size of a special file proves nothing.
-  const QByteArray bytes = file.read(MaxFileSize + 1);
-  if (bytes.size() > MaxFileSize) return true;
-  LoadFromBytes(bytes);
-  return true;
+  bytes = file.read(MaxFileSize + 1);
+  if (bytes.size() > MaxFileSize) {
+    bytes.clear();
+    return TFileRead::TooLarge;
+  }
+  return TFileRead::Read;
+}
+
+bool TKelIniStore::Load() {
+  Clear();
+  QByteArray bytes;
+  const TFileRead read = ReadFileBytes(fFileName, bytes);
+  if (read == TFileRead::Read) LoadFromBytes(bytes);
+  // No file, or none of ours: every key is absent.
+  return read != TFileRead::Unreadable;
 }
 
 bool TKelIniStore::Save(QString* error) const {
+  return SaveFileBytes(fFileName, ToBytes(), error);
+}
+
+bool TKelIniStore::SaveFileBytes(const QString& fileName, const QByteArray& bytes, QString* error) {
   const auto fail = [&] {
     if (error)
-      *error = QCoreApplication::translate("TKelIniStore", "Unable to write to %1").arg(fFileName);
+      *error = QCoreApplication::translate("TKelIniStore", "Unable to write to %1").arg(fileName);
     return false;
   };
-  const QFileInfo info(fFileName);
+  const QFileInfo info(fileName);
   // Replacing the file by rename would get past a file the user made read-only; the
   // owner's write bit counts even for a user whom the system would let write anyway.
-  if (fFileName.isEmpty() || (info.exists() && (!info.isFile() || !info.isWritable() ||
-                                                !(info.permissions() & QFileDevice::WriteOwner))))
+  if (fileName.isEmpty() || (info.exists() && (!info.isFile() || !info.isWritable() ||
+                                               !(info.permissions() & QFileDevice::WriteOwner))))
     return fail();
   // The same for a folder the user made read-only.
   const QFileInfo folder(info.absolutePath());
@@ -242,11 +257,10 @@ bool TKelIniStore::Save(QString* error) const {
   // A link is kept and its target written (the save resolves it); an existing file keeps its
   // mode, a new one is its owner's alone.
   struct stat st;
-  const bool exists = ::stat(QFile::encodeName(fFileName).constData(), &st) == 0;
-  QSaveFile file(fFileName);
+  const bool exists = ::stat(QFile::encodeName(fileName).constData(), &st) == 0;
+  QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return fail();
   ::fchmod(file.handle(), exists ? st.st_mode & 07777 : 0600);
-  const QByteArray bytes = ToBytes();
   // Flushed here: commit() does not look at how its own last flush went, so a disk that
   // fills there would get a cut file in place of the old one, reported as written.
   if (file.write(bytes) != bytes.size() || !file.flush()) {

@@ -27,6 +27,17 @@ class TKelIniStore {
 
   explicit TKelIniStore(const QString& fileName = QString());
 
+  // How a file of the program's own was read: the configuration file's rules for any file
+  // the program keeps beside it.
+  enum class TFileRead { Read, Missing, NotRegular, TooLarge, Unreadable };
+  // The file's bytes. A pipe or a device in its place is opened without waiting and not read
+  // (NotRegular), and neither is a file past MaxFileSize (TooLarge); both leave Bytes empty.
+  static TFileRead ReadFileBytes(const QString& fileName, QByteArray& bytes);
+  // Bytes written as Save() writes the store: whole or not at all, the owner's read-only
+  // marks respected, a link kept and its target written; "Unable to write to <path>".
+  static bool SaveFileBytes(const QString& fileName, const QByteArray& bytes,
+                            QString* error = nullptr);
+
   QString FileName() const { return fFileName; }
   void SetFileName(const QString& fileName) { fFileName = fileName; }
 
