@@ -30,7 +30,7 @@
 #include "core/text/KelKitLiterals.h"
 #include "ui/dialogs/About.h"
 #include "ui/help/KelHelp.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitMsgs.h"

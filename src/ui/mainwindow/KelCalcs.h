@@ -23,6 +23,7 @@
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/mru/KelMRUList.h"
+#include "core/readings/KelFloatFormats.h"
 #include "core/text/KelKitLiterals.h"
 #include "core/undo/KelUndoHistory.h"
 #include "ui/mainwindow/KelKeyTable.h"
@@ -144,7 +145,7 @@ class TKelCalcForm : public QWidget {
   void CopyAsClick(TKelCopyAs form);
   // The context menus: the value display's, a bits panel line's, a paper trail line's.
   void ValueDisplayMenu(const QPoint& globalPos);
-  void BitsLineMenu(TKelBitsLine line, const QPoint& globalPos);
+  void BitsLineMenu(const QString& copied, const QPoint& globalPos);
   void PaperLineMenu(int index, const QPoint& globalPos);
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
@@ -182,6 +183,8 @@ class TKelCalcForm : public QWidget {
   void BitsBtnClick();                 // shows or hides the panel (Alt+B, the information menu)
   void FocusBitsGrid();                // Shift+Alt+B, while the panel is shown
   void BitsGridClick(TKelWord value);  // a flipped bit's value, typed over the number shown
+  // A text typed into a float line of the panel, entered as its bits.
+  void BitsFloatEntered(TKelFloatFormat format, const QString& text);
 
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -251,6 +254,7 @@ class TKelCalcForm : public QWidget {
   void UpdateBitsLook();
   void RefreshBitsPanel();
   int BitsPanelHeight() const;  // 0 while hidden
+  void ApplyBitsSections();     // the settings' folded sections and 16-bit fields, to the panel
   // update check (KelCalcsUpdate.cpp)
   void ShowNewerVersion(const TKelUpdateOutcome& outcome);
   bool fStartupCheckPlanned = false;
@@ -275,6 +279,7 @@ class TKelCalcForm : public QWidget {
   QAction* fBitsItem = nullptr;      // "Bits Panel" in the information menu
   QAction* fUnsignedItem = nullptr;  // "Unsigned" in the information menu
   bool fBitsLookPending = true;      // the panel has not taken the look of the settings now
+  int fBitsOpened = -1;              // the section the user opened last (TKelBitsSection)
   // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
   // copying the text; from the value display also with its trail line.
   void AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKelBitSize size, bool display);

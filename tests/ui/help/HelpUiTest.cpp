@@ -37,7 +37,7 @@
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/help/KelHelpViewer.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/options/CalcPref.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/EqnEdit.h"
-#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/PaperTrail.h"
 
@@ -251,8 +251,11 @@ TEST_F(ReadingTest, CopyAsOnTheValueDisplayAndShiftCtrlC) {
   ASSERT_NE(copyAs, nullptr);
   QStringList captions;
   for (const QAction* a : copyAs->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"&Hexadecimal (0x)", "&C Literal", "&Signed Decimal",
-                                   "&Unsigned Decimal", "&Binary (0b)", "&Octal (0o)"}));
+  // Then the readings at the word size: the two floats of 16 bits and the byte orders.
+  EXPECT_EQ(captions,
+            (QStringList{"&Hexadecimal (0x)", "&C Literal", "&Signed Decimal", "&Unsigned Decimal",
+                         "&Binary (0b)", "&Octal (0o)", "", "H&alf Float", "BF&loat16",
+                         "&Little-Endian Bytes", "Bi&g-Endian Bytes"}));
   EXPECT_EQ(copyAs->actions().constFirst()->shortcut(),
             QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
   const std::pair<const char*, const char*> forms[] = {
@@ -262,6 +265,8 @@ TEST_F(ReadingTest, CopyAsOnTheValueDisplayAndShiftCtrlC) {
       {"CopyAsUnsignedItem", "255"},
       {"CopyAsBinItem", "0b0000000011111111"},
       {"CopyAsOctItem", "0o000377"},
+      {"CopyAsLittleEndianItem", "FF 00"},
+      {"CopyAsBigEndianItem", "00 FF"},
   };
   for (const auto& [item, text] : forms) {
     ASSERT_TRUE(ChooseCopyAs(menu, item)) << item;

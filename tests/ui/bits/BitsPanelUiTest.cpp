@@ -16,7 +16,7 @@
 #include <set>
 
 #include "support/UiTestSupport.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 
 namespace {
 
