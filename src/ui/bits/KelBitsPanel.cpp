@@ -119,7 +119,8 @@ const TKelByteLineText kByteTexts[kKelBitsByteLineCount] = {
 };
 
 const char* const kSectionTexts[kKelBitsSectionCount] = {
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Integer"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Float"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Integer"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Floating Point"),
     QT_TRANSLATE_NOOP("TKelBitsPanel", "Bytes"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Bits")};
 const char* const kSectionNames[kKelBitsSectionCount] = {"BitsIntegerHeader", "BitsFloatHeader",
                                                          "BitsBytesHeader", "BitsGridHeader"};
@@ -233,6 +234,7 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
     header->setAccessibleDescription(tr("Opens or closes the section"));
     connect(header, &QToolButton::toggled, this, [this, s](bool open) {
       if (open == !Folded(TKelBitsSection(s))) return;
+      if (open) fOpened = s;
       SetFolded(TKelBitsSection(s), !open);
       emit FoldingChanged(TKelBitsSection(s));
     });
@@ -427,10 +429,10 @@ void TKelBitsPanel::SetFoldedSet(int folded) {
   }
 }
 
-bool TKelBitsPanel::FoldAnother(TKelBitsSection keep) {
+bool TKelBitsPanel::FoldAnother() {
   for (TKelBitsSection s : {TKelBitsSection::Bytes, TKelBitsSection::Float,
                             TKelBitsSection::Integer, TKelBitsSection::Grid}) {
-    if (s == keep || !SectionShown(s) || Folded(s)) continue;
+    if (int(s) == fOpened || !SectionShown(s) || Folded(s)) continue;
     SetFolded(s, true);
     return true;
   }

@@ -92,9 +92,9 @@ class TKelBitsPanel : public QWidget {
   void SetFolded(TKelBitsSection section, bool folded);
   int FoldedSet() const { return fFolded; }
   void SetFoldedSet(int folded);
-  // Folds the lowest open section shown other than `keep`, the grid last; false when there
-  // is none.
-  bool FoldAnother(TKelBitsSection keep);
+  // Folds the lowest open section shown, the grid last, never the one the user opened last;
+  // false when there is none.
+  bool FoldAnother();
 
   // The format whose fields the grid marks at 16 bits (ffHalf or ffBFloat16), picked by the
   // two buttons over the grid.
@@ -164,6 +164,7 @@ class TKelBitsPanel : public QWidget {
   TKelBitSize fSize = eb64Bits;
   bool fError = false;
   int fFolded = 0;
+  int fOpened = -1;  // the section the user opened last
   TKelFloatFormat fFields16 = ffHalf;
   int fHeight = 0;
 };

@@ -279,7 +279,6 @@ class TKelCalcForm : public QWidget {
   QAction* fBitsItem = nullptr;      // "Bits Panel" in the information menu
   QAction* fUnsignedItem = nullptr;  // "Unsigned" in the information menu
   bool fBitsLookPending = true;      // the panel has not taken the look of the settings now
-  int fBitsOpened = -1;              // the section the user opened last (TKelBitsSection)
   // Copy As (KelCalcsCopyAs.cpp): the six forms of a word as a submenu of `menu`, each
   // copying the text; from the value display also with its trail line.
   void AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKelBitSize size, bool display);

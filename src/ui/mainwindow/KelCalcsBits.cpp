@@ -44,8 +44,7 @@ void TKelCalcForm::CreateBitsPanel() {
             Guarded([&] { BitsFloatEntered(format, text); });
           });
   // A section opened on a screen too small for all of them folds another (FitWindow).
-  connect(c.BitsPanel, &TKelBitsPanel::FoldingChanged, this, [this](TKelBitsSection section) {
-    fBitsOpened = int(section);
+  connect(c.BitsPanel, &TKelBitsPanel::FoldingChanged, this, [this] {
     fPrefs.BitsFolded = fControls.BitsPanel->FoldedSet();
     FitWindow();
   });

@@ -112,8 +112,7 @@ void TKelCalcForm::FitWindow() {
     while (lines > 1 && panelHeight + keypad + bitsHeight > room)
       panelHeight = panel->ShownHeightFor(--lines);
   if (TKelBitsPanel* bits = fControls.BitsPanel; fBitsVisible && room > 0) {
-    const auto keep = TKelBitsSection(fBitsOpened);
-    while (panelHeight + keypad + bitsHeight > room && bits->FoldAnother(keep))
+    while (panelHeight + keypad + bitsHeight > room && bits->FoldAnother())
       bitsHeight = BitsPanelHeight();
     fPrefs.BitsFolded = bits->FoldedSet();
   }

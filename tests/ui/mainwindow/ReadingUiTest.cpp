@@ -334,4 +334,59 @@ TEST_F(ReadingTest, CopyAsOnABitsPanelLineAndAPaperTrailLine) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The readings of the bits panel are Copy As forms too, at the word size: the float of each
+// size and the bytes in either order; from a byte line's menu Copy takes its text.
+TEST_F(ReadingTest, CopyAsTheFloatAndTheByteOrders) {
+  QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
+  TKelBitsPanel* bits = form->Controls().BitsPanel;
+  struct TCase {
+    TKelBitSize Size;
+    const char* Keys;
+    const char* FloatItem;
+    const char* Float;
+    const char* Little;
+    const char* Big;
+  };
+  for (const TCase& c :
+       {TCase{eb16Bits, "3E00", "CopyAsBFloat16Item", "0.125", "00 3E", "3E 00"},
+        TCase{eb32Bits, "3FC00000", "CopyAsFloatItem", "1.5", "00 00 C0 3F", "3F C0 00 00"},
+        TCase{eb64Bits, "C000000000000000", "CopyAsDoubleItem", "-2", "00 00 00 00 00 00 00 C0",
+              "C0 00 00 00 00 00 00 00"},
+        TCase{eb128Bits, "7FFF0000000000000000000000000000", "CopyAsQuadItem", "inf",
+              "00 00 00 00 00 00 00 00 00 00 00 00 00 00 FF 7F",
+              "7F FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00"}}) {
+    SCOPED_TRACE(c.Keys);
+    SetBits(c.Size);
+    Keys(c.Keys);
+    QMenu* menu = OpenMenu(bits->Line(TKelBitsLine::Hex), "BitsLineMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(ChooseCopyAs(menu, c.FloatItem));
+    EXPECT_EQ(Clipboard(), c.Float);
+    ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsLittleEndianItem"));
+    EXPECT_EQ(Clipboard(), c.Little);
+    ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsBigEndianItem"));
+    EXPECT_EQ(Clipboard(), c.Big);
+    CloseMenu(menu);
+    // The value display's menu has them too, with the trail's line.
+    menu = OpenMenu(form->Controls().ValueDisplay, "ValueDisplayMenu");
+    ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsLittleEndianItem"));
+    EXPECT_EQ(Clipboard(), c.Little);
+    EXPECT_EQ(LastLine(), "Copy to Clipboard");
+    CloseMenu(menu);
+    menu = OpenMenu(bits->ByteLine(TKelBitsByteLine::Big), "BitsLineMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("CopyItem"))->trigger();
+    EXPECT_EQ(Clipboard(), c.Big);
+    CloseMenu(menu);
+    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+  }
+  // At 8 bits a byte has no order and no float reads it.
+  SetBits(eb8Bits);
+  QMenu* menu = OpenMenu(form->Controls().ValueDisplay, "ValueDisplayMenu");
+  const QMenu* copyAs = menu->findChild<QMenu*>(QStringLiteral("CopyAsMenu"));
+  EXPECT_EQ(copyAs->actions().size(), kKelCopyAsCount);
+  CloseMenu(menu);
+  EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
