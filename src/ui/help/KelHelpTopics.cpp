@@ -38,6 +38,7 @@ const TKelHelpPage kPages[] = {
 
 const TKelHelpSection kSections[] = {
     {kHelpBitsPanelTopic, "main.html", "bits"},
+    {kHelpBitsReadingsTopic, "main.html", "readings"},
 };
 
 const TKelHelpPage* PageForFile(const QString& file) {

@@ -24,6 +24,7 @@ struct TKelHelpSection {
   const char* Anchor;  // the section heading's <a name>
 };
 constexpr int kHelpBitsPanelTopic = 100055;
+constexpr int kHelpBitsReadingsTopic = 100056;  // the panel's float and byte lines
 
 // Every page, in the order of the contents; the first is the welcome page.
 std::span<const TKelHelpPage> HelpPages();

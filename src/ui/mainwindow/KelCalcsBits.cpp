@@ -28,6 +28,12 @@ void TKelCalcForm::CreateBitsPanel() {
   if (c.BitsPanel) return;
   c.BitsPanel = new TKelBitsPanel(c.CalcPanel);
   c.BitsPanel->setProperty("helpContext", kHelpBitsPanelTopic);
+  // F1 in a float or byte line: the readings' section.
+  for (QWidget* readings : {c.BitsPanel->FloatLine(ffSingle)->parentWidget(),
+                            c.BitsPanel->ByteLine(TKelBitsByteLine::Little)->parentWidget(),
+                            static_cast<QWidget*>(c.BitsPanel->Header(TKelBitsSection::Float)),
+                            static_cast<QWidget*>(c.BitsPanel->Header(TKelBitsSection::Bytes))})
+    readings->setProperty("helpContext", kHelpBitsReadingsTopic);
   c.BitsPanel->hide();
   c.BitsPanel->setGeometry(0, c.CalcPanel->height(), c.CalcPanel->width(), 0);
   c.BitsPanel->installEventFilter(fDockFilter);
