@@ -235,8 +235,9 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
     connect(header, &QToolButton::toggled, this, [this, s](bool open) {
       if (open == !Folded(TKelBitsSection(s))) return;
       if (open) fOpened = s;
+      // The owner hears of it first: its fitting to the screen then starts from the new state.
+      emit FoldingChanged(TKelBitsSection(s), !open);
       SetFolded(TKelBitsSection(s), !open);
-      emit FoldingChanged(TKelBitsSection(s));
     });
     fHeaders[s] = header;
   }

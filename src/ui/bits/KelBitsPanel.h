@@ -123,8 +123,9 @@ class TKelBitsPanel : public QWidget {
   // A line's context menu, with what its Copy copies.
   void LineMenuRequested(const QString& copied, const QPoint& globalPos);
   void HeightChanged(int height);
-  // The user opened or closed a section, or picked the 16-bit fields.
-  void FoldingChanged(TKelBitsSection section);
+  // The user opens or closes a section (told before the panel is laid out again), or picks
+  // the 16-bit fields.
+  void FoldingChanged(TKelBitsSection section, bool folded);
   void FieldsFormatChanged(TKelFloatFormat format);
 
  public slots:

@@ -49,11 +49,14 @@ void TKelCalcForm::CreateBitsPanel() {
           [this](TKelFloatFormat format, const QString& text) {
             Guarded([&] { BitsFloatEntered(format, text); });
           });
-  // A section opened on a screen too small for all of them folds another (FitWindow).
-  connect(c.BitsPanel, &TKelBitsPanel::FoldingChanged, this, [this] {
-    fPrefs.BitsFolded = fControls.BitsPanel->FoldedSet();
-    FitWindow();
-  });
+  // The user's folding is the setting; a section opened on a screen too small for all of
+  // them folds another (FitWindow).
+  connect(c.BitsPanel, &TKelBitsPanel::FoldingChanged, this,
+          [this](TKelBitsSection section, bool folded) {
+            const int bit = 1 << int(section);
+            fPrefs.BitsFolded = folded ? fPrefs.BitsFolded | bit : fPrefs.BitsFolded & ~bit;
+            FitWindow();
+          });
   connect(c.BitsPanel, &TKelBitsPanel::FieldsFormatChanged, this,
           [this](TKelFloatFormat format) { fPrefs.BitsFloat16 = format; });
   ApplyBitsSections();

@@ -104,18 +104,19 @@ void TKelCalcForm::FitWindow() {
   const int keypad = 6 * copy->height() + fControls.ValueDisplay->height() +
                      fControls.MemoryDisplay->height() + 18;
   // Then the trail shows fewer lines, down to one, where the window would not fit; then the
-  // bits panel folds its sections, the one opened last kept open.
+  // bits panel folds sections the user left open, the one opened last kept open. What the
+  // user folded is the setting; what is folded to fit opens again when there is room.
+  TKelBitsPanel* bits = fBitsVisible ? fControls.BitsPanel : nullptr;
+  if (bits) bits->SetFoldedSet(fPrefs.BitsFolded);
   int lines = fPrefs.PaperLines;
   int bitsHeight = BitsPanelHeight();
   const int room = ScreenRoom();
   if (fPaperVisible && room > 0)
     while (lines > 1 && panelHeight + keypad + bitsHeight > room)
       panelHeight = panel->ShownHeightFor(--lines);
-  if (TKelBitsPanel* bits = fControls.BitsPanel; fBitsVisible && room > 0) {
+  if (bits && room > 0)
     while (panelHeight + keypad + bitsHeight > room && bits->FoldAnother())
       bitsHeight = BitsPanelHeight();
-    fPrefs.BitsFolded = bits->FoldedSet();
-  }
   panel->SetShownLines(lines);
   const int clientHeight = panelHeight + keypad + bitsHeight;
   const int clientWidth = copy->x() + copy->width() + 12;

@@ -217,6 +217,7 @@ TEST_F(BitsReadingsTest, SectionsFoldUnderTheirHeaders) {
   EXPECT_EQ(panel->PanelHeight(), open - floats);
   ASSERT_EQ(changed.size(), 1);
   EXPECT_EQ(changed.at(0).at(0).value<TKelBitsSection>(), TKelBitsSection::Float);
+  EXPECT_TRUE(changed.at(0).at(1).toBool());
   ASSERT_EQ(heights.size(), 1);
   EXPECT_EQ(heights.at(0).at(0).toInt(), open - floats);
   // Space on a header opens it again; a folded grid leaves the keys and flags.

@@ -71,6 +71,12 @@ TEST_F(ScreenFitTest, WindowsFitTheirScreen) {
     EXPECT_FALSE(panel->Folded(TKelBitsSection(s))) << s;
     ExpectOnScreen(*form, "calculator with a section of the bits panel opened");
   }
+  // Folded to fit is no choice of the user's: kept out of the settings, and open again where
+  // there is room for it.
+  EXPECT_EQ(form->CurrentPrefs().BitsFolded, 0);
+  form->Controls().BitsCombo->setCurrentIndex(eb8Bits);
+  ExpectOnScreen(*form, "calculator with the bits panel at 8 bits");
+  EXPECT_EQ(panel->FoldedSet(), 0);
   form->Controls().BitsCombo->setCurrentIndex(eb64Bits);
   {
     TCalcPrefForm options(form.get());
