@@ -142,6 +142,12 @@ QString FormatCaption(TKelFloatFormat format) {
 constexpr char16_t kLeftToRightOverride = 0x202D;
 constexpr char16_t kPopDirectionalFormatting = 0x202C;
 
+// The rows of the UTF-8 line: two at 128 bits, where sixteen characters written as U+XXXX
+// would not fit in one at a size that reads.
+int Utf8Rows(TKelBitSize size) {
+  return WordBits(size) > 64 ? 2 : 1;
+}
+
 // The row of keys: they stand in the order they were made, from the left, as wide as the
 // room before the flags allows.
 class TKelBitsKeyRow : public QWidget {
@@ -366,9 +372,8 @@ void TKelBitsPanel::ShowWord(TKelUInt128 word, TKelBitSize size) {
   }
   const QString ascii = QString::fromStdString(WordAsciiText(word, size));
   ByteLine(TKelBitsByteLine::Ascii)->SetLine(ascii, ascii);
-  const QString utf8 = QString::fromStdString(WordUtf8Text(word, size));
-  ByteLine(TKelBitsByteLine::Utf8)
-      ->SetLine(utf8, QChar(kLeftToRightOverride) + utf8 + QChar(kPopDirectionalFormatting));
+  fWord = word;
+  ShowUtf8();
   fGrid->ShowWord(word, size);
   fGrid->setEnabled(true);
   if (resized) ShowFields();
@@ -385,11 +390,40 @@ void TKelBitsPanel::ShowError(TKelBitSize size) {
     edit->setEnabled(false);
   }
   for (TKelBitsLineLabel* line : fByteLines) line->SetLine(QString(), QString());
+  fWord = 0;
   fGrid->ShowWord(0, size);
   fGrid->setEnabled(false);
   ShowFlags({});
   if (resized) ShowFields();
   Arrange();
+}
+
+// The UTF-8 line. At 128 bits it has room for two rows; where its characters do not fit in
+// one at the lines' font (sixteen written as U+XXXX), those that begin in the top eight bytes
+// take the first.
+void TKelBitsPanel::ShowUtf8() {
+  TKelBitsLineLabel* line = ByteLine(TKelBitsByteLine::Utf8);
+  if (fError) {
+    line->SetLine(QString(), QString());
+    return;
+  }
+  const std::vector<TKelUtf8Char> chars = WordUtf8Chars(fWord, fSize);
+  const std::span<const TKelUtf8Char> all(chars);
+  auto row = [](std::span<const TKelUtf8Char> part) {
+    return QChar(kLeftToRightOverride) + QString::fromStdString(Utf8CharsText(part)) +
+           QChar(kPopDirectionalFormatting);
+  };
+  const QString text = QString::fromStdString(Utf8CharsText(all));
+  const int room = kPanelRight - kPanelLeft - 2 * kCaptionLeft - kCaptionWidth;
+  size_t split = chars.size();
+  if (Utf8Rows(fSize) > 1 && QFontMetrics(fLook.LineFont).horizontalAdvance(text) > room)
+    for (size_t i = 0, byte = 0; i < chars.size(); byte += size_t(chars[i++].Bytes))
+      if (byte >= 8) {
+        split = i;
+        break;
+      }
+  line->SetLine(text, split < chars.size() ? row(all.first(split)) + '\n' + row(all.subspan(split))
+                                           : row(all));
 }
 
 void TKelBitsPanel::ShowFlags(TKelWordFlags flags) {
@@ -531,8 +565,10 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
     flag->SetColours(look.CellFace, look.CellInk);
     flag->SetLabelFont(look.LineFont);
   }
-  // The legend's colours are the bands', on the back they are drawn on.
+  // The legend's colours are the bands', on the back they are drawn on; the UTF-8 line's
+  // rows follow the font.
   ShowFields();
+  ShowUtf8();
   Arrange();
 }
 
@@ -621,7 +657,7 @@ int TKelBitsPanel::Layout(const QFont& lineFont, bool apply) {
   // A single byte has no order: from 16 bits on.
   const bool ordered = fSize > eb8Bits;
   if (section(TKelBitsSection::Bytes, fByteBox, kPanelLeft, boxWidth,
-              (ordered ? 4 : 2) * lh + 2 * kBoxPadding)) {
+              (ordered ? 3 : 1) * lh + Utf8Rows(fSize) * lh + 2 * kBoxPadding)) {
     int top = kBoxPadding;
     for (int i = 0; i < kKelBitsByteLineCount; ++i) {
       if (i < 2 && !ordered) {
@@ -629,7 +665,10 @@ int TKelBitsPanel::Layout(const QFont& lineFont, bool apply) {
         fByteLines[i]->hide();
         continue;
       }
-      lines(fByteCaptions[i], fByteLines[i], top, 1);
+      const int rows = TKelBitsByteLine(i) == TKelBitsByteLine::Utf8 ? Utf8Rows(fSize) : 1;
+      // One row in room for two stands level with its caption.
+      fByteLines[i]->setAlignment(Qt::AlignRight | (rows > 1 ? Qt::AlignTop : Qt::AlignVCenter));
+      lines(fByteCaptions[i], fByteLines[i], top, rows);
     }
   }
 

@@ -141,6 +141,7 @@ class TKelBitsPanel : public QWidget {
   int Layout(const QFont& lineFont, bool apply);
   void Arrange();
   void ShowFields();
+  void ShowUtf8();
   void ShowSections();
   QLabel* NewCaption(QWidget* box, const QString& caption);
   void ConnectMenu(TKelBitsLineLabel* line);
@@ -163,6 +164,7 @@ class TKelBitsPanel : public QWidget {
   TKelBitsFlag* fOverflow = nullptr;
   TKelBitsLook fLook;
   TKelBitSize fSize = eb64Bits;
+  TKelUInt128 fWord = 0;  // the word shown
   bool fError = false;
   int fFolded = 0;
   int fOpened = -1;  // the section the user opened last

@@ -113,6 +113,24 @@ TEST_F(BitsReadingsTest, TheReadingsAtEachWordSize) {
                        QChar(0x202C));
   EXPECT_EQ(Byte(TKelBitsByteLine::Utf8), "U+0000 U+0000 " + QString(QChar(0x05D0)) + " U+202E A");
 
+  // At 128 bits the UTF-8 line has room for two rows. What does not fit in one takes both:
+  // the characters that begin in the top eight bytes, then the others, a character across
+  // the middle whole in the first.
+  const QString lro(QChar(0x202D)), pdf(QChar(0x202C));
+  const TKelUInt128 hello = TKelUInt128(0x48656C6C6F2C20C3) << 64 | 0xA9000A4142434445;
+  panel->ShowWord(hello, eb128Bits);
+  EXPECT_EQ(Byte(TKelBitsByteLine::Utf8), "Hello, \u00e9 U+0000 U+000A ABCDE");
+  EXPECT_EQ(panel->ByteLine(TKelBitsByteLine::Utf8)->text(),
+            lro + "Hello, \u00e9 U+0000 U+000A ABCDE" + pdf);
+  const int height = panel->PanelHeight();
+  // Bytes 7 and 8 (from the top) are an e with an accent, byte 15 a lead byte that ends.
+  panel->ShowWord(TKelUInt128(0xC3) << 64 | TKelUInt128(0xA9) << 56 | 0xC3, eb128Bits);
+  const QString seven = QStringList(7, QStringLiteral("U+0000")).join(' ');
+  EXPECT_EQ(panel->ByteLine(TKelBitsByteLine::Utf8)->text(),
+            lro + seven + " \u00e9" + pdf + '\n' + lro +
+                "U+0000 U+0000 U+0000 U+0000 U+0000 U+0000 \ufffd" + pdf);
+  EXPECT_EQ(panel->PanelHeight(), height);
+
   // In the error state nothing is read and nothing can be typed.
   panel->ShowError(eb32Bits);
   EXPECT_TRUE(panel->FloatLine(ffSingle)->text().isEmpty());
