@@ -838,6 +838,42 @@
         <source>Invalid argument to time encode</source>
         <translation>Ungültiges Argument für die Zeitkodierung</translation>
     </message>
+    <message>
+        <source>No number</source>
+        <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Das ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>No digits</source>
+        <translation>Keine Ziffern</translation>
+    </message>
+    <message>
+        <source>No digits in the exponent</source>
+        <translation>Keine Ziffern im Exponenten</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the number</source>
+        <translation>Unerwarteter Text nach der Zahl</translation>
+    </message>
+    <message>
+        <source>A NaN payload is 0x and hexadecimal digits</source>
+        <translation>Die Nutzlast eines NaN besteht aus 0x und Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>No &quot;)&quot; after the NaN payload</source>
+        <translation>Kein &quot;)&quot; nach der Nutzlast des NaN</translation>
+    </message>
+    <message>
+        <source>NaN payload too large, at most </source>
+        <translation>Nutzlast des NaN zu groß, höchstens </translation>
+    </message>
+    <message>
+        <source>A signalling NaN needs a payload above 0</source>
+        <translation>Ein signalisierendes NaN braucht eine Nutzlast über 0</translation>
+    </message>
 </context>
 <context>
     <name>KelKeys</name>
@@ -2217,6 +2253,18 @@
         <source>Bits</source>
         <translation>Bits</translation>
     </message>
+    <message>
+        <source>%1: bit %2</source>
+        <translation>%1: Bit %2</translation>
+    </message>
+    <message>
+        <source>%1: bits %2 to %3</source>
+        <translation>%1: Bits %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TKelBitsPanel</name>
@@ -2299,6 +2347,166 @@
     <message>
         <source>&lt;b&gt;Overflow&lt;/b&gt;&lt;br&gt;The exact result of the last operation,&lt;br&gt;read signed, did not fit in the word&lt;br&gt;(+, -, * or shl).</source>
         <translation>&lt;b&gt;Überlauf&lt;/b&gt;&lt;br&gt;Das genaue Ergebnis der letzten Operation&lt;br&gt;passte mit Vorzeichen gelesen nicht ins Wort&lt;br&gt;(+, -, * oder shl).</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Halb</translation>
+    </message>
+    <message>
+        <source>BFloat16</source>
+        <translation>BFloat16</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Vierfach</translation>
+    </message>
+    <message>
+        <source>LE</source>
+        <translation>LE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>BE</translation>
+    </message>
+    <message>
+        <source>Chars</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Half precision float</source>
+        <translation>Gleitkommazahl halber Genauigkeit</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 half precision float&lt;br&gt;(binary16)</source>
+        <translation>Gleitkommazahl halber Genauigkeit&lt;br&gt;nach IEEE 754 (binary16)</translation>
+    </message>
+    <message>
+        <source>Brain float 16</source>
+        <translation>Brain Float 16</translation>
+    </message>
+    <message>
+        <source>a bfloat16: the top half&lt;br&gt;of a single precision float</source>
+        <translation>bfloat16: die obere Hälfte einer&lt;br&gt;Gleitkommazahl einfacher Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Single precision float</source>
+        <translation>Gleitkommazahl einfacher Genauigkeit</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 single precision float&lt;br&gt;(binary32, float)</source>
+        <translation>Gleitkommazahl einfacher Genauigkeit&lt;br&gt;nach IEEE 754 (binary32, float)</translation>
+    </message>
+    <message>
+        <source>Double precision float</source>
+        <translation>Gleitkommazahl doppelter Genauigkeit</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 double precision float&lt;br&gt;(binary64, double)</source>
+        <translation>Gleitkommazahl doppelter Genauigkeit&lt;br&gt;nach IEEE 754 (binary64, double)</translation>
+    </message>
+    <message>
+        <source>Quadruple precision float</source>
+        <translation>Gleitkommazahl vierfacher Genauigkeit</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 quadruple precision float&lt;br&gt;(binary128)</source>
+        <translation>Gleitkommazahl vierfacher Genauigkeit&lt;br&gt;nach IEEE 754 (binary128)</translation>
+    </message>
+    <message>
+        <source>Little-endian bytes</source>
+        <translation>Bytes in Little-Endian-Folge</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;LE&lt;/b&gt;: the word&apos;s bytes as a little-endian&lt;br&gt;machine stores them, from the lowest&lt;br&gt;address up.&lt;br&gt;Double click copies them.</source>
+        <translation>&lt;b&gt;LE&lt;/b&gt;: die Bytes des Worts, wie eine&lt;br&gt;Little-Endian-Maschine sie speichert,&lt;br&gt;von der niedrigsten Adresse an.&lt;br&gt;Doppelklick kopiert sie.</translation>
+    </message>
+    <message>
+        <source>Big-endian bytes</source>
+        <translation>Bytes in Big-Endian-Folge</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;BE&lt;/b&gt;: the word&apos;s bytes as a big-endian&lt;br&gt;machine stores them, from the lowest&lt;br&gt;address up.&lt;br&gt;Double click copies them.</source>
+        <translation>&lt;b&gt;BE&lt;/b&gt;: die Bytes des Worts, wie eine&lt;br&gt;Big-Endian-Maschine sie speichert,&lt;br&gt;von der niedrigsten Adresse an.&lt;br&gt;Doppelklick kopiert sie.</translation>
+    </message>
+    <message>
+        <source>ASCII characters</source>
+        <translation>ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chars&lt;/b&gt;: the word&apos;s bytes as ASCII,&lt;br&gt;in the order of the hex digits;&lt;br&gt;a dot for every byte that is&lt;br&gt;no printable character.</source>
+        <translation>&lt;b&gt;Zeichen&lt;/b&gt;: die Bytes des Worts als ASCII,&lt;br&gt;in der Folge der Hex-Ziffern;&lt;br&gt;ein Punkt für jedes Byte, das&lt;br&gt;kein druckbares Zeichen ist.</translation>
+    </message>
+    <message>
+        <source>UTF-8 characters</source>
+        <translation>UTF-8-Zeichen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;UTF-8&lt;/b&gt;: the characters the word&apos;s bytes&lt;br&gt;encode, in the order of the hex digits.&lt;br&gt;Controls and format characters show&lt;br&gt;as U+ and their number, a byte&lt;br&gt;of no character as �.</source>
+        <translation>&lt;b&gt;UTF-8&lt;/b&gt;: die Zeichen, die die Bytes des Worts&lt;br&gt;kodieren, in der Folge der Hex-Ziffern.&lt;br&gt;Steuer- und Formatzeichen erscheinen&lt;br&gt;als U+ und ihre Nummer, ein Byte&lt;br&gt;ohne Zeichen als �.</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Floating Point</source>
+        <translation>Gleitkomma</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a click opens or closes&lt;br&gt;the section.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: ein Klick öffnet oder schließt&lt;br&gt;den Abschnitt.</translation>
+    </message>
+    <message>
+        <source>Opens or closes the section</source>
+        <translation>Öffnet oder schließt den Abschnitt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: the word read as %2.&lt;br&gt;Type a number (1.5, -2e-3, 0x1.8p1,&lt;br&gt;inf, nan) and press Enter:&lt;br&gt;the word becomes its bits.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: das Wort gelesen als %2.&lt;br&gt;Eine Zahl eingeben (1.5, -2e-3, 0x1.8p1,&lt;br&gt;inf, nan) und Enter drücken:&lt;br&gt;das Wort erhält ihre Bits.</translation>
+    </message>
+    <message>
+        <source>Marks the fields of &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;on the grid.</source>
+        <translation>Markiert die Felder von &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;im Raster.</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>Vorzeichen</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>fraction</source>
+        <translation>Mantisse</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Fields of %1: %2, %3, %4</source>
+        <translation>Felder von %1: %2, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -2551,6 +2759,32 @@
     <message>
         <source>Register &amp;Layouts...</source>
         <translation>Re&amp;gisterlayouts...</translation>
+        <source>H&amp;alf Float</source>
+        <translation>H&amp;alb-Float</translation>
+    </message>
+    <message>
+        <source>BF&amp;loat16</source>
+        <translation>BF&amp;loat16</translation>
+    </message>
+    <message>
+        <source>&amp;Float</source>
+        <translation>&amp;Float</translation>
+    </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>Do&amp;uble</translation>
+    </message>
+    <message>
+        <source>&amp;Quad Float</source>
+        <translation>&amp;Quad-Float</translation>
+    </message>
+    <message>
+        <source>&amp;Little-Endian Bytes</source>
+        <translation>Bytes &amp;Little-Endian</translation>
+    </message>
+    <message>
+        <source>Bi&amp;g-Endian Bytes</source>
+        <translation>Bytes Bi&amp;g-Endian</translation>
     </message>
 </context>
 <context>

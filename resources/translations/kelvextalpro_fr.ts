@@ -838,6 +838,42 @@
         <source>Invalid argument to time encode</source>
         <translation>Argument non valide pour le codage de l’heure</translation>
     </message>
+    <message>
+        <source>No number</source>
+        <translation>Aucun nombre</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Ce n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>No digits</source>
+        <translation>Aucun chiffre</translation>
+    </message>
+    <message>
+        <source>No digits in the exponent</source>
+        <translation>Aucun chiffre dans l’exposant</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the number</source>
+        <translation>Texte inattendu après le nombre</translation>
+    </message>
+    <message>
+        <source>A NaN payload is 0x and hexadecimal digits</source>
+        <translation>La charge utile d’un NaN s’écrit 0x suivi de chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>No &quot;)&quot; after the NaN payload</source>
+        <translation>Pas de &quot;)&quot; après la charge utile du NaN</translation>
+    </message>
+    <message>
+        <source>NaN payload too large, at most </source>
+        <translation>Charge utile du NaN trop grande, au plus </translation>
+    </message>
+    <message>
+        <source>A signalling NaN needs a payload above 0</source>
+        <translation>Un NaN signalant exige une charge utile supérieure à 0</translation>
+    </message>
 </context>
 <context>
     <name>KelKeys</name>
@@ -2217,6 +2253,18 @@
         <source>Bits</source>
         <translation>Bits</translation>
     </message>
+    <message>
+        <source>%1: bit %2</source>
+        <translation>%1 : bit %2</translation>
+    </message>
+    <message>
+        <source>%1: bits %2 to %3</source>
+        <translation>%1 : bits %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TKelBitsPanel</name>
@@ -2299,6 +2347,166 @@
     <message>
         <source>&lt;b&gt;Overflow&lt;/b&gt;&lt;br&gt;The exact result of the last operation,&lt;br&gt;read signed, did not fit in the word&lt;br&gt;(+, -, * or shl).</source>
         <translation>&lt;b&gt;Dépassement&lt;/b&gt;&lt;br&gt;Le résultat exact de la dernière opération,&lt;br&gt;lu signé, ne tenait pas dans le mot&lt;br&gt;(+, -, * ou shl).</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Demi</translation>
+    </message>
+    <message>
+        <source>BFloat16</source>
+        <translation>BFloat16</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quadruple</translation>
+    </message>
+    <message>
+        <source>LE</source>
+        <translation>LE</translation>
+    </message>
+    <message>
+        <source>BE</source>
+        <translation>BE</translation>
+    </message>
+    <message>
+        <source>Chars</source>
+        <translation>Caract.</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Half precision float</source>
+        <translation>Flottant en demi-précision</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 half precision float&lt;br&gt;(binary16)</source>
+        <translation>un flottant IEEE 754 en demi-précision&lt;br&gt;(binary16)</translation>
+    </message>
+    <message>
+        <source>Brain float 16</source>
+        <translation>Brain float 16</translation>
+    </message>
+    <message>
+        <source>a bfloat16: the top half&lt;br&gt;of a single precision float</source>
+        <translation>un bfloat16 : la moitié haute&lt;br&gt;d’un flottant en simple précision</translation>
+    </message>
+    <message>
+        <source>Single precision float</source>
+        <translation>Flottant en simple précision</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 single precision float&lt;br&gt;(binary32, float)</source>
+        <translation>un flottant IEEE 754 en simple précision&lt;br&gt;(binary32, float)</translation>
+    </message>
+    <message>
+        <source>Double precision float</source>
+        <translation>Flottant en double précision</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 double precision float&lt;br&gt;(binary64, double)</source>
+        <translation>un flottant IEEE 754 en double précision&lt;br&gt;(binary64, double)</translation>
+    </message>
+    <message>
+        <source>Quadruple precision float</source>
+        <translation>Flottant en quadruple précision</translation>
+    </message>
+    <message>
+        <source>an IEEE 754 quadruple precision float&lt;br&gt;(binary128)</source>
+        <translation>un flottant IEEE 754 en quadruple précision&lt;br&gt;(binary128)</translation>
+    </message>
+    <message>
+        <source>Little-endian bytes</source>
+        <translation>Octets en petit-boutiste</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;LE&lt;/b&gt;: the word&apos;s bytes as a little-endian&lt;br&gt;machine stores them, from the lowest&lt;br&gt;address up.&lt;br&gt;Double click copies them.</source>
+        <translation>&lt;b&gt;LE&lt;/b&gt; : les octets du mot comme une machine&lt;br&gt;petit-boutiste les range, de l’adresse&lt;br&gt;la plus basse vers le haut.&lt;br&gt;Un double clic les copie.</translation>
+    </message>
+    <message>
+        <source>Big-endian bytes</source>
+        <translation>Octets en gros-boutiste</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;BE&lt;/b&gt;: the word&apos;s bytes as a big-endian&lt;br&gt;machine stores them, from the lowest&lt;br&gt;address up.&lt;br&gt;Double click copies them.</source>
+        <translation>&lt;b&gt;BE&lt;/b&gt; : les octets du mot comme une machine&lt;br&gt;gros-boutiste les range, de l’adresse&lt;br&gt;la plus basse vers le haut.&lt;br&gt;Un double clic les copie.</translation>
+    </message>
+    <message>
+        <source>ASCII characters</source>
+        <translation>Caractères ASCII</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chars&lt;/b&gt;: the word&apos;s bytes as ASCII,&lt;br&gt;in the order of the hex digits;&lt;br&gt;a dot for every byte that is&lt;br&gt;no printable character.</source>
+        <translation>&lt;b&gt;Caract.&lt;/b&gt; : les octets du mot en ASCII,&lt;br&gt;dans l’ordre des chiffres hexadécimaux ;&lt;br&gt;un point pour chaque octet qui n’est&lt;br&gt;pas un caractère imprimable.</translation>
+    </message>
+    <message>
+        <source>UTF-8 characters</source>
+        <translation>Caractères UTF-8</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;UTF-8&lt;/b&gt;: the characters the word&apos;s bytes&lt;br&gt;encode, in the order of the hex digits.&lt;br&gt;Controls and format characters show&lt;br&gt;as U+ and their number, a byte&lt;br&gt;of no character as �.</source>
+        <translation>&lt;b&gt;UTF-8&lt;/b&gt; : les caractères que codent les octets&lt;br&gt;du mot, dans l’ordre des chiffres hexadécimaux.&lt;br&gt;Les caractères de commande et de format&lt;br&gt;s’affichent en U+ suivi de leur numéro,&lt;br&gt;un octet sans caractère en �.</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Floating Point</source>
+        <translation>Virgule flottante</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a click opens or closes&lt;br&gt;the section.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : un clic ouvre ou ferme&lt;br&gt;la section.</translation>
+    </message>
+    <message>
+        <source>Opens or closes the section</source>
+        <translation>Ouvre ou ferme la section</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: the word read as %2.&lt;br&gt;Type a number (1.5, -2e-3, 0x1.8p1,&lt;br&gt;inf, nan) and press Enter:&lt;br&gt;the word becomes its bits.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : le mot lu comme %2.&lt;br&gt;Tapez un nombre (1.5, -2e-3, 0x1.8p1,&lt;br&gt;inf, nan) puis Entrée :&lt;br&gt;le mot prend ses bits.</translation>
+    </message>
+    <message>
+        <source>Marks the fields of &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;on the grid.</source>
+        <translation>Marque les champs de &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;sur la grille.</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>signe</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>exposant</translation>
+    </message>
+    <message>
+        <source>fraction</source>
+        <translation>mantisse</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Fields of %1: %2, %3, %4</source>
+        <translation>Champs de %1 : %2, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -2551,6 +2759,32 @@
     <message>
         <source>Register &amp;Layouts...</source>
         <translation>&amp;Dispositions des registres...</translation>
+        <source>H&amp;alf Float</source>
+        <translation>Flottant &amp;demi</translation>
+    </message>
+    <message>
+        <source>BF&amp;loat16</source>
+        <translation>BF&amp;loat16</translation>
+    </message>
+    <message>
+        <source>&amp;Float</source>
+        <translation>&amp;Flottant simple</translation>
+    </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>Flottant &amp;double</translation>
+    </message>
+    <message>
+        <source>&amp;Quad Float</source>
+        <translation>Flottant &amp;quadruple</translation>
+    </message>
+    <message>
+        <source>&amp;Little-Endian Bytes</source>
+        <translation>Octets &amp;petit-boutiste</translation>
+    </message>
+    <message>
+        <source>Bi&amp;g-Endian Bytes</source>
+        <translation>Octets &amp;gros-boutiste</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,9 @@ bool TKelVextalEngine::GetDisplayWord(TKelUInt128& Word) {
   if (fDisplayValue == kErrorDisplay) return false;
   TKelWord v = fShownValue;
   if (fShowsTyped) {
+    // The typed digits' word as the engine takes it, at every word size; a text that is no
+    // run of digits (a paste's) is read back.
+    if (TypedWord(fBitSize, Word)) return true;
     try {
       v = TextToValue(fDisplayValue, fBaseDisplay, fUnsigned);
     } catch (const EKelConvertError&) {

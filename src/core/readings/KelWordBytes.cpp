@@ -140,9 +140,13 @@ std::vector<TKelUtf8Char> WordUtf8Chars(TKelUInt128 Bits, TKelBitSize Size) {
 }
 
 std::string WordUtf8Text(TKelUInt128 Bits, TKelBitSize Size) {
+  return Utf8CharsText(WordUtf8Chars(Bits, Size));
+}
+
+std::string Utf8CharsText(std::span<const TKelUtf8Char> Chars) {
   std::string out;
   bool lastEscaped = false;
-  for (const TKelUtf8Char& c : WordUtf8Chars(Bits, Size)) {
+  for (const TKelUtf8Char& c : Chars) {
     const bool escaped = c.Kind == TKelUtf8Char::Escaped;
     if (!out.empty() && (escaped || lastEscaped)) out.push_back(' ');
     if (escaped) {

@@ -27,6 +27,7 @@
 //             So nothing in the text is a control character or a format character.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,7 @@ struct TKelUtf8Char {
 std::vector<TKelUtf8Char> WordUtf8Chars(TKelUInt128 Bits, TKelBitSize Size);
 // The same as one text, as described above.
 std::string WordUtf8Text(TKelUInt128 Bits, TKelBitSize Size);
+// The text of some of them, written the same way (a run of the word's characters).
+std::string Utf8CharsText(std::span<const TKelUtf8Char> Chars);
 // Whether a code point is written as "U+XXXX".
 bool Utf8CharEscaped(char32_t CodePoint);

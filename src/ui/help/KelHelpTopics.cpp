@@ -40,6 +40,7 @@ const TKelHelpPage kPages[] = {
 const TKelHelpSection kSections[] = {
     {kHelpBitsPanelTopic, "main.html", "bits"},
     {kHelpPaperFindTopic, "papertrail.html", "find"},
+    {kHelpBitsReadingsTopic, "main.html", "readings"},
 };
 
 const TKelHelpPage* PageForFile(const QString& file) {

@@ -23,6 +23,7 @@
 #include "core/engine/KelKitVextalEngine.h"
 #include "core/expression/KelEqnRecorder.h"
 #include "core/mru/KelMRUList.h"
+#include "core/readings/KelFloatFormats.h"
 #include "core/text/KelKitLiterals.h"
 #include "core/undo/KelUndoHistory.h"
 #include "ui/mainwindow/KelKeyTable.h"
@@ -145,7 +146,7 @@ class TKelCalcForm : public QWidget {
   void CopyAsClick(TKelCopyAs form);
   // The context menus: the value display's, a bits panel line's, a paper trail line's.
   void ValueDisplayMenu(const QPoint& globalPos);
-  void BitsLineMenu(TKelBitsLine line, const QPoint& globalPos);
+  void BitsLineMenu(const QString& copied, const QPoint& globalPos);
   void PaperLineMenu(int index, const QPoint& globalPos);
 
   // ---- update check (KelCalcsUpdate.cpp) -------------------------------------------------
@@ -189,6 +190,8 @@ class TKelCalcForm : public QWidget {
   // asked for; the editor from the information menu.
   TKelLayoutBook* LayoutBook();
   void LayoutsItemClick();
+  // A text typed into a float line of the panel, entered as its bits.
+  void BitsFloatEntered(TKelFloatFormat format, const QString& text);
 
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -259,6 +262,7 @@ class TKelCalcForm : public QWidget {
   void UpdateBitsLook();
   void RefreshBitsPanel();
   int BitsPanelHeight() const;  // 0 while hidden
+  void ApplyBitsSections();     // the settings' folded sections and 16-bit fields, to the panel
   // update check (KelCalcsUpdate.cpp)
   void ShowNewerVersion(const TKelUpdateOutcome& outcome);
   bool fStartupCheckPlanned = false;

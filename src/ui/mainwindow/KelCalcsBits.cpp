@@ -2,20 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the bits panel: docked below the keypad, shown and hidden by
 // Alt+B and the information menu, refreshed with the value display at the end of every
-// step, and a flipped bit typed in as the new number.
+// step, a flipped bit typed in as the new number, a float typed into its line entered as a
+// paste is, and its folded sections kept in the settings.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
+#include <string>
 
 #include "core/bits/KelBitsText.h"
 #include "ui/bits/KelLayoutBook.h"
 #include "ui/bits/KelLayoutDialog.h"
+#include "core/readings/KelFloatText.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/help/KelHelpTopics.h"
-#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/settings/KelCalcData.h"
+#include "ui/platform/KelKitMsgs.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelSpeedButton.h"
 
@@ -26,16 +31,38 @@ void TKelCalcForm::CreateBitsPanel() {
   if (c.BitsPanel) return;
   c.BitsPanel = new TKelBitsPanel(c.CalcPanel);
   c.BitsPanel->setProperty("helpContext", kHelpBitsPanelTopic);
+  // F1 in a float or byte line: the readings' section.
+  for (QWidget* readings : {c.BitsPanel->FloatLine(ffSingle)->parentWidget(),
+                            c.BitsPanel->ByteLine(TKelBitsByteLine::Little)->parentWidget(),
+                            static_cast<QWidget*>(c.BitsPanel->Header(TKelBitsSection::Float)),
+                            static_cast<QWidget*>(c.BitsPanel->Header(TKelBitsSection::Bytes))})
+    readings->setProperty("helpContext", kHelpBitsReadingsTopic);
   c.BitsPanel->hide();
   c.BitsPanel->setGeometry(0, c.CalcPanel->height(), c.CalcPanel->width(), 0);
   c.BitsPanel->installEventFilter(fDockFilter);
   connect(c.BitsPanel, &TKelBitsPanel::BitClicked, this,
           [this](TKelWord value) { Guarded([&] { BitsGridClick(value); }); });
-  connect(c.BitsPanel, &TKelBitsPanel::LineMenuRequested, this,
-          [this](TKelBitsLine line, const QPoint& globalPos) { BitsLineMenu(line, globalPos); });
+  connect(
+      c.BitsPanel, &TKelBitsPanel::LineMenuRequested, this,
+      [this](const QString& copied, const QPoint& globalPos) { BitsLineMenu(copied, globalPos); });
   connect(c.BitsPanel, &TKelBitsPanel::HeightChanged, this, [this] {
     if (fBitsVisible) FitWindow();
   });
+  connect(c.BitsPanel, &TKelBitsPanel::FloatEntered, this,
+          [this](TKelFloatFormat format, const QString& text) {
+            Guarded([&] { BitsFloatEntered(format, text); });
+          });
+  // The user's folding is the setting; a section opened on a screen too small for all of
+  // them folds another (FitWindow).
+  connect(c.BitsPanel, &TKelBitsPanel::FoldingChanged, this,
+          [this](TKelBitsSection section, bool folded) {
+            const int bit = 1 << int(section);
+            fPrefs.BitsFolded = folded ? fPrefs.BitsFolded | bit : fPrefs.BitsFolded & ~bit;
+            FitWindow();
+          });
+  connect(c.BitsPanel, &TKelBitsPanel::FieldsFormatChanged, this,
+          [this](TKelFloatFormat format) { fPrefs.BitsFloat16 = format; });
+  ApplyBitsSections();
   CreateKeys(TKelKeyPanel::Bits);
   for (TKelSpeedButton* b : c.BitsPanel->KeyRow()->findChildren<TKelSpeedButton*>()) {
     QFont f = b->font();
@@ -44,6 +71,7 @@ void TKelCalcForm::CreateBitsPanel() {
     b->setFont(f);
     ApplyKeyPrefs(b);
   }
+  c.BitsPanel->ArrangeKeys();
   fBitsLookPending = true;
 }
 
@@ -121,6 +149,57 @@ void TKelCalcForm::BitsGridClick(TKelWord value) {
       fCalcEngine->InputDigit(char16_t(key));
   }
   fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), fEqn.NumberAtEnd(), base, negativeShown));
+  AddEqnValue(value);
+}
+
+namespace {
+
+// A message of the float reader in the user's language; one names the largest payload after
+// its text.
+QString FloatMessageText(const std::string& message) {
+  const std::string_view prefix = KelFloatTexts::kPayloadTooLarge;
+  if (message.starts_with(prefix))
+    return CoreMessageText(KelFloatTexts::kPayloadTooLarge) +
+           QString::fromStdString(message.substr(prefix.size()));
+  return CoreMessageText(message.c_str());
+}
+
+}  // namespace
+
+// The settings' folded sections and the 16-bit fields, to a panel that exists.
+void TKelCalcForm::ApplyBitsSections() {
+  TKelBitsPanel* panel = fControls.BitsPanel;
+  if (!panel) return;
+  panel->SetFoldedSet(fPrefs.BitsFolded);
+  panel->SetFieldsFormat16(fPrefs.BitsFloat16 == ffBFloat16 ? ffBFloat16 : ffHalf);
+}
+
+// A float typed into its line, entered as a paste is: the trail's line names the format and
+// the text as typed, then the engine's value line; the expression records the value. A text
+// that is no number of the format changes nothing and says why.
+void TKelCalcForm::BitsFloatEntered(TKelFloatFormat format, const QString& text) {
+  const TKelFloatFormatRow& row = FloatFormat(format);
+  if (row.Size != fCalcEngine->GetBitSize()) return;
+  const std::string typed = text.toStdString();
+  // The blanks around it, which the reader skips, are no part of what the trail shows.
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  const auto first = std::find_if_not(typed.begin(), typed.end(), blank);
+  const auto last = std::find_if_not(typed.rbegin(), typed.rend(), blank).base();
+  const std::string shown = first < last ? std::string(first, last) : std::string();
+  const TKelFloatReading reading = FloatTextToBits(typed, format);
+  if (!reading.Ok()) {
+    // The offset counts bytes of the text; the line counts its characters.
+    const int at = int(QString::fromUtf8(typed.data(), qsizetype(reading.ErrorAt)).size());
+    // Kept while the message is shown, and the cursor put back at the fault after it.
+    fControls.BitsPanel->RefuseFloat(format, at);
+    ShowErrorMessage(FloatMessageText(reading.Error));
+    fControls.BitsPanel->RefuseFloat(format, at);
+    return;
+  }
+  const TKelWord value = KelWordFit(TKelWord::FromBits(reading.Bits), row.Size);
+  AddLB(QString::fromUtf8(row.TrailWord.data(), qsizetype(row.TrailWord.size())) +
+        QLatin1Char(' ') + QString::fromStdString(shown));
+  fCalcEngine->InputValue(value);
   AddEqnValue(value);
 }
 

@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copy As: a word as a literal of code, ready for source code, from the value display (its
 // context menu and Shift+Ctrl+C), from a line of the bits panel and from a line of the paper
-// trail. The texts are WordLiteralText's, in the order of its forms.
+// trail. The texts are WordLiteralText's, in the order of its forms; then the word read as
+// the floats of its size and its bytes in either order, as the bits panel shows them.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "core/readings/KelFloatText.h"
+#include "core/readings/KelWordBytes.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
@@ -32,6 +38,23 @@ constexpr TKelCopyAsItem kCopyAsItems[kKelCopyAsCount] = {
     {TKelCopyAs::Bin, "CopyAsBinItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Binary (0b)")},
     {TKelCopyAs::Oct, "CopyAsOctItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Octal (0o)")},
     {TKelCopyAs::OctC, "CopyAsOctCItem", QT_TRANSLATE_NOOP("TKelCalcForm", "Octal as &C writes it (0)")},
+};
+
+// The readings, by format and by byte order.
+struct TKelCopyReadingItem {
+  const char* Name;
+  const char* Caption;
+};
+constexpr TKelCopyReadingItem kCopyFloatItems[kKelFloatFormatCount] = {
+    {"CopyAsHalfItem", QT_TRANSLATE_NOOP("TKelCalcForm", "H&alf Float")},
+    {"CopyAsBFloat16Item", QT_TRANSLATE_NOOP("TKelCalcForm", "BF&loat16")},
+    {"CopyAsFloatItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Float")},
+    {"CopyAsDoubleItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Double")},
+    {"CopyAsQuadItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Quad Float")},
+};
+constexpr TKelCopyReadingItem kCopyByteItems[] = {
+    {"CopyAsLittleEndianItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Little-Endian Bytes")},
+    {"CopyAsBigEndianItem", QT_TRANSLATE_NOOP("TKelCalcForm", "Bi&g-Endian Bytes")},
 };
 
 // A context menu that goes when it closes.
@@ -65,6 +88,31 @@ void TKelCalcForm::AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKe
               [text] { QGuiApplication::clipboard()->setText(text); });
     }
   }
+  // The readings of the word at its size, each copied as the panel's line shows it.
+  std::vector<std::pair<const TKelCopyReadingItem*, std::string>> readings;
+  const TKelUInt128 word = value ? WordPattern(*value, size) : 0;
+  for (const TKelFloatFormatRow& row : FloatFormatsAt(size))
+    readings.emplace_back(&kCopyFloatItems[row.Format],
+                          value ? FloatBitsToText(word, row.Format) : std::string());
+  // A single byte has no order.
+  if (size > eb8Bits)
+    for (TKelByteOrder order : {boLittle, boBig})
+      readings.emplace_back(&kCopyByteItems[order],
+                            value ? WordBytesText(word, size, order) : std::string());
+  if (!readings.empty()) copyAs->addSeparator();
+  for (const auto& [item, reading] : readings) {
+    QAction* a = copyAs->addAction(tr(item->Caption));
+    a->setObjectName(QLatin1String(item->Name));
+    if (!value) continue;
+    const QString text = QString::fromStdString(reading);
+    a->setToolTip(text);
+    connect(a, &QAction::triggered, this, [this, text, display] {
+      Guarded([&] {
+        QGuiApplication::clipboard()->setText(text);
+        if (display) AddLB(QStringLiteral("Copy to Clipboard"));
+      });
+    });
+  }
   if (display) {
     // Shown beside the first form; the key itself is the key map's.
     QAction* first = copyAs->actions().constFirst();
@@ -96,16 +144,15 @@ void TKelCalcForm::ValueDisplayMenu(const QPoint& globalPos) {
   menu->popup(globalPos);
 }
 
-void TKelCalcForm::BitsLineMenu(TKelBitsLine line, const QPoint& globalPos) {
+void TKelCalcForm::BitsLineMenu(const QString& copied, const QPoint& globalPos) {
   const TKelBitsPanel* panel = fControls.BitsPanel;
   QMenu* menu = ContextMenu(this, "BitsLineMenu");
   QAction* copy = menu->addAction(tr("&Copy"));
   copy->setObjectName(QStringLiteral("CopyItem"));
-  const QString digits = panel->Line(line)->Digits();
-  copy->setEnabled(!digits.isEmpty());
-  // The line's digits without the blanks, as a double click copies them.
+  copy->setEnabled(!copied.isEmpty());
+  // What a double click copies: an integer line's digits without the blanks.
   connect(copy, &QAction::triggered, this,
-          [digits] { QGuiApplication::clipboard()->setText(digits); });
+          [copied] { QGuiApplication::clipboard()->setText(copied); });
   const TKelBitsGrid* grid = panel->Grid();
   AddCopyAsMenu(menu,
                 panel->ErrorState() ? std::nullopt

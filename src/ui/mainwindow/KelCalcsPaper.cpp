@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
@@ -100,15 +100,23 @@ void TKelCalcForm::FitWindow() {
     UpdateBitsLook();
   }
   LayoutMainPanel(DisplayHeight(font));
-  const int bitsHeight = BitsPanelHeight();
   const QToolButton* copy = Key(TKelKey::Copy);
   const int keypad = 6 * copy->height() + fControls.ValueDisplay->height() +
                      fControls.MemoryDisplay->height() + 18;
-  // Then the trail shows fewer lines, down to one, where the window would not fit.
+  // Then the trail shows fewer lines, down to one, where the window would not fit; then the
+  // bits panel folds sections the user left open, the one opened last kept open. What the
+  // user folded is the setting; what is folded to fit opens again when there is room.
+  TKelBitsPanel* bits = fBitsVisible ? fControls.BitsPanel : nullptr;
+  if (bits) bits->SetFoldedSet(fPrefs.BitsFolded);
   int lines = fPrefs.PaperLines;
-  if (const int room = ScreenRoom(); fPaperVisible && room > 0)
+  int bitsHeight = BitsPanelHeight();
+  const int room = ScreenRoom();
+  if (fPaperVisible && room > 0)
     while (lines > 1 && panelHeight + keypad + bitsHeight > room)
       panelHeight = panel->ShownHeightFor(--lines);
+  if (bits && room > 0)
+    while (panelHeight + keypad + bitsHeight > room && bits->FoldAnother())
+      bitsHeight = BitsPanelHeight();
   panel->SetShownLines(lines);
   const int clientHeight = panelHeight + keypad + bitsHeight;
   const int clientWidth = copy->x() + copy->width() + 12;

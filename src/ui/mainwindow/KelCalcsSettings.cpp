@@ -14,7 +14,7 @@
 #include <tuple>
 #include <utility>
 
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -65,6 +65,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   UpdateHintSettings();
   fBitsVisible = prefs.BitsVisible;
   if (fBitsVisible) CreateBitsPanel();
+  ApplyBitsSections();
   UpdateBitsLook();
   UpdatePaper();
   // Where it was left, unless that is nowhere to be seen.

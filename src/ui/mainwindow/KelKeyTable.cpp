@@ -69,8 +69,9 @@ constexpr TKelKeyDef Op(O op, const char* name, const char* spoken, int tag, con
           .ShowsMemory = memory};
 }
 // A key of the bits panel's row that runs a word function of the catalogue; it works with the
-// panel hidden, through its key.
-constexpr TKelKeyDef BitOp(O op, const char* name, const char* spoken, const char* caption, int x,
+// panel hidden, through its key. The row stands in the order of these rows: the panel lays the
+// keys out from the left, as wide as they fit before its flags.
+constexpr TKelKeyDef BitOp(O op, const char* name, const char* spoken, const char* caption,
                            const char* hint, int key) {
   return {.Key = KelKeyOf(op),
           .Name = name,
@@ -79,7 +80,7 @@ constexpr TKelKeyDef BitOp(O op, const char* name, const char* spoken, const cha
           .Tag = 1,
           .Caption = caption,
           .Icon = "",
-          .X = x,
+          .X = 0,
           .Y = 0,
           .W = 80,
           .H = 28,
@@ -172,32 +173,32 @@ constexpr TKelKeyTable kTable{{
     Op(O::Ror, "RorBtn", QT_TRANSLATE_NOOP("KelKeys", "Rotate right"), 1, "ror", "", 275, 116,
        QT_TRANSLATE_NOOP("KelKeys", "Bitwise <b>Rotate Right</b><br>Shortcut [ } ]"), Ch('}')),
     BitOp(O::PopCount, "CountBtn", QT_TRANSLATE_NOOP("KelKeys", "Count one bits"),
-          QT_TRANSLATE_NOOP("KelKeys", "Count"), 5,
+          QT_TRANSLATE_NOOP("KelKeys", "Count"),
           QT_TRANSLATE_NOOP("KelKeys",
                             "<b>Count</b> the one bits<br>of the word.<br>Shortcut: [Alt-N]"),
           Qt::Key_N),
     BitOp(O::LeadingZeros, "LeadZeroBtn", QT_TRANSLATE_NOOP("KelKeys", "Leading zeros"),
-          QT_TRANSLATE_NOOP("KelKeys", "Lead 0"), 85,
+          QT_TRANSLATE_NOOP("KelKeys", "Lead 0"),
           QT_TRANSLATE_NOOP(
               "KelKeys",
               "<b>Leading Zeros</b>: the zero bits<br>above the top one bit<br>(the word size for "
               "0).<br>Shortcut: [Alt-L]"),
           Qt::Key_L),
     BitOp(O::TrailingZeros, "TrailZeroBtn", QT_TRANSLATE_NOOP("KelKeys", "Trailing zeros"),
-          QT_TRANSLATE_NOOP("KelKeys", "Trail 0"), 165,
+          QT_TRANSLATE_NOOP("KelKeys", "Trail 0"),
           QT_TRANSLATE_NOOP(
               "KelKeys",
               "<b>Trailing Zeros</b>: the zero bits<br>below the lowest one bit<br>(the word size "
               "for 0).<br>Shortcut: [Alt-T]"),
           Qt::Key_T),
     BitOp(O::BitReverse, "ReverseBtn", QT_TRANSLATE_NOOP("KelKeys", "Reverse bits"),
-          QT_TRANSLATE_NOOP("KelKeys", "Reverse"), 245,
+          QT_TRANSLATE_NOOP("KelKeys", "Reverse"),
           QT_TRANSLATE_NOOP("KelKeys",
                             "<b>Reverse</b> the bits of the word:<br>the top bit becomes bit "
                             "0.<br>Shortcut: [Alt-R]"),
           Qt::Key_R),
     BitOp(O::ByteSwap, "SwapBytesBtn", QT_TRANSLATE_NOOP("KelKeys", "Swap bytes"),
-          QT_TRANSLATE_NOOP("KelKeys", "Swap Bytes"), 325,
+          QT_TRANSLATE_NOOP("KelKeys", "Swap Bytes"),
           QT_TRANSLATE_NOOP(
               "KelKeys",
               "<b>Swap Bytes</b>: the word's bytes<br>in reverse order.<br>Shortcut: [Alt-S]"),

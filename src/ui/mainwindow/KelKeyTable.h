@@ -92,7 +92,7 @@ struct TKelKeyDef {
   int Tag;              // colour group 1 to 3
   const char* Caption;  // empty for a picture key
   const char* Icon;     // a picture under :/icons, or empty
-  int X, Y, W, H;       // in its panel, at 96 dpi
+  int X, Y, W, H;       // in its panel, at 96 dpi; the bits panel's row places its keys itself
   const char* Hint;
   std::array<char16_t, 2> Chars;  // the characters that click it (capitals), 0 for none
   std::array<TKelStroke, 2> Strokes;

@@ -26,6 +26,16 @@ namespace {
     QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid Date"),
     QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid argument to date encode"),
     QT_TRANSLATE_NOOP("KelCoreMessages", "Invalid argument to time encode"),
+    // The float reader's (KelFloatTexts), for a text typed into a float line.
+    QT_TRANSLATE_NOOP("KelCoreMessages", "No number"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Not a number"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "No digits"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "No digits in the exponent"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "Unexpected text after the number"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "A NaN payload is 0x and hexadecimal digits"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "No \")\" after the NaN payload"),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "NaN payload too large, at most "),
+    QT_TRANSLATE_NOOP("KelCoreMessages", "A signalling NaN needs a payload above 0"),
 };
 
 void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {

@@ -89,8 +89,18 @@ TEST(BitsTextTest, TheWordOfTheDisplay) {
     TEngineSetup Setup;
     const char* Keys;
     bool Readable;
-    uint64_t Word;
+    TKelUInt128 Word;
   };
+  const TKelUInt128 wide = TKelUInt128(0x123456789ABCDEF0) << 64 | 0xFEDCBA9876543210;
+  // The keys of a digit string, one by one.
+  auto typed = [](const std::string& digits) {
+    std::string keys;
+    for (char d : digits) keys += std::string(keys.empty() ? "" : " ") + d;
+    return keys;
+  };
+  const std::string hex128 = typed("123456789ABCDEF0FEDCBA9876543210");
+  const std::string bin65 = typed("1" + std::string(63, '0') + "1");
+  const std::string oct128 = typed("3" + std::string(42, '7'));
   const TCase cases[] = {
       {{}, "", true, 0},
       // A number being typed, before any operator.
@@ -109,6 +119,10 @@ TEST(BitsTextTest, TheWordOfTheDisplay) {
       // A pending operator across a base change shows zero, whatever waits on the stack.
       {{}, "5 + @Oct", true, 0},
       {{}, "1 / 0 =", false, 0},
+      // All 128 bits of a typed number, in every base that types them.
+      {{bdHex, eb128Bits}, hex128.c_str(), true, wide},
+      {{bdBin, eb128Bits}, bin65.c_str(), true, TKelUInt128(1) << 64 | 1},
+      {{bdOct, eb128Bits}, oct128.c_str(), true, ~TKelUInt128(0)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Keys);
@@ -117,7 +131,7 @@ TEST(BitsTextTest, TheWordOfTheDisplay) {
     TKelUInt128 word = 12345;
     EXPECT_EQ(e->GetDisplayWord(word), c.Readable);
     if (c.Readable) {
-      EXPECT_EQ(uint64_t(word), c.Word);
+      EXPECT_TRUE(word == c.Word) << uint64_t(word >> 64) << " " << uint64_t(word);
     }
   }
 }

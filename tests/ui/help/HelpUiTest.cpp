@@ -25,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/engine/EngineDriver.h"
@@ -32,12 +33,12 @@
 #include "core/text/KelKitDigits.h"
 #include "support/MarkingTranslator.h"
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/EqnEdit.h"
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/help/KelHelpViewer.h"
-#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/options/CalcPref.h"
 #include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/KelPaperPanel.h"
@@ -460,10 +461,13 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
 // <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
 // separated by blanks: a letter with any of Shift+, Ctrl+ and Alt+ before it (Shift+Alt+B,
 // Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab, Enter,
-// Shift+Enter, Esc), bit<n> (a
-// click on cell n of the bit grid), hover<n> (the mouse on it), paste:<text> (the text pasted
-// with Ctrl+V); anything else is typed character by character. What is shown: display, trail
-// (the lines written, " ; " between them), Hex, Signed, Unsigned, Oct, Bin (the bits panel's
+// Shift+Enter, Esc), bit<n> (a click on cell n of the bit grid), hover<n> (the mouse on it),
+// band<n> (the mouse on the band over it), pick:<format> (the button that picks the 16-bit
+// fields), float:<format>=<text> (the text typed into that float line, then Enter),
+// paste:<text> (the text pasted with Ctrl+V); anything else is typed character by character.
+// What is shown: display, trail (the lines written, " ; " between them), Hex, Signed,
+// Unsigned, Oct, Bin (the bits panel's integer lines), Half, BFloat16, Float, Double, Quad
+// (its float lines), LE, BE, Chars, UTF-8 (its byte
 // lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
 // "hidden"), replay (the decimal value the recorded expression works out to), clipboard, flags
 // (C or -, then V or -, as the bits panel's flags are lit), find (what the paper trail's find
@@ -481,6 +485,16 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
                                                         {"Unsigned", TKelBitsLine::Unsigned},
                                                         {"Oct", TKelBitsLine::Oct},
                                                         {"Bin", TKelBitsLine::Bin}};
+  static const std::map<QString, TKelBitsByteLine> byteLines = {{"LE", TKelBitsByteLine::Little},
+                                                                {"BE", TKelBitsByteLine::Big},
+                                                                {"Chars", TKelBitsByteLine::Ascii},
+                                                                {"UTF-8", TKelBitsByteLine::Utf8}};
+  auto formatNamed = [](const QString& caption) -> std::optional<TKelFloatFormat> {
+    for (const TKelFloatFormatRow& row : kKelFloatFormats)
+      if (caption == QLatin1String(row.Caption.data(), qsizetype(row.Caption.size())))
+        return row.Format;
+    return std::nullopt;
+  };
   int examples = 0;
   for (const TKelHelpPage& page : HelpPages()) {
     for (auto it = example.globalMatch(HelpPageHtml(page)); it.hasNext();) {
@@ -500,7 +514,7 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         const std::string word = w.toStdString();
         if (word == "Bin" || word == "Dec" || word == "Hex" || word == "Oct")
           c.BaseCombo->setCurrentIndex(kel_test::BaseNamed(word));
-        else if (word == "8" || word == "16" || word == "32" || word == "64")
+        else if (word == "8" || word == "16" || word == "32" || word == "64" || word == "128")
           c.BitsCombo->setCurrentIndex(kel_test::SizeNamed(word));
         else if (word == "same-line")
           ChangePrefs([](TKelCalcSettings& p) { p.OperatorsSameLine = true; });
@@ -532,6 +546,21 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->CellRect(bit).center());
         } else if (const int cell = step.mid(5).toInt(&ok); step.startsWith("hover") && ok) {
           QTest::mouseMove(grid(), grid()->CellRect(cell).center());
+        } else if (const int band = step.mid(4).toInt(&ok); step.startsWith("band") && ok) {
+          QTest::mouseMove(grid(), grid()->BandRect(band).center());
+        } else if (step.startsWith("pick:")) {
+          const std::optional<TKelFloatFormat> format = formatNamed(step.mid(5));
+          ASSERT_TRUE(format) << step.toStdString();
+          QTest::mouseClick(form->BitsPanel()->FieldsButton(*format), Qt::LeftButton);
+        } else if (step.startsWith("float:")) {
+          const qsizetype eq = step.indexOf(QLatin1Char('='));
+          const std::optional<TKelFloatFormat> format = formatNamed(step.mid(6, eq - 6));
+          ASSERT_TRUE(format && eq > 0) << step.toStdString();
+          TKelBitsFloatEdit* line = form->BitsPanel()->FloatLine(*format);
+          QTest::mouseClick(line, Qt::LeftButton);
+          line->selectAll();
+          QTest::keyClicks(line, step.mid(eq + 1));
+          QTest::keyClick(line, Qt::Key_Return);
         } else {
           QTest::keyClicks(target, step);
         }
@@ -576,6 +605,10 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
                   (form->BitsPanel()->OverflowFlag()->On() ? "V" : "-");
         } else if (const auto line = lines.find(what); line != lines.end()) {
           shown = form->BitsPanel()->Line(line->second)->text();
+        } else if (const auto bytes = byteLines.find(what); bytes != byteLines.end()) {
+          shown = form->BitsPanel()->ByteLine(bytes->second)->Digits();
+        } else if (const std::optional<TKelFloatFormat> format = formatNamed(what)) {
+          shown = form->BitsPanel()->FloatLine(*format)->text();
         } else {
           ADD_FAILURE() << "unknown field " << what.toStdString();
         }

@@ -15,7 +15,7 @@
 
 #include "core/expression/KelEqnReplay.h"
 #include "support/UiTestSupport.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 
 namespace {

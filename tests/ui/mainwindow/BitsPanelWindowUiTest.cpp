@@ -21,7 +21,7 @@
 #include "core/expression/KelEqnReplay.h"
 #include "support/UiTestSupport.h"
 #include "ui/dialogs/EqnEdit.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
@@ -149,13 +149,15 @@ TEST_F(BitsWindowTest, TheLinesAndTheGridFollowEveryStep) {
 
   // A narrower word: one row, the window shrinks with it; Truncate shows the low bits.
   const int twoRows = form->height();
+  const int wideHeight = Panel()->PanelHeight();
   form->Controls().SizeChangeCombo->setCurrentIndex(pscTruncate);
   SetSize(eb8Bits);
   EXPECT_EQ(Grid()->BitCount(), 8);
   EXPECT_EQ(Line(TKelBitsLine::Hex), "35");
   EXPECT_EQ(Line(TKelBitsLine::Bin), "0011 0101");
   EXPECT_EQ(form->height(), 443 + Panel()->PanelHeight());
-  EXPECT_EQ(twoRows - form->height(), TKelBitsGrid::HeightFor(2) - TKelBitsGrid::HeightFor(1));
+  EXPECT_EQ(twoRows - form->height(), wideHeight - Panel()->PanelHeight());
+  EXPECT_GE(twoRows - form->height(), TKelBitsGrid::HeightFor(2) - TKelBitsGrid::HeightFor(1));
   SetSize(eb16Bits);
   EXPECT_EQ(Grid()->BitCount(), 16);
   EXPECT_EQ(Line(TKelBitsLine::Hex), "1235");
@@ -341,6 +343,8 @@ TEST_F(BitsWindowTest, CopyingFromALine) {
 
 TEST_F(BitsWindowTest, TheLookFollowsTheSettings) {
   Key(Qt::Key_B, Qt::AltModifier);
+  // Folded, the byte lines leave room for the larger font on the test's screen.
+  QTest::mouseClick(Panel()->Header(TKelBitsSection::Bytes), Qt::LeftButton);
   const int before = Panel()->PanelHeight();
   ChangePrefs([](TKelCalcSettings& p) {
     p.XPButtons = false;

@@ -13,7 +13,7 @@
 #include <QToolTip>
 
 #include "support/UiTestSupport.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitColorsQt.h"

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/EqnEdit.h"
 #include "ui/help/KelHelp.h"
@@ -120,6 +122,23 @@ TEST_F(DarkThemeTest, TheCalculatorItsTrailAndItsDialogsAreDark) {
   Check(comments, "dark-comments");
   ShowHelpTopic(100235);
   Check(*HelpViewer(), "dark-help-keyboard");
+}
+
+// The bits panel with its readings: dark, its float line as dark as the other lines, and the
+// bands of the float's fields standing out from what is behind them.
+TEST_F(DarkThemeTest, TheBitsPanelsReadingsAndBandsAreDark) {
+  form->Controls().BitsCombo->setCurrentIndex(eb32Bits);
+  QTest::keyClicks(form.get(), QStringLiteral("3FC00000"));
+  form->BitsBtnClick();
+  Check(*form, "dark-bits-panel");
+  TKelBitsPanel* panel = form->BitsPanel();
+  const QColor back = panel->Grid()->BackColour();
+  for (const TKelBitsField& field : panel->Grid()->Fields())
+    EXPECT_GE(KelContrast(panel->Grid()->FieldColour(field), back), 3.0)
+        << field.Name.toStdString();
+  const QImage line = panel->FloatLine(ffSingle)->grab().toImage();
+  EXPECT_LT(ShadeOf(line).MeanLuma, 95);
+  EXPECT_GT(ShadeOf(line).LightShare, 0.001);
 }
 
 // The keys' maroon under the mouse would vanish on a dark face: a light red reads there.

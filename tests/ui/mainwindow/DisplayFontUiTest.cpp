@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "support/UiTestSupport.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "cli/CliRun.h"
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/EqnEdit.h"
-#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 
 namespace {

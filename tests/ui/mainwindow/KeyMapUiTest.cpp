@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "support/UiTestSupport.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/mainwindow/KelKeyTable.h"
 #include "ui/widgets/KelSpeedButton.h"
@@ -176,7 +176,11 @@ TEST_F(KeyMapTest, EveryRowOfTheKeyTableHasItsButtonAndEveryKeyReachesIt) {
                            : def.Panel == TKelKeyPanel::Paper ? static_cast<QWidget*>(c.PaperPanel)
                                                               : c.BitsPanel->KeyRow();
     EXPECT_EQ(b->parentWidget(), panel);
-    EXPECT_EQ(b->geometry(), QRect(def.X, def.Y, def.W, def.H));
+    // The bits panel lays its row out from the rows' order (its own test).
+    if (def.Panel == TKelKeyPanel::Bits)
+      EXPECT_EQ(b->size(), QSize(def.W, def.H));
+    else
+      EXPECT_EQ(b->geometry(), QRect(def.X, def.Y, def.W, def.H));
     EXPECT_EQ(dynamic_cast<TKelSpeedButton&>(*b).Tag(), def.Tag);
     EXPECT_EQ(b->toolTip(), QString::fromUtf8(def.Hint));
     for (char16_t ch : def.Chars) {

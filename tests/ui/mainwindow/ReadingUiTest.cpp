@@ -17,8 +17,8 @@
 #include <string>
 
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/EqnEdit.h"
-#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/PaperTrail.h"
 
@@ -251,9 +251,12 @@ TEST_F(ReadingTest, CopyAsOnTheValueDisplayAndShiftCtrlC) {
   ASSERT_NE(copyAs, nullptr);
   QStringList captions;
   for (const QAction* a : copyAs->actions()) captions << a->text();
+  // Then the readings at the word size: the two floats of 16 bits and the byte orders.
   EXPECT_EQ(captions,
             (QStringList{"&Hexadecimal (0x)", "&C Literal", "&Signed Decimal", "&Unsigned Decimal",
-                         "&Binary (0b)", "&Octal (0o)", "Octal as &C writes it (0)"}));
+                         "&Binary (0b)", "&Octal (0o)", "Octal as &C writes it (0)", "",
+                         "H&alf Float", "BF&loat16", "&Little-Endian Bytes",
+                         "Bi&g-Endian Bytes"}));
   EXPECT_EQ(copyAs->actions().constFirst()->shortcut(),
             QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
   const std::pair<const char*, const char*> forms[] = {
@@ -264,6 +267,8 @@ TEST_F(ReadingTest, CopyAsOnTheValueDisplayAndShiftCtrlC) {
       {"CopyAsBinItem", "0b0000000011111111"},
       {"CopyAsOctItem", "0o000377"},
       {"CopyAsOctCItem", "0000377"},
+      {"CopyAsLittleEndianItem", "FF 00"},
+      {"CopyAsBigEndianItem", "00 FF"},
   };
   for (const auto& [item, text] : forms) {
     ASSERT_TRUE(ChooseCopyAs(menu, item)) << item;
@@ -328,6 +333,61 @@ TEST_F(ReadingTest, CopyAsOnABitsPanelLineAndAPaperTrailLine) {
   EXPECT_FALSE(ChooseCopyAs(menu, "CopyAsHexItem"));
   menu->findChild<QAction*>(QStringLiteral("CopyItem"))->trigger();
   EXPECT_EQ(Clipboard(), "+");
+  EXPECT_TRUE(messages.empty());
+}
+
+// The readings of the bits panel are Copy As forms too, at the word size: the float of each
+// size and the bytes in either order; from a byte line's menu Copy takes its text.
+TEST_F(ReadingTest, CopyAsTheFloatAndTheByteOrders) {
+  QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
+  TKelBitsPanel* bits = form->Controls().BitsPanel;
+  struct TCase {
+    TKelBitSize Size;
+    const char* Keys;
+    const char* FloatItem;
+    const char* Float;
+    const char* Little;
+    const char* Big;
+  };
+  for (const TCase& c :
+       {TCase{eb16Bits, "3E00", "CopyAsBFloat16Item", "0.125", "00 3E", "3E 00"},
+        TCase{eb32Bits, "3FC00000", "CopyAsFloatItem", "1.5", "00 00 C0 3F", "3F C0 00 00"},
+        TCase{eb64Bits, "C000000000000000", "CopyAsDoubleItem", "-2", "00 00 00 00 00 00 00 C0",
+              "C0 00 00 00 00 00 00 00"},
+        TCase{eb128Bits, "7FFF0000000000000000000000000000", "CopyAsQuadItem", "inf",
+              "00 00 00 00 00 00 00 00 00 00 00 00 00 00 FF 7F",
+              "7F FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00"}}) {
+    SCOPED_TRACE(c.Keys);
+    SetBits(c.Size);
+    Keys(c.Keys);
+    QMenu* menu = OpenMenu(bits->Line(TKelBitsLine::Hex), "BitsLineMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(ChooseCopyAs(menu, c.FloatItem));
+    EXPECT_EQ(Clipboard(), c.Float);
+    ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsLittleEndianItem"));
+    EXPECT_EQ(Clipboard(), c.Little);
+    ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsBigEndianItem"));
+    EXPECT_EQ(Clipboard(), c.Big);
+    CloseMenu(menu);
+    // The value display's menu has them too, with the trail's line.
+    menu = OpenMenu(form->Controls().ValueDisplay, "ValueDisplayMenu");
+    ASSERT_TRUE(ChooseCopyAs(menu, "CopyAsLittleEndianItem"));
+    EXPECT_EQ(Clipboard(), c.Little);
+    EXPECT_EQ(LastLine(), "Copy to Clipboard");
+    CloseMenu(menu);
+    menu = OpenMenu(bits->ByteLine(TKelBitsByteLine::Big), "BitsLineMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("CopyItem"))->trigger();
+    EXPECT_EQ(Clipboard(), c.Big);
+    CloseMenu(menu);
+    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+  }
+  // At 8 bits a byte has no order and no float reads it.
+  SetBits(eb8Bits);
+  QMenu* menu = OpenMenu(form->Controls().ValueDisplay, "ValueDisplayMenu");
+  const QMenu* copyAs = menu->findChild<QMenu*>(QStringLiteral("CopyAsMenu"));
+  EXPECT_EQ(copyAs->actions().size(), kKelCopyAsCount);
+  CloseMenu(menu);
   EXPECT_TRUE(messages.empty());
 }
 

@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/EqnEdit.h"
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpViewer.h"
+#include "ui/mainwindow/KelCalcs.h"
 #include "ui/options/CalcPref.h"
 #include "ui/papertrail/PaperComments.h"
 #include "ui/update/VersionCheck.h"
@@ -55,6 +58,26 @@ TEST_F(ScreenFitTest, WindowsFitTheirScreen) {
   ExpectOnScreen(*form, "calculator");
   form->BitsBtnClick();
   ExpectOnScreen(*form, "calculator with the bits panel");
+  // At 128 bits the panel's sections fold where the screen has no room for all of them, the
+  // grid last; a section opened folds another rather than push the window off the screen.
+  form->Controls().BitsCombo->setCurrentIndex(eb128Bits);
+  ExpectOnScreen(*form, "calculator with the bits panel at 128 bits");
+  TKelBitsPanel* panel = form->BitsPanel();
+  EXPECT_FALSE(panel->Folded(TKelBitsSection::Grid));
+  for (int s = 0; s < kKelBitsSectionCount; ++s) {
+    TKelBitsSectionHeader* header = panel->Header(TKelBitsSection(s));
+    if (!panel->Folded(TKelBitsSection(s))) continue;
+    QTest::mouseClick(header, Qt::LeftButton);
+    EXPECT_FALSE(panel->Folded(TKelBitsSection(s))) << s;
+    ExpectOnScreen(*form, "calculator with a section of the bits panel opened");
+  }
+  // Folded to fit is no choice of the user's: kept out of the settings, and open again where
+  // there is room for it.
+  EXPECT_EQ(form->CurrentPrefs().BitsFolded, 0);
+  form->Controls().BitsCombo->setCurrentIndex(eb8Bits);
+  ExpectOnScreen(*form, "calculator with the bits panel at 8 bits");
+  EXPECT_EQ(panel->FoldedSet(), 0);
+  form->Controls().BitsCombo->setCurrentIndex(eb64Bits);
   {
     TCalcPrefForm options(form.get());
     options.Load(form->CurrentPrefs());

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/EqnEdit.h"
-#include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/PaperTrail.h"
 

@@ -1,14 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
-#include <QClipboard>
 #include <QFocusEvent>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -20,67 +17,28 @@
 #include <map>
 #include <utility>
 
-#include "ui/platform/KelKitColorsQt.h"
-#include "ui/widgets/KelDisplayLabel.h"
+#include "core/bits/KelBitsText.h"
+#include "ui/bits/KelBitsDrawing.h"
 #include "ui/widgets/KelHintStyle.h"
+
+using namespace KelBitsDraw;
 
 namespace {
 
 // The grid at 96 dpi: square cells one pixel apart, a wider gap between nibbles and a wider
-// one still between bytes, and under each row a strip for the position numbers.
+// one still between bytes; over each row a strip for the fields' bands, under it one for the
+// position numbers.
 constexpr int kCell = 15;
 constexpr int kCellGap = 1;
 constexpr int kNibbleGap = 5;
 constexpr int kByteGap = 11;
+constexpr int kBand = 4;
+constexpr int kBandGap = 1;
 constexpr int kNumberStrip = 12;
 constexpr int kRowGap = 4;
+constexpr int kRowPitch = kBand + kBandGap + kCell + kNumberStrip + kRowGap;
 constexpr int kCellDigitPixels = 10;
 constexpr int kNumberPixels = 9;
-
-// The panel below the memory display, spanning the keypad's columns (x 3 to 575).
-constexpr int kPanelLeft = 3;
-constexpr int kPanelRight = 575;
-constexpr int kBoxPadding = 2;
-constexpr int kGridGap = 6;
-constexpr int kKeyRowGap = 4;
-constexpr int kKeyRowHeight = 28;
-constexpr int kFlagGap = 4;
-constexpr int kBottomMargin = 8;
-constexpr int kCaptionLeft = 6;
-constexpr int kCaptionWidth = 64;
-
-const char* const kLineNames[kKelBitsLineCount] = {
-    "BitsHexLine", "BitsSignedLine", "BitsUnsignedLine", "BitsOctLine", "BitsBinLine"};
-// The core's captions, for the translation tools; shown through tr().
-[[maybe_unused]] constexpr const char* kCaptions[kKelBitsLineCount] = {
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Hex"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Signed"),
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Unsigned"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Oct"),
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Bin")};
-const char* const kAccessibleNames[kKelBitsLineCount] = {
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Hexadecimal"),
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Signed decimal"),
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Unsigned decimal"),
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Octal"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Binary")};
-const char* const kHints[kKelBitsLineCount] = {
-    QT_TRANSLATE_NOOP("TKelBitsPanel",
-                      "<b>Hex</b>adecimal, all digits of the word.<br>Double click copies the "
-                      "digits."),
-    QT_TRANSLATE_NOOP("TKelBitsPanel",
-                      "<b>Signed</b> decimal: the word's top bit<br>counts negative.<br>Double "
-                      "click copies the digits."),
-    QT_TRANSLATE_NOOP("TKelBitsPanel",
-                      "<b>Unsigned</b> decimal.<br>Double click copies the digits."),
-    QT_TRANSLATE_NOOP("TKelBitsPanel",
-                      "<b>Oct</b>al, all digits of the word.<br>Double click copies the digits."),
-    QT_TRANSLATE_NOOP("TKelBitsPanel",
-                      "<b>Bin</b>ary, all bits of the word.<br>Double click copies the digits."),
-};
-
-// A line's caption in the user's language.
-QString CaptionText(TKelBitsLine line) {
-  const std::string_view caption = BitsLineCaption(line);
-  return TKelBitsPanel::tr(std::string(caption).c_str());
-}
 
 // "bit 12 = 0x1000 = 4096" with the word "bit" in the user's language; the weights are the
 // core's.
@@ -92,18 +50,12 @@ QString BitWeightHint(int bit) {
   const qsizetype equals = weights.indexOf(QLatin1String(" = "));
   return equals < 0 ? weights : BitName(bit) + weights.mid(equals);
 }
-
-QColor Mix(const QColor& a, const QColor& b, double t) {
-  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                          float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                          float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-// A text colour that reads on `back`: the wanted one when it does, else black or white.
-QColor ReadableOn(const QColor& wanted, const QColor& back) {
-  const QColor black(Qt::black), white(Qt::white);
-  const QColor either = KelContrast(black, back) >= KelContrast(white, back) ? black : white;
-  return wanted.isValid() ? KelReadableColor(wanted, back, either) : either;
+// "exponent of Float: bits 23 to 30", "sign of Float: bit 31".
+QString FieldHint(const TKelBitsField& field) {
+  const int high = field.Low + field.Width - 1;
+  return field.Width == 1
+             ? TKelBitsGrid::tr("%1: bit %2").arg(field.Name).arg(field.Low)
+             : TKelBitsGrid::tr("%1: bits %2 to %3").arg(field.Name).arg(field.Low).arg(high);
 }
 
 // Right edge of the cell in column `col` (bit k sits in column k mod 32, counted from the
@@ -115,23 +67,6 @@ int CellRight(int col) {
     x -= kCell + (boundary % 8 == 0 ? kByteGap : boundary % 4 == 0 ? kNibbleGap : kCellGap);
   }
   return x;
-}
-
-// The device pixels a logical rectangle covers, edges rounded, so neighbouring cells share
-// no pixel and every edge falls on a whole device pixel at any scale.
-QRect DeviceRect(const QRect& r, qreal dpr) {
-  const int l = int(std::lround(r.left() * dpr));
-  const int t = int(std::lround(r.top() * dpr));
-  const int rr = int(std::lround((r.left() + r.width()) * dpr));
-  const int b = int(std::lround((r.top() + r.height()) * dpr));
-  return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
-}
-
-void FrameRect(QPainter& p, const QRect& r, int width, const QColor& colour) {
-  p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-  p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-  p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
-  p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
 }
 
 // ---- accessibility: the grid is a group of check boxes, one per bit ---------------------------
@@ -155,8 +90,12 @@ class TKelBitCellAccessible : public QAccessibleInterface, public QAccessibleAct
     switch (t) {
       case QAccessible::Name:
         return BitName(fBit);
-      case QAccessible::Description:
-        return BitWeightHint(fBit);
+      case QAccessible::Description: {
+        // The field it belongs to, as the band shows it.
+        const TKelBitsField* field = fGrid->FieldOf(fBit);
+        return field ? TKelBitsGrid::tr("%1, %2").arg(BitWeightHint(fBit), field->Name)
+                     : BitWeightHint(fBit);
+      }
       case QAccessible::Value:
         return fGrid->BitSet(fBit) ? QStringLiteral("1") : QStringLiteral("0");
       default:
@@ -248,73 +187,7 @@ QAccessibleInterface* BitsGridAccessibleFactory(const QString& className, QObjec
   return nullptr;
 }
 
-// The sunken box of the lines, drawn like the value display.
-class TKelBitsBox : public QWidget {
- public:
-  using QWidget::QWidget;
-  QColor Back = QColor(0xe3, 0xe3, 0xe3);
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, Back);
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Back.darker(170));
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Back.darker(170));
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Back.lighter(125));
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Back.lighter(125));
-  }
-};
-
 }  // namespace
-
-// ---- one line -----------------------------------------------------------------------------------
-
-TKelBitsLineLabel::TKelBitsLineLabel(QWidget* parent) : QLabel(parent) {
-  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setTextFormat(Qt::PlainText);
-  setTextInteractionFlags(Qt::TextSelectableByMouse);
-}
-
-void TKelBitsLineLabel::SetDigits(const std::string& digits, TKelBitsLine line) {
-  fDigits = QString::fromStdString(digits);
-  const QString shown = QString::fromStdString(BitsLineShown(digits, line));
-  if (shown == text()) return;
-  setText(shown);
-  FitFont(fFont);
-}
-
-void TKelBitsLineLabel::FitFont(const QFont& font) {
-  fFont = font;
-  // Fitting measures the text again and again; a hidden line (the panel starts hidden) is
-  // fitted when it is shown.
-  if (!isVisible()) return;
-  // Shrinking in half points keeps the text as large as the room allows.
-  const QFont f = FontFittingWidth(font, text(), contentsRect().width(), 0.5, 5);
-  if (f != this->font()) setFont(f);
-}
-
-void TKelBitsLineLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || fDigits.isEmpty()) {
-    QLabel::mouseDoubleClickEvent(event);
-    return;
-  }
-  // The whole line, never one group of it, and only its digits.
-  setSelection(0, int(text().size()));
-  QGuiApplication::clipboard()->setText(fDigits);
-  event->accept();
-  emit Copied(fDigits);
-}
-
-void TKelBitsLineLabel::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  FitFont(fFont);
-}
-
-void TKelBitsLineLabel::showEvent(QShowEvent* event) {
-  QLabel::showEvent(event);
-  FitFont(fFont);
-}
 
 // ---- the grid -----------------------------------------------------------------------------------
 
@@ -340,7 +213,7 @@ void TKelBitsGrid::ShowWord(TKelUInt128 word, TKelBitSize size) {
   fSize = size;
   if (resized) {
     fCurrent = std::clamp(fCurrent, 0, BitCount() - 1);
-    if (fHover >= BitCount()) SetHover(-1);
+    if (fHover >= BitCount()) SetHover(-1, -1);
     updateGeometry();
   }
   update();
@@ -358,6 +231,30 @@ void TKelBitsGrid::SetLabelFont(const QFont& font) {
   update();
 }
 
+void TKelBitsGrid::SetFields(const std::vector<TKelBitsField>& fields) {
+  if (fields == fFields) return;
+  fFields = fields;
+  SetHover(fHover, -1);
+  update();
+}
+
+const TKelBitsField* TKelBitsGrid::FieldOf(int bit) const {
+  if (bit < 0 || bit >= BitCount()) return nullptr;
+  for (const TKelBitsField& f : fFields)
+    if (bit >= f.Low && bit < f.Low + f.Width) return &f;
+  return nullptr;
+}
+
+QColor TKelBitsGrid::BackColour() const {
+  return fBack.isValid()  ? fBack
+         : parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                          : palette().color(QPalette::Window);
+}
+
+QColor TKelBitsGrid::FieldColour(const TKelBitsField& field) const {
+  return BandColour(field.Hue, BackColour());
+}
+
 void TKelBitsGrid::SetCurrentBit(int bit) {
   bit = std::clamp(bit, 0, BitCount() - 1);
   if (bit == fCurrent) return;
@@ -372,7 +269,7 @@ void TKelBitsGrid::SetCurrentBit(int bit) {
 }
 
 int TKelBitsGrid::HeightFor(int rows) {
-  return rows * (kCell + kNumberStrip) + (rows - 1) * kRowGap;
+  return rows * kRowPitch - kRowGap;
 }
 
 QSize TKelBitsGrid::sizeHint() const {
@@ -383,7 +280,19 @@ QRect TKelBitsGrid::CellRect(int bit) const {
   if (bit < 0 || bit >= BitCount()) return QRect();
   const int row = Rows() - 1 - bit / 32;  // the top row holds the high bits
   const int right = CellRight(bit % 32);
-  return QRect(right - kCell, row * (kCell + kNumberStrip + kRowGap), kCell, kCell);
+  return QRect(right - kCell, row * kRowPitch + kBand + kBandGap, kCell, kCell);
+}
+
+// The band over a cell, reaching on to the next lower cell's band while that is of the same
+// field in the same row: a field's band is one bar per row.
+QRect TKelBitsGrid::BandRect(int bit) const {
+  const QRect cell = CellRect(bit);
+  if (cell.isNull()) return QRect();
+  QRect band(cell.left(), cell.top() - kBandGap - kBand, kCell, kBand);
+  const TKelBitsField* field = FieldOf(bit);
+  if (field && bit % 32 != 0 && FieldOf(bit - 1) == field)
+    band.setRight(CellRect(bit - 1).left() - 1);
+  return band;
 }
 
 int TKelBitsGrid::BitAt(const QPoint& pos) const {
@@ -392,15 +301,28 @@ int TKelBitsGrid::BitAt(const QPoint& pos) const {
   return -1;
 }
 
+int TKelBitsGrid::FieldAt(const QPoint& pos) const {
+  for (int bit = 0; bit < BitCount(); ++bit) {
+    const TKelBitsField* field = FieldOf(bit);
+    // The band and the gap under it, so that a band this thin is easy to point at.
+    if (field && BandRect(bit).adjusted(0, -1, 0, kBandGap).contains(pos))
+      return int(field - fFields.data());
+  }
+  return -1;
+}
+
 void TKelBitsGrid::FlipBit(int bit) {
   if (!isEnabled() || bit < 0 || bit >= BitCount()) return;
   emit BitClicked(FlipWordBit(fWord, bit, fSize));
 }
 
-void TKelBitsGrid::SetHover(int bit) {
-  if (bit == fHover) return;
+void TKelBitsGrid::SetHover(int bit, int field) {
+  if (bit == fHover && field == fHoverField) return;
   fHover = bit;
-  setToolTip(bit < 0 ? QString() : BitWeightHint(bit));
+  fHoverField = field;
+  setToolTip(bit >= 0     ? BitWeightHint(bit)
+             : field >= 0 ? FieldHint(fFields[size_t(field)])
+                          : QString());
   // A hint already shown names the cell it was shown for; the next one follows quickly.
   if (QToolTip::isVisible()) QToolTip::hideText();
   update();
@@ -433,9 +355,7 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
   digitFont.setBold(true);
   QFont numberFont = fLabelFont;
   numberFont.setPixelSize(std::max(1, int(std::lround(kNumberPixels * dpr))));
-  const QColor back = fBack.isValid()  ? fBack
-                      : parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                       : palette().color(QPalette::Window);
+  const QColor back = BackColour();
   const QColor numberInk =
       ReadableOn(enabled ? palette().color(QPalette::WindowText)
                          : palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -460,6 +380,14 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
       p.setFont(numberFont);
       p.setPen(numberInk);
       p.drawText(strip, Qt::AlignHCenter | Qt::AlignTop, QString::number(bit));
+    }
+
+    if (const TKelBitsField* field = FieldOf(bit)) {
+      const QColor colour = FieldColour(*field);
+      const bool hovered = enabled && int(field - fFields.data()) == fHoverField;
+      p.fillRect(
+          DeviceRect(BandRect(bit), dpr),
+          enabled ? (hovered ? Mix(colour, numberInk, 0.35) : colour) : Mix(back, colour, 0.45));
     }
   }
 }
@@ -487,12 +415,14 @@ void TKelBitsGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TKelBitsGrid::mouseMoveEvent(QMouseEvent* event) {
-  SetHover(BitAt(event->position().toPoint()));
+  const QPoint pos = event->position().toPoint();
+  const int bit = BitAt(pos);
+  SetHover(bit, bit < 0 ? FieldAt(pos) : -1);
   QWidget::mouseMoveEvent(event);
 }
 
 void TKelBitsGrid::leaveEvent(QEvent* event) {
-  SetHover(-1);
+  SetHover(-1, -1);
   QWidget::leaveEvent(event);
 }
 
@@ -544,7 +474,7 @@ void TKelBitsGrid::focusOutEvent(QFocusEvent* event) {
 void TKelBitsGrid::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) {
-    if (!isEnabled()) SetHover(-1);
+    if (!isEnabled()) SetHover(-1, -1);
     update();
   }
 }
@@ -603,156 +533,4 @@ void TKelBitsFlag::paintEvent(QPaintEvent*) {
   p.setFont(f);
   p.setPen(fOn ? face : Mix(face, ink, 0.45));
   p.drawText(cell, Qt::AlignCenter, fLetter);
-}
-
-// ---- the panel ----------------------------------------------------------------------------------
-
-TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("BitsPanel"));
-  setAccessibleName(tr("Bits Panel"));
-  auto* box = new TKelBitsBox(this);
-  box->setObjectName(QStringLiteral("BitsLinesBox"));
-  fBox = box;
-  for (int i = 0; i < kKelBitsLineCount; ++i) {
-    const QString captionString = CaptionText(TKelBitsLine(i));
-    auto* caption = new QLabel(captionString, fBox);
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setAccessibleName(captionString);
-    fCaptions[i] = caption;
-    auto* line = new TKelBitsLineLabel(fBox);
-    line->setObjectName(QLatin1String(kLineNames[i]));
-    line->setAccessibleName(tr(kAccessibleNames[i]));
-    line->setToolTip(tr(kHints[i]));
-    caption->setBuddy(line);
-    connect(line, &TKelBitsLineLabel::Copied, this, &TKelBitsPanel::LineCopied);
-    line->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(line, &QWidget::customContextMenuRequested, this, [this, i, line](const QPoint& pos) {
-      emit LineMenuRequested(TKelBitsLine(i), line->mapToGlobal(pos));
-    });
-    fLines[i] = line;
-  }
-  fGrid = new TKelBitsGrid(this);
-  connect(fGrid, &TKelBitsGrid::BitClicked, this, &TKelBitsPanel::BitClicked);
-  fKeyRow = new QWidget(this);
-  fKeyRow->setObjectName(QStringLiteral("BitsKeyRow"));
-  fCarry = new TKelBitsFlag(
-      fKeyRow, QStringLiteral("C"), tr("Carry"),
-      tr("<b>Carry</b><br>The exact result of the last operation,<br>read unsigned, did not fit "
-         "in the word<br>(+, -, * or shl shifting out a one bit)."));
-  fCarry->setObjectName(QStringLiteral("CarryFlag"));
-  fOverflow = new TKelBitsFlag(
-      fKeyRow, QStringLiteral("V"), tr("Overflow"),
-      tr("<b>Overflow</b><br>The exact result of the last operation,<br>read signed, did not fit "
-         "in the word<br>(+, -, * or shl)."));
-  fOverflow->setObjectName(QStringLiteral("OverflowFlag"));
-  SetLook(fLook);
-  ShowWord(0, eb64Bits);
-}
-
-void TKelBitsPanel::ShowWord(TKelUInt128 word, TKelBitSize size) {
-  fError = false;
-  const TKelBitsLines lines = BitsLines(TKelWord::FromBits(word), size);
-  for (int i = 0; i < kKelBitsLineCount; ++i)
-    fLines[i]->SetDigits(lines.Digits[i], TKelBitsLine(i));
-  fGrid->ShowWord(word, size);
-  fGrid->setEnabled(true);
-  Arrange();
-}
-
-void TKelBitsPanel::ShowError(TKelBitSize size) {
-  fError = true;
-  for (int i = 0; i < kKelBitsLineCount; ++i) fLines[i]->SetDigits(std::string(), TKelBitsLine(i));
-  fGrid->ShowWord(0, size);
-  fGrid->setEnabled(false);
-  ShowFlags({});
-  Arrange();
-}
-
-void TKelBitsPanel::ShowFlags(TKelWordFlags flags) {
-  fCarry->SetOn(flags.Carry);
-  fOverflow->SetOn(flags.Overflow);
-}
-
-void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
-  fLook = look;
-  static_cast<TKelBitsBox*>(fBox)->Back = look.LineBack;
-  const QColor text = ReadableOn(look.LineText, look.LineBack);
-  QPalette pal = fBox->palette();
-  pal.setColor(QPalette::WindowText, text);
-  pal.setColor(QPalette::Text, text);
-  QPalette captionPal = pal;
-  captionPal.setColor(QPalette::WindowText, Mix(text, look.LineBack, 0.35));
-  QFont captionFont = look.LineFont;
-  captionFont.setPointSizeF(std::max(5.0, look.LineFont.pointSizeF() * 0.85));
-  // A large font leaves the digits their room: the captions keep to their column.
-  QString widest;
-  for (int i = 0; i < kKelBitsLineCount; ++i) {
-    const QString text = CaptionText(TKelBitsLine(i));
-    if (QFontMetrics(captionFont).horizontalAdvance(text) >
-        QFontMetrics(captionFont).horizontalAdvance(widest))
-      widest = text;
-  }
-  captionFont = FontFittingWidth(captionFont, widest, kCaptionWidth, 0.5, 5);
-  for (int i = 0; i < kKelBitsLineCount; ++i) {
-    fLines[i]->setPalette(pal);
-    fLines[i]->FitFont(look.LineFont);
-    fCaptions[i]->setPalette(captionPal);
-    fCaptions[i]->setFont(captionFont);
-  }
-  fGrid->SetColours(look.CellFace, look.CellInk, look.PanelBack);
-  fGrid->SetLabelFont(look.LineFont);
-  for (TKelBitsFlag* flag : {fCarry, fOverflow}) {
-    flag->SetColours(look.CellFace, look.CellInk);
-    flag->SetLabelFont(look.LineFont);
-  }
-  fBox->update();
-  Arrange();
-}
-
-int TKelBitsPanel::LineHeight() const {
-  return QFontMetrics(fLook.LineFont).height() + 1;
-}
-
-int TKelBitsPanel::PanelHeight() const {
-  return PanelHeightFor(fLook.LineFont);
-}
-
-int TKelBitsPanel::PanelHeightFor(const QFont& lineFont) const {
-  const int box = kKelBitsLineCount * (QFontMetrics(lineFont).height() + 1) + 2 * kBoxPadding;
-  return box + kGridGap + TKelBitsGrid::HeightFor(fGrid->Rows()) + kKeyRowGap + kKeyRowHeight +
-         kBottomMargin;
-}
-
-QSize TKelBitsPanel::sizeHint() const {
-  return QSize(kPanelRight + 12, PanelHeight());
-}
-
-void TKelBitsPanel::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  Arrange();
-}
-
-void TKelBitsPanel::Arrange() {
-  const int lh = LineHeight();
-  const int boxHeight = kKelBitsLineCount * lh + 2 * kBoxPadding;
-  fBox->setGeometry(kPanelLeft, 0, kPanelRight - kPanelLeft, boxHeight);
-  const int valueLeft = kCaptionLeft + kCaptionWidth;
-  for (int i = 0; i < kKelBitsLineCount; ++i) {
-    const int y = kBoxPadding + i * lh;
-    fCaptions[i]->setGeometry(kCaptionLeft, y, kCaptionWidth, lh);
-    fLines[i]->setGeometry(valueLeft, y, fBox->width() - valueLeft - kCaptionLeft, lh);
-  }
-  fGrid->setGeometry(kPanelRight - TKelBitsGrid::kWidth, boxHeight + kGridGap, TKelBitsGrid::kWidth,
-                     TKelBitsGrid::HeightFor(fGrid->Rows()));
-  // The keys at their own places from the left, the flags at the right under bit 0.
-  fKeyRow->setGeometry(0, fGrid->geometry().bottom() + 1 + kKeyRowGap, kPanelRight, kKeyRowHeight);
-  const int flagTop = (kKeyRowHeight - TKelBitsFlag::kSize) / 2;
-  fOverflow->move(kPanelRight - TKelBitsFlag::kSize, flagTop);
-  fCarry->move(fOverflow->x() - kFlagGap - TKelBitsFlag::kSize, flagTop);
-  const int height = PanelHeight();
-  if (height != fHeight) {
-    fHeight = height;
-    updateGeometry();
-    emit HeightChanged(height);
-  }
 }

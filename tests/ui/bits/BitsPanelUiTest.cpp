@@ -16,7 +16,7 @@
 #include <set>
 
 #include "support/UiTestSupport.h"
-#include "ui/mainwindow/KelBitsPanel.h"
+#include "ui/bits/KelBitsPanel.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(BitsPanelTest, TheGridHasACellPerBitMostSignificantFirstInRowsOf32) {
     int Bits, Rows;
   };
   for (const TCase& c : {TCase{eb8Bits, 8, 1}, TCase{eb16Bits, 16, 1}, TCase{eb32Bits, 32, 1},
-                         TCase{eb64Bits, 64, 2}}) {
+                         TCase{eb64Bits, 64, 2}, TCase{eb128Bits, 128, 4}}) {
     SCOPED_TRACE(c.Bits);
     panel->ShowWord(0, c.Size);
     EXPECT_EQ(Grid()->BitCount(), c.Bits);
@@ -162,6 +162,71 @@ TEST_F(BitsPanelTest, AClickAnnouncesTheWordWithThatBitFlipped) {
     // The panel waits to be told the new word.
     EXPECT_EQ(Grid()->Word(), c.Word);
   }
+}
+
+// At 128 bits: four rows, every bit shown, clicked and reached by the keyboard, the top half
+// as the bottom one.
+TEST_F(BitsPanelTest, AllBitsOfA128BitWord) {
+  const TKelUInt128 word = TKelUInt128(0x8000000000000001) << 64 | 0x8000000000000001;
+  panel->ShowWord(word, eb128Bits);
+  ASSERT_EQ(Grid()->Rows(), 4);
+  for (int bit = 0; bit < 128; ++bit)
+    EXPECT_EQ(Grid()->BitSet(bit), bit == 0 || bit == 63 || bit == 64 || bit == 127) << bit;
+  QSignalSpy clicked(panel.get(), &TKelBitsPanel::BitClicked);
+  ClickBit(100);
+  ClickBit(127);
+  ASSERT_EQ(clicked.size(), 2);
+  EXPECT_TRUE(clicked.at(0).at(0).value<TKelWord>().Bits() == (word | TKelUInt128(1) << 100));
+  EXPECT_TRUE(clicked.at(1).at(0).value<TKelWord>().Bits() == (word & ~(TKelUInt128(1) << 127)));
+  EXPECT_EQ(Grid()->CurrentBit(), 127);
+
+  // Up and down by rows of 32, over all four.
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_End);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(Grid(), Qt::Key_Up);
+  EXPECT_EQ(Grid()->CurrentBit(), 96);
+  QTest::keyClick(Grid(), Qt::Key_Left);
+  QTest::keyClick(Grid(), Qt::Key_Down);
+  EXPECT_EQ(Grid()->CurrentBit(), 65);
+  QTest::keyClick(Grid(), Qt::Key_Space);
+  ASSERT_EQ(clicked.size(), 3);
+  EXPECT_TRUE(clicked.at(2).at(0).value<TKelWord>().Bits() == (word | TKelUInt128(1) << 65));
+
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid());
+  ASSERT_EQ(grid->childCount(), 128);
+  EXPECT_EQ(grid->child(0)->text(QAccessible::Name), "bit 127");
+  EXPECT_TRUE(grid->child(0)->state().checked);
+  EXPECT_FALSE(grid->child(1)->state().checked);
+  QTest::mouseMove(Grid(), Grid()->CellRect(127).center());
+  EXPECT_EQ(Grid()->toolTip(),
+            "bit 127 = 0x80000000000000000000000000000000 = "
+            "170141183460469231731687303715884105728");
+}
+
+// Every line at 128 bits, whole: the binary line in two rows of 64 bits, each fitting.
+TEST_F(BitsPanelTest, TheLinesOfA128BitWord) {
+  panel->ShowWord(~TKelUInt128(0), eb128Bits);
+  EXPECT_EQ(Shown(TKelBitsLine::Hex), "FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF");
+  EXPECT_EQ(Shown(TKelBitsLine::Signed), "-1");
+  EXPECT_EQ(Shown(TKelBitsLine::Unsigned), "340282366920938463463374607431768211455");
+  EXPECT_EQ(Shown(TKelBitsLine::Oct), "3" + QString(42, '7'));
+  const QString row = QStringList(16, QStringLiteral("1111")).join(' ');
+  EXPECT_EQ(Shown(TKelBitsLine::Bin), row + '\n' + row);
+  EXPECT_EQ(panel->Line(TKelBitsLine::Bin)->Digits(), QString(128, '1'));
+  EXPECT_EQ(panel->Line(TKelBitsLine::Bin)->Rows(), 2);
+  for (int i = 0; i < kKelBitsLineCount; ++i) {
+    const QLabel* line = panel->Line(TKelBitsLine(i));
+    for (const QString& part : line->text().split('\n'))
+      EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(part), line->contentsRect().width())
+          << i;
+    EXPECT_GE(line->height(), QFontMetrics(line->font()).height() * line->text().count('\n'));
+  }
+  panel->ShowWord(TKelUInt128(1) << 127, eb128Bits);
+  EXPECT_EQ(Shown(TKelBitsLine::Signed), "-170141183460469231731687303715884105728");
+  // Back at 64 bits the binary line is one row again.
+  panel->ShowWord(0, eb64Bits);
+  EXPECT_EQ(panel->Line(TKelBitsLine::Bin)->Rows(), 1);
+  EXPECT_FALSE(Shown(TKelBitsLine::Bin).contains('\n'));
 }
 
 TEST_F(BitsPanelTest, APressThatEndsOnAnotherCellOrBetweenCellsFlipsNothing) {
