@@ -25,6 +25,7 @@ struct TKelHelpSection {
 };
 constexpr int kHelpBitsPanelTopic = 100055;
 constexpr int kHelpPaperFindTopic = 100105;
+constexpr int kHelpCLanguageTopic = 100250;  // the expression line's page
 
 // Every page, in the order of the contents; the first is the welcome page.
 std::span<const TKelHelpPage> HelpPages();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/exprline/KelExprLine.h"
 #include "ui/mainwindow/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
@@ -69,7 +70,9 @@ QFont TKelCalcForm::FittedDisplayFont(int paperHeight) const {
     const int displays = DisplayHeight(f);
     if (displays <= kDisplayHeight || room <= 0) return true;
     const int bits = fBitsVisible ? fControls.BitsPanel->PanelHeightFor(f) : 0;
-    return paperHeight + 6 * Key(TKelKey::Copy)->height() + 2 * displays + 18 + bits <= room;
+    return paperHeight + ExprLineHeight() + 6 * Key(TKelKey::Copy)->height() + 2 * displays + 18 +
+               bits <=
+           room;
   };
   if (chosen.pointSize() <= 1 || fits(chosen)) return chosen;
   int lo = 1, hi = chosen.pointSize() - 1;  // the largest size that fits lies in [lo, hi]
@@ -86,8 +89,9 @@ QFont TKelCalcForm::FittedDisplayFont(int paperHeight) const {
   return f;
 }
 
-// The window grows and shrinks by the height of each panel shown: the paper trail above the
-// keypad, the bits panel below it, and by what the displays grow with their font.
+// The window grows and shrinks by the height of each panel shown: the paper trail and the
+// expression line above the keypad, the bits panel below it, and by what the displays grow
+// with their font.
 void TKelCalcForm::FitWindow() {
   if (fFitting) return;  // the bits panel's new font tells of its new height
   fFitting = true;
@@ -103,7 +107,7 @@ void TKelCalcForm::FitWindow() {
   const int bitsHeight = BitsPanelHeight();
   const QToolButton* copy = Key(TKelKey::Copy);
   const int keypad = 6 * copy->height() + fControls.ValueDisplay->height() +
-                     fControls.MemoryDisplay->height() + 18;
+                     fControls.MemoryDisplay->height() + 18 + ExprLineHeight();
   // Then the trail shows fewer lines, down to one, where the window would not fit.
   int lines = fPrefs.PaperLines;
   if (const int room = ScreenRoom(); fPaperVisible && room > 0)
@@ -119,6 +123,7 @@ void TKelCalcForm::FitWindow() {
     bits->resize(clientWidth, bitsHeight);
     bits->setVisible(fBitsVisible);
   }
+  if (TKelExprLine* line = fControls.ExprLine) line->resize(clientWidth, ExprLineHeight());
   setFixedSize(clientWidth, clientHeight);
   fFitting = false;
 }
