@@ -31,8 +31,7 @@ constexpr TKelCopyAsItem kCopyAsItems[kKelCopyAsCount] = {
      QT_TRANSLATE_NOOP("TKelCalcForm", "&Unsigned Decimal")},
     {TKelCopyAs::Bin, "CopyAsBinItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Binary (0b)")},
     {TKelCopyAs::Oct, "CopyAsOctItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Octal (0o)")},
-    {TKelCopyAs::OctC, "CopyAsOctCItem",
-     QT_TRANSLATE_NOOP("TKelCalcForm", "Octal as &C writes it (0)")},
+    {TKelCopyAs::OctC, "CopyAsOctCItem", QT_TRANSLATE_NOOP("TKelCalcForm", "Octal as &C writes it (0)")},
 };
 
 // A context menu that goes when it closes.
