@@ -18,13 +18,18 @@ namespace {
 bool Fits(const QString& e) {
   return !e.trimmed().isEmpty() && e.size() <= TKelExprHistory::MaxEntryLength;
 }
+// One line of the file each: a pasted line break or control code is a blank, as it is to
+// the language.
+QString OneLine(const QString& e) {
+  return ControlsAsBlanks(LineBreaksAsBlanks(e));
+}
 }  // namespace
 
 void TKelExprHistory::SetEntries(const QStringList& entries) {
   fEntries.clear();
   // From the newest back, so that the newest copy of an entry is the one kept.
   for (qsizetype i = entries.size() - 1; i >= 0 && fEntries.size() < MaxEntries; --i) {
-    const QString& e = entries[i];
+    const QString e = OneLine(entries[i]);
     if (Fits(e) && !fEntries.contains(e)) fEntries.prepend(e);
   }
   EndWalk();
@@ -32,9 +37,10 @@ void TKelExprHistory::SetEntries(const QStringList& entries) {
 
 void TKelExprHistory::Add(const QString& expression) {
   EndWalk();
-  if (!Fits(expression)) return;
-  fEntries.removeAll(expression);
-  fEntries.append(expression);
+  const QString e = OneLine(expression);
+  if (!Fits(e)) return;
+  fEntries.removeAll(e);
+  fEntries.append(e);
   while (fEntries.size() > MaxEntries) fEntries.removeFirst();
 }
 
@@ -85,6 +91,10 @@ QStringList TKelExprHistory::ReadFile(const QString& path) {
   // One byte past the limit at most: a file that grows while it is read proves nothing.
   const QByteArray bytes = file.read(MaxFileSize + 1);
   if (bytes.size() > MaxFileSize) return {};
+  return FromBytes(bytes);
+}
+
+QStringList TKelExprHistory::FromBytes(const QByteArray& bytes) {
   QStringList entries;
   const QByteArrayView all(bytes);
   for (qsizetype from = 0; from < all.size();) {
@@ -97,11 +107,17 @@ QStringList TKelExprHistory::ReadFile(const QString& path) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(line);
     if (utf8.hasError()) continue;
-    entries << ControlsAsBlanks(text);
+    entries << text;
   }
   TKelExprHistory h;
   h.SetEntries(entries);
   return h.Entries();
+}
+
+QByteArray TKelExprHistory::ToBytes(const QStringList& entries) {
+  QByteArray bytes;
+  for (const QString& e : entries) bytes += OneLine(e).toUtf8() + '\n';
+  return bytes;
 }
 
 bool TKelExprHistory::WriteFile(const QString& path, const QStringList& entries) {
@@ -115,8 +131,7 @@ bool TKelExprHistory::WriteFile(const QString& path, const QStringList& entries)
   const QFileInfo folder(QFileInfo(path).absolutePath());
   if (!folder.isDir() || !(folder.permissions() & QFileDevice::WriteOwner)) return false;
 
-  QByteArray bytes;
-  for (const QString& e : entries) bytes += LineBreaksAsBlanks(e).toUtf8() + '\n';
+  const QByteArray bytes = ToBytes(entries);
   QByteArray temp = name + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // 0600, in the file's folder
   if (fd < 0) return false;
@@ -129,7 +144,9 @@ bool TKelExprHistory::WriteFile(const QString& path, const QStringList& entries)
     else if (n < 0 && errno != EINTR)
       ok = false;
   }
-  ok = ok && ::fsync(fd) == 0;
+  // No fsync: it would hold the window at every Enter on a slow disk. A program killed
+  // midway still leaves the old file or the new one whole; only a power cut may cost the
+  // newest entries, which is little for a list of this kind.
   ok = ::close(fd) == 0 && ok;
   // The rename replaces whatever name is there, a link itself included, never its target.
   if (ok && ::rename(temp.constData(), name.constData()) == 0) return true;

@@ -40,7 +40,11 @@ class TKelExprHistory {
   // a regular file (a pipe is opened without waiting) reads as none; a line that is not
   // UTF-8 or holds a NUL is left out, control characters become blanks.
   static QStringList ReadFile(const QString& path);
-  // Writes `entries` (UTF-8, LF ends) to a new file beside `path` and renames it over the
+  // The same from the file's bytes, and the bytes a file of `entries` holds (UTF-8, each
+  // ended by LF, line breaks in an entry made blanks).
+  static QStringList FromBytes(const QByteArray& bytes);
+  static QByteArray ToBytes(const QStringList& entries);
+  // Writes `entries` (ToBytes) to a new file beside `path` and renames it over the
   // name only when it is complete, so the file is the old one or the new one, whole; a link
   // in its place is replaced, never followed. Nothing is written over something that is no
   // regular file or link, nor into a file or folder without its owner's write bit.
