@@ -55,6 +55,9 @@ TEST_F(ScreenFitTest, WindowsFitTheirScreen) {
   ExpectOnScreen(*form, "calculator");
   form->BitsBtnClick();
   ExpectOnScreen(*form, "calculator with the bits panel");
+  form->ExprLineClick();
+  ExpectOnScreen(*form, "calculator with the bits panel and the expression line");
+  form->CloseExprLine();
   {
     TCalcPrefForm options(form.get());
     options.Load(form->CurrentPrefs());
