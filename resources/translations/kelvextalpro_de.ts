@@ -2813,6 +2813,33 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
     </message>
 </context>
 <context>
+    <name>TKelExprLine</name>
+    <message>
+        <source>C expression, such as (0x7F &lt;&lt; 4) | 1</source>
+        <translation>C-Ausdruck, etwa (0x7F &lt;&lt; 4) | 1</translation>
+    </message>
+    <message>
+        <source>C expression</source>
+        <translation>C-Ausdruck</translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;C expression&lt;/b&gt;, computed as you type.&lt;br&gt;Enter enters its value, Up and Down recall&lt;br&gt;the last ones, Esc closes the line.&lt;br&gt;Shortcut: [Ctrl-L]</source>
+        <translation>Ein &lt;b&gt;C-Ausdruck&lt;/b&gt;, berechnet während der Eingabe.&lt;br&gt;Enter übernimmt seinen Wert, Auf und Ab holen&lt;br&gt;die letzten zurück, Esc schließt die Zeile.&lt;br&gt;Tastenkürzel: [Ctrl-L]</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; the expression line&lt;br&gt;Shortcut: [Esc]</source>
+        <translation>Ausdruckszeile &lt;b&gt;schließen&lt;/b&gt;&lt;br&gt;Tastenkürzel: [Esc]</translation>
+    </message>
+    <message>
+        <source>Close the expression line</source>
+        <translation>Ausdruckszeile schließen</translation>
+    </message>
+</context>
+<context>
     <name>TKelHelpViewer</name>
     <message>
         <source>KelVextal Pro Help</source>

@@ -2813,6 +2813,33 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
 </context>
 <context>
+    <name>TKelExprLine</name>
+    <message>
+        <source>C expression, such as (0x7F &lt;&lt; 4) | 1</source>
+        <translation>Expression C, par exemple (0x7F &lt;&lt; 4) | 1</translation>
+    </message>
+    <message>
+        <source>C expression</source>
+        <translation>Expression C</translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;C expression&lt;/b&gt;, computed as you type.&lt;br&gt;Enter enters its value, Up and Down recall&lt;br&gt;the last ones, Esc closes the line.&lt;br&gt;Shortcut: [Ctrl-L]</source>
+        <translation>Une &lt;b&gt;expression C&lt;/b&gt;, calculée pendant la saisie.&lt;br&gt;Entrée saisit sa valeur, Haut et Bas rappellent&lt;br&gt;les dernières, Esc ferme la ligne.&lt;br&gt;Raccourci : [Ctrl-L]</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; the expression line&lt;br&gt;Shortcut: [Esc]</source>
+        <translation>&lt;b&gt;Fermer&lt;/b&gt; la ligne d&apos;expression&lt;br&gt;Raccourci : [Esc]</translation>
+    </message>
+    <message>
+        <source>Close the expression line</source>
+        <translation>Fermer la ligne d&apos;expression</translation>
+    </message>
+</context>
+<context>
     <name>TKelHelpViewer</name>
     <message>
         <source>KelVextal Pro Help</source>

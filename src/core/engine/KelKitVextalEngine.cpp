@@ -431,6 +431,10 @@ std::string TKelVextalEngine::GetDisplayStr() {
   return Grouped(s.empty() ? ZeroText() : std::move(s), fBaseDisplay);
 }
 
+std::string TKelVextalEngine::GetDisplayStrOf(TKelWord Value) {
+  return Grouped(ValueToText(KelWordFit(Value, fBitSize)), fBaseDisplay);
+}
+
 TKelWord TKelVextalEngine::GetDisplayValue() {
   ParseValue();
   if (!fValue.empty()) return fValue64;

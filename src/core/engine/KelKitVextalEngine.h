@@ -80,6 +80,8 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
 
   // The display text, grouped as the spacing is now ("Error!" as it is).
   std::string GetDisplayStr();
+  // The text the display would show for Value entered now (InputValue), grouped likewise.
+  std::string GetDisplayStrOf(TKelWord Value);
   // The current number's value (a typed word below 64 bits reads unsigned).
   TKelWord GetDisplayValue();
   // The current number in hexadecimal (an operand's whole pattern), in hex groups.
@@ -103,8 +105,9 @@ class TKelVextalEngine : public TKelEngineEvents, private TKelEngineScratch {
 
   // Pushes a number given as text in the current base; shows nothing, writes no line.
   void InputString(const std::string& Value);
-  // Pushes a whole number (pasted, transferred, replayed), shows it, writes its line.
-  void InputValue(TKelWord Value);
+  // Pushes a whole number (pasted, transferred, replayed), shows it, writes its line. A value
+  // computed elsewhere (the expression line) brings the flags of its computation along.
+  void InputValue(TKelWord Value, TKelWordFlags Flags = {});
   // Types one digit (in Dec also a sign); a character the base rejects is ignored.
   void InputDigit(char16_t Digit);
   // Takes back the last typed character.

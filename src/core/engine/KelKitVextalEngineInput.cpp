@@ -79,7 +79,7 @@ void TKelVextalEngine::InputString(const std::string& Value) {
   });
 }
 
-void TKelVextalEngine::InputValue(TKelWord Value) {
+void TKelVextalEngine::InputValue(TKelWord Value, TKelWordFlags Flags) {
   Value = KelWordFit(Value, fBitSize);
   fFlags = {};
   Guarded([&] {
@@ -88,6 +88,7 @@ void TKelVextalEngine::InputValue(TKelWord Value) {
     PushOperand(Value);
     fLastCh = u' ';
     if (fKeepHistory) AddHistory(fDisplayValue, hkValue);
+    fFlags = Flags;
   });
 }
 

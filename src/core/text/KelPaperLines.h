@@ -12,8 +12,9 @@
 
 // What a trail line is. Unknown: written by the window, not the engine (and the empty
 // fillers). Operator: a binary operator or "=", which joins the value after it. Joined: an
-// operator line and that value as one line. Other: any other line of the engine.
-enum class TKelPaperKind : uint8_t { Unknown, Value, Operator, Joined, Other };
+// operator line and that value as one line. Other: any other line of the engine. Expression:
+// a C expression as it was typed into the expression line, which a transfer puts back there.
+enum class TKelPaperKind : uint8_t { Unknown, Value, Operator, Joined, Other, Expression };
 
 // Whether a line of kind `next` joins the line of kind `last` before it.
 constexpr bool PaperLinesJoin(TKelPaperKind last, TKelPaperKind next) {

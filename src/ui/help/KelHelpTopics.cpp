@@ -21,6 +21,7 @@ const TKelHelpPage kPages[] = {
     {"papertrail.html", "The paper trail", 0, 100100},
     {"comments.html", "Paper comments", 1, 100240},
     {"expression.html", "Expression editing", 0, 100225},
+    {"clanguage.html", "C expressions", 0, kHelpCLanguageTopic},
     {"keyboard.html", "Keyboard shortcuts", 0, 100235},
     {"options.html", "Options", 0, 100130},
     {"options-display.html", "Display", 1, 100135},

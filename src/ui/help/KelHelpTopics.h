@@ -26,6 +26,7 @@ struct TKelHelpSection {
 constexpr int kHelpBitsPanelTopic = 100055;
 constexpr int kHelpPaperFindTopic = 100105;
 constexpr int kHelpBitsReadingsTopic = 100056;  // the panel's float and byte lines
+constexpr int kHelpCLanguageTopic = 100250;  // the expression line's page
 
 // Every page, in the order of the contents; the first is the welcome page.
 std::span<const TKelHelpPage> HelpPages();

@@ -30,6 +30,7 @@
 #include "core/text/KelKitLiterals.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/About.h"
+#include "ui/exprline/KelExprLine.h"
 #include "ui/help/KelHelp.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
@@ -364,13 +365,16 @@ void TKelCalcForm::CreateControls() {
       AddEqnValue(value);
     });
   });
+  connect(c.PaperPanel, &TKelPaperPanel::ExpressionTransferred, this,
+          [this](const QString& expression) { OpenExprLine(expression); });
   CreateKeys(TKelKeyPanel::Paper);
   // The bits panel is made when first shown: a start that does not show it saves building
   // its lines, grid and keys.
 
   // CalcPanel fills the window; the paper trail panel is docked at its top with whatever
   // height the paper trail gives it, the main panel at its bottom, above the bits panel
-  // while that is shown.
+  // while that is shown, and the expression line right above the main panel while it is
+  // open.
   for (QWidget* w : c.MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     fMainLayout.emplace_back(w, w->geometry());
   fMainHeight = kMainPanelHeight;
@@ -380,8 +384,13 @@ void TKelCalcForm::CreateControls() {
     const int w = c.CalcPanel->width();
     const int bits = !c.BitsPanel || c.BitsPanel->isHidden() ? 0 : c.BitsPanel->height();
     c.PaperPanel->setGeometry(0, 0, w, c.PaperPanel->height());
-    c.MainPanel->setGeometry(0, c.CalcPanel->height() - bits - fMainHeight, w, fMainHeight);
+    const int mainTop = c.CalcPanel->height() - bits - fMainHeight;
+    c.MainPanel->setGeometry(0, mainTop, w, fMainHeight);
     if (c.BitsPanel) c.BitsPanel->setGeometry(0, c.CalcPanel->height() - bits, w, bits);
+    if (c.ExprLine) {
+      const int line = c.ExprLine->isHidden() ? 0 : c.ExprLine->height();
+      c.ExprLine->setGeometry(0, mainTop - line, w, line);
+    }
   };
   fDockFilter = new TKelEventFilter(
       [dock](QObject*, QEvent* e) {
@@ -667,6 +676,8 @@ void TKelCalcForm::ShowShiftRange() {
 }
 
 void TKelCalcForm::RefreshDisplays() {
+  // The line's result follows what it is computed from: the modes, ans and mem.
+  if ((fValueDirty || fMemoryDirty) && ExprLineOpen()) fControls.ExprLine->Preview();
   if (fValueDirty) {
     fValueDirty = false;
     fControls.ValueDisplay->ShowText(Q(fCalcEngine->GetDisplayStr()));
@@ -727,8 +738,7 @@ void TKelCalcForm::HistoryDropDown() {
     }
     if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
     shown.push_back(text);
-    QAction* a =
-        menu->addAction(MRUCaption(int(shown.size()) - 1, MRUMenuText(*menu, Q(text))));
+    QAction* a = menu->addAction(MRUCaption(int(shown.size()) - 1, MRUMenuText(*menu, Q(text))));
     connect(a, &QAction::triggered, this, [this, i] { Guarded([&] { MRUClick(i); }); });
   }
   menu->addSeparator();

@@ -37,6 +37,7 @@ class QSpinBox;
 class QToolButton;
 class TKelBitsPanel;
 class TKelDisplayLabel;
+class TKelExprLine;
 class TKelHintFilter;
 class TKelLayoutBook;
 class TKelPaperPanel;
@@ -60,6 +61,9 @@ struct TKelCalcControls {
   QMenu* HistoryPM = nullptr;
   // Ours: docked below the keypad's panel, made when first shown (nullptr until then).
   TKelBitsPanel* BitsPanel = nullptr;
+  // Ours: the C expression line, docked above the keypad's panel while it is open, made
+  // when first opened (nullptr until then).
+  TKelExprLine* ExprLine = nullptr;
 };
 
 class TKelCalcForm : public QWidget {
@@ -164,6 +168,17 @@ class TKelCalcForm : public QWidget {
   bool EditEqn(std::string& S);
   void ExpressionBtnClick();
 
+  // ---- the C expression line (KelCalcsLine.cpp) ------------------------------------------
+  // Ctrl+L: opens the line, or puts the keys back into it, made when first needed.
+  void ExprLineClick();
+  // Opens it with `expression` in it (a transfer of its line from the paper trail).
+  void OpenExprLine(const QString& expression);
+  // Enter in the line: its value enters as a paste does, after the expression's trail line,
+  // and the line closes; an error keeps it open with its column marked, changing nothing.
+  void ExprLineEnter();
+  void CloseExprLine();  // nothing changes; Esc, the close button, a key of the keypad
+  bool ExprLineOpen() const;
+
   // ---- paper trail (KelCalcsPaper.cpp) ---------------------------------------------------
   void AddLB(const QString& line);
   QStringList PaperLines() const;
@@ -263,6 +278,10 @@ class TKelCalcForm : public QWidget {
   void RefreshBitsPanel();
   int BitsPanelHeight() const;  // 0 while hidden
   void ApplyBitsSections();     // the settings' folded sections and 16-bit fields, to the panel
+  // the expression line (KelCalcsLine.cpp)
+  void CreateExprLine();           // once, when first opened
+  int ExprLineHeight() const;      // 0 while closed (and its room no longer held)
+  bool fHoldExprLineRoom = false;  // closed by a press on a key that is not yet let go
   // update check (KelCalcsUpdate.cpp)
   void ShowNewerVersion(const TKelUpdateOutcome& outcome);
   bool fStartupCheckPlanned = false;

@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
+#include "ui/widgets/KelSpeedButton.h"
 #include "ui/widgets/KelTextField.h"
 
 namespace {
@@ -107,6 +109,9 @@ bool TKelCalcForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       case Qt::Key_F:
         PaperFindClick();
         return true;
+      case Qt::Key_L:
+        ExprLineClick();
+        return true;
       case Qt::Key_U:
         Guarded([this] { UnsignedItemClick(); });
         return true;
@@ -162,6 +167,11 @@ bool TKelCalcForm::FormKeyPress(char16_t ch) {
   if (fInSpin && ch >= '0' && ch <= '9') return false;
   if (ch >= 'a' && ch <= 'z') ch = char16_t(ch - 'a' + 'A');
   if (ch == 27) {
+    // So does the expression line, first: it is the one the keys were last given to.
+    if (ExprLineOpen()) {
+      CloseExprLine();
+      return true;
+    }
     // While the find bar is open, Esc closes it, wherever the focus is, and never the window.
     if (fControls.PaperPanel->FindOpen()) {
       fControls.PaperPanel->CloseFind();
@@ -182,6 +192,21 @@ bool TKelCalcForm::FormKeyPress(char16_t ch) {
 }
 
 bool TKelCalcForm::eventFilter(QObject* watched, QEvent* event) {
+  // A press on a key of the window closes the expression line before the key acts. The
+  // keypad keeps its place until the button is let go: it would move away from under the
+  // pointer, and the click would be lost or land on another key.
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+      ExprLineOpen() && dynamic_cast<TKelSpeedButton*>(watched) &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    fHoldExprLineRoom = true;
+    CloseExprLine();
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::MouseButtonRelease && fHoldExprLineRoom) {
+    fHoldExprLineRoom = false;
+    // After the click, which the button makes of this release.
+    QTimer::singleShot(0, this, [this] { FitWindow(); });
+  }
   // Only key presses aimed at this window's own controls; dialogs are windows of their own.
   // An unhandled key that a control passes on to its parent comes by again and is refused
   // again the same way.

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/bits/KelBitsPanel.h"
+#include "ui/exprline/KelExprLine.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperComments.h"
@@ -69,7 +70,9 @@ QFont TKelCalcForm::FittedDisplayFont(int paperHeight) const {
     const int displays = DisplayHeight(f);
     if (displays <= kDisplayHeight || room <= 0) return true;
     const int bits = fBitsVisible ? fControls.BitsPanel->PanelHeightFor(f) : 0;
-    return paperHeight + 6 * Key(TKelKey::Copy)->height() + 2 * displays + 18 + bits <= room;
+    return paperHeight + ExprLineHeight() + 6 * Key(TKelKey::Copy)->height() + 2 * displays + 18 +
+               bits <=
+           room;
   };
   if (chosen.pointSize() <= 1 || fits(chosen)) return chosen;
   int lo = 1, hi = chosen.pointSize() - 1;  // the largest size that fits lies in [lo, hi]
@@ -86,8 +89,9 @@ QFont TKelCalcForm::FittedDisplayFont(int paperHeight) const {
   return f;
 }
 
-// The window grows and shrinks by the height of each panel shown: the paper trail above the
-// keypad, the bits panel below it, and by what the displays grow with their font.
+// The window grows and shrinks by the height of each panel shown: the paper trail and the
+// expression line above the keypad, the bits panel below it, and by what the displays grow
+// with their font.
 void TKelCalcForm::FitWindow() {
   if (fFitting) return;  // the bits panel's new font tells of its new height
   fFitting = true;
@@ -102,7 +106,7 @@ void TKelCalcForm::FitWindow() {
   LayoutMainPanel(DisplayHeight(font));
   const QToolButton* copy = Key(TKelKey::Copy);
   const int keypad = 6 * copy->height() + fControls.ValueDisplay->height() +
-                     fControls.MemoryDisplay->height() + 18;
+                     fControls.MemoryDisplay->height() + 18 + ExprLineHeight();
   // Then the trail shows fewer lines, down to one, where the window would not fit; then the
   // bits panel folds sections the user left open, the one opened last kept open. What the
   // user folded is the setting; what is folded to fit opens again when there is room.
@@ -127,6 +131,7 @@ void TKelCalcForm::FitWindow() {
     bits->resize(clientWidth, bitsHeight);
     bits->setVisible(fBitsVisible);
   }
+  if (TKelExprLine* line = fControls.ExprLine) line->resize(clientWidth, ExprLineHeight());
   setFixedSize(clientWidth, clientHeight);
   fFitting = false;
 }

@@ -65,6 +65,11 @@ void TKelPaperPanel::AddLine(const QString& line) {
   fOperatorLast = false;
 }
 
+void TKelPaperPanel::AddExpressionLine(const QString& expression) {
+  fList->AddLine(LineBreaksAsBlanks(expression), TKelPaperKind::Expression);
+  fOperatorLast = false;
+}
+
 TKelPaperKind TKelPaperPanel::PaperKind(TKelHistoryKind kind) {
   switch (kind) {
     case hkValue:
@@ -169,6 +174,10 @@ void TKelPaperPanel::CopyAll() const {
 void TKelPaperPanel::Transfer() {
   const int index = fList->ItemIndex();
   if (index < 0) return;
+  if (fList->Kind(index) == TKelPaperKind::Expression) {
+    emit ExpressionTransferred(fList->Line(index));
+    return;
+  }
   TKelWord value = 0;
   try {
     value = ReadLine(index);
@@ -189,6 +198,7 @@ TKelWord TKelPaperPanel::ReadLine(int index) const {
 std::optional<TKelWord> TKelPaperPanel::LineNumber(int index) const {
   const std::string line = fList->Line(index).toStdString();
   const TKelPaperKind kind = fList->Kind(index);
+  if (kind == TKelPaperKind::Expression) return std::nullopt;
   const std::string_view value = PaperLineValue(line, kind);
   const TKelBaseDisplay base = Base ? Base() : bdHex;
   std::string_view literal = TrimBlanks(value);

@@ -34,6 +34,9 @@ class TKelPaperPanel : public QWidget {
   // Drops the first line when it is an empty filler, appends, selects the new last line. A
   // line of the window's own: its kind is unknown, and it is read by its text.
   void AddLine(const QString& line);
+  // The text of an expression the expression line computed: a transfer of it puts it back
+  // into the line (ExpressionTransferred) rather than reading a number from it.
+  void AddExpressionLine(const QString& expression);
   // A line of the engine's history, of the kind the engine wrote it as. With
   // `joinOperators`, a value line right after an operator line joins it: "+" then
   // "0000000000000005" become "+ 0000000000000005".
@@ -67,11 +70,13 @@ class TKelPaperPanel : public QWidget {
   void CopyAll() const;       // every line followed by CR LF, the fillers included
   // Reads the selected line in Base() as paste does (of a joined line, the value after the
   // operator); on success adds "Transfer from Paper Trail" and emits ValueTransferred. A line
-  // the base rejects shows the error and adds nothing.
+  // the base rejects shows the error and adds nothing. An expression line of the expression
+  // line is given back as it was typed (ExpressionTransferred), adding nothing.
   void Transfer();
   // The value line `index` is read as, as a transfer reads it, for a line that holds a number:
   // a value line of the engine (or the value of a joined line) or a literal of code. Nothing
-  // for any other line and for one the base rejects.
+  // for any other line (an expression line's value is the line after it) and for one the
+  // base rejects.
   std::optional<TKelWord> LineNumber(int index) const;
   // Asks for a file, then SaveTo it.
   void Save();
@@ -87,6 +92,7 @@ class TKelPaperPanel : public QWidget {
 
  signals:
   void ValueTransferred(TKelWord value);
+  void ExpressionTransferred(const QString& expression);
   // A right click (or the menu key) on line `index`, which is now the selected line.
   void LineMenuRequested(int index, const QPoint& globalPos);
   // The find bar opened or closed: the panel's height changes with it.

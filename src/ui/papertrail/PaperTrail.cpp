@@ -598,7 +598,11 @@ void TKelPaperList::paintEvent(QPaintEvent* event) {
 
 void TKelPaperList::resizeEvent(QResizeEvent* event) {
   QAbstractItemView::resizeEvent(event);
-  SetTop(fTop);
+  // The viewport's new size: a trail that showed its newest line goes on showing it, as the
+  // roll of an adding machine does, when the window gives it fewer lines or more.
+  const int oldRows = std::max(1, event->oldSize().height() / ItemHeight());
+  const bool followed = !event->oldSize().isValid() || fTop + oldRows >= Count();
+  SetTop(followed ? MaxTop() : fTop);
 }
 
 void TKelPaperList::scrollContentsBy(int, int) {

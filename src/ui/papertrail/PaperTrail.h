@@ -71,6 +71,7 @@ class TKelPaperLines {
     uint32_t Offset;
   };
   static_assert(sizeof(TStart) == 8);
+  static_assert(uint8_t(TKelPaperKind::Expression) < 8, "every kind fits the 3 bits of Kind");
   struct TBlock {
     std::unique_ptr<char16_t[]> Text;
     qsizetype Size = 0;

@@ -70,6 +70,13 @@ class TKelCalcDM : public QObject {
   QString ConfigFolder() const { return fLocation.Folder; }
   QString ConfigBaseName() const { return fLocation.BaseName; }
   QString ConfigFile() const { return fLocation.File(); }
+  // The expression line's last expressions, in a file of their own beside the configuration
+  // file (which keeps the design's keys); empty when there is no configuration folder.
+  QString ExpressionHistoryFile() const {
+    return fLocation.Folder.isEmpty()
+               ? QString()
+               : fLocation.Folder + fLocation.BaseName + QStringLiteral("-expressions.txt");
+  }
   bool Portable() const { return fPortable; }
   static bool PortableBuild();  // the edition this program was built as
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/engine/EngineDriver.h"
+#include "core/text/KelKitDigits.h"
 
 using namespace kel_test;
 
@@ -184,6 +185,54 @@ TEST(EngineInput, InputValueShowsPushesAndWritesItsDisplay) {
   r = RunKeys(TEngineSetup{bdHex, eb16Bits}, "V=-5 + 6 =");
   EXPECT_EQ(r.Display, "0001");
   EXPECT_EQ(r.History.front(), "FFFB");
+}
+
+// The expression line shows its result as the display will once the value is entered, in
+// every base, word size, grouping and reading; and the value brings its flags along.
+TEST(EngineInput, DisplayStrOfIsWhatInputValueShows) {
+  TEngineSetup dec16{bdDec, eb16Bits};
+  dec16.DecKeepsSize = true;
+  const TEngineSetup setups[] = {
+      kHex64,
+      kHex64Byte,
+      kHex8,
+      kHex16Byte,
+      kDec,
+      kOct8,
+      kBin8,
+      kBin32Word,
+      dec16,
+      TEngineSetup{bdHex, eb128Bits, psDWord},
+      TEngineSetup{bdDec, eb128Bits},
+  };
+  const TKelWord values[] = {0,
+                             1,
+                             -1,
+                             300,
+                             INT64_MIN,
+                             INT64_MAX,
+                             TKelWord(0x7FFF),
+                             TKelWord::FromInt128(TKelInt128(1) << 100)};
+  for (TEngineSetup setup : setups) {
+    for (bool unsignedReading : {false, true}) {
+      setup.Unsigned = unsignedReading;
+      auto e = MakeEngine(setup);
+      for (TKelWord v : values) {
+        const std::string before = e->GetDisplayStr();
+        const std::string shown = e->GetDisplayStrOf(v);
+        EXPECT_EQ(e->GetDisplayStr(), before);  // asking changes nothing
+        e->InputValue(v);
+        EXPECT_EQ(shown, e->GetDisplayStr())
+            << "base " << setup.Base << " size " << setup.Size << " unsigned " << unsignedReading
+            << " value " << SignedDecText(v);
+      }
+    }
+  }
+  auto e = MakeEngine(kHex8);
+  e->InputValue(0x80, TKelWordFlags{true, false});
+  EXPECT_EQ(e->GetFlags(), (TKelWordFlags{true, false}));
+  e->InputValue(1);
+  EXPECT_EQ(e->GetFlags(), TKelWordFlags{});
 }
 
 TEST(EngineInput, ErrorStaysUntilAllClear) {

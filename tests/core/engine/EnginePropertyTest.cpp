@@ -106,22 +106,6 @@ class TKeySource {
   bool fModes;
 };
 
-// The word a display's text stands for: its digits, those above the word falling off as
-// they do when the number is taken; a decimal as its reader reads it.
-TKelUInt128 DisplayedWord(TKelVextalEngine& e) {
-  const TKelBaseDisplay base = e.GetBaseDisplay();
-  const std::string text = e.GetDisplayStr();
-  if (base == bdDec) return WordPattern(TextToValue(text, base), e.GetBitSize());
-  std::string digits;
-  for (char c : text)
-    if (c != ' ') digits += c;
-  std::string hex = base == bdBin   ? BinToHexText(digits)
-                    : base == bdOct ? OctToHexText(digits)
-                                    : digits;
-  if (hex.size() > 32) hex = hex.substr(hex.size() - 32);
-  return HexDigitsBits(hex) & WordMask(WordBits(e.GetBitSize()));
-}
-
 // Feeds Count keys; returns the first fault found, with the keys that led to it.
 std::string Exercise(TKelVextalEngine& e, TKeySource& Keys, int Count) {
   std::vector<std::string> trail;

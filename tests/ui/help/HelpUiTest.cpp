@@ -36,6 +36,7 @@
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/EqnEdit.h"
+#include "ui/exprline/KelExprLine.h"
 #include "ui/help/KelHelp.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/help/KelHelpViewer.h"
@@ -84,6 +85,7 @@ TEST(HelpPages, EveryTopicOfTheProgramHasItsPage) {
       {100150, "options-tooltips.html"},
       {100230, "options-misc.html"},
       {100225, "expression.html"},
+      {kHelpCLanguageTopic, "clanguage.html"},
       {100235, "keyboard.html"},
       {100240, "comments.html"},
       {100000, "update.html"},
@@ -471,7 +473,8 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
 // lines), tip (the grid's tool tip), focus ("grid" while the grid has it), panel ("shown" or
 // "hidden"), replay (the decimal value the recorded expression works out to), clipboard, flags
 // (C or -, then V or -, as the bits panel's flags are lit), find (what the paper trail's find
-// bar says), selected (the trail's selected line).
+// bar says), selected (the trail's selected line), line (the expression line's text, or
+// "closed"), result (what shows under the expression line).
 TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
   static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
   static const QRegularExpression chord(QStringLiteral("^((?:Shift\\+|Ctrl\\+|Alt\\+)+)([A-Z])$"));
@@ -581,6 +584,10 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         } else if (what == "find") {
           const TKelPaperFindBar* bar = c.PaperPanel->FindBar();
           shown = bar ? bar->CountText() : QString();
+        } else if (what == "line") {
+          shown = form->ExprLineOpen() ? c.ExprLine->Edit()->text() : QStringLiteral("closed");
+        } else if (what == "result") {
+          shown = c.ExprLine ? c.ExprLine->ResultText() : QString();
         } else if (what == "selected") {
           const TKelPaperList* list = c.PaperPanel->List();
           shown = list->Line(list->ItemIndex());

@@ -78,6 +78,9 @@ TEST_F(ScreenFitTest, WindowsFitTheirScreen) {
   ExpectOnScreen(*form, "calculator with the bits panel at 8 bits");
   EXPECT_EQ(panel->FoldedSet(), 0);
   form->Controls().BitsCombo->setCurrentIndex(eb64Bits);
+  form->ExprLineClick();
+  ExpectOnScreen(*form, "calculator with the bits panel and the expression line");
+  form->CloseExprLine();
   {
     TCalcPrefForm options(form.get());
     options.Load(form->CurrentPrefs());

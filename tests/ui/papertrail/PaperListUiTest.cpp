@@ -210,3 +210,26 @@ TEST_F(PaperListTest, AVeryLongLineShowsItsEnd) {
   QApplication::processEvents();
   EXPECT_NE(list->viewport()->grab().toImage(), huge);  // the end is there to be seen
 }
+
+// The window shows fewer lines of the trail where it would not fit its screen (with the bits
+// panel or the expression line open): the newest line stays in view, as it does while lines
+// come; a trail scrolled back by the user stays where it was.
+TEST_F(PaperListTest, AListThatShowedItsNewestLineKeepsItInViewWhenItsHeightChanges) {
+  list->AddFillers(12);
+  for (int i = 0; i < 30; ++i) list->AddLine(QString::number(i));
+  QApplication::processEvents();
+  ASSERT_EQ(list->TopIndex(), 30 - 12);
+  for (int rows : {1, 5, 12, 20}) {
+    list->resize(300, 16 * rows + 8);
+    QApplication::processEvents();
+    EXPECT_EQ(list->TopIndex(), std::max(0, 30 - rows)) << rows;
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->model()->index(29, 0))))
+        << rows;
+  }
+  list->resize(300, 16 * 12 + 8);
+  list->verticalScrollBar()->setValue(3);
+  QApplication::processEvents();
+  list->resize(300, 16 * 5 + 8);
+  QApplication::processEvents();
+  EXPECT_EQ(list->TopIndex(), 3);
+}
