@@ -2757,8 +2757,6 @@
         <translation>&amp;Suchen...</translation>
     </message>
     <message>
-        <source>Register &amp;Layouts...</source>
-        <translation>Re&amp;gisterlayouts...</translation>
         <source>H&amp;alf Float</source>
         <translation>H&amp;alb-Float</translation>
     </message>
@@ -2785,6 +2783,10 @@
     <message>
         <source>Bi&amp;g-Endian Bytes</source>
         <translation>Bytes Bi&amp;g-Endian</translation>
+    </message>
+    <message>
+        <source>Register &amp;Layouts...</source>
+        <translation>Re&amp;gisterlayouts...</translation>
     </message>
 </context>
 <context>

@@ -1330,7 +1330,7 @@
     <name>KelLayoutMessages</name>
     <message>
         <source>cannot read this line: %1</source>
-        <translation>ligne illisible : %1</translation>
+        <translation>ligne illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>field %1 comes before the first [layout]</source>
@@ -1338,27 +1338,27 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a layout name (printable characters without [, ] and :)</source>
-        <translation>« %1 » n’est pas un nom de disposition (caractères imprimables sans [, ] ni :)</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de disposition (caractères imprimables sans [, ] ni :)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a field name (letters, digits and _, not starting with a digit)</source>
-        <translation>« %1 » n’est pas un nom de champ (lettres, chiffres et _, sans chiffre au début)</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de champ (lettres, chiffres et _, sans chiffre au début)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a bit or a range hi:lo</source>
-        <translation>%1 : « %2 » n’est ni un bit ni une plage haut:bas</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est ni un bit ni une plage haut:bas</translation>
     </message>
     <message>
         <source>%1: bits %2 go past bit 127</source>
-        <translation>%1 : les bits %2 dépassent le bit 127</translation>
+        <translation>%1&#xa0;: les bits %2 dépassent le bit 127</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a value name NAME=NUMBER</source>
-        <translation>%1 : « %2 » n’est pas un nom de valeur NOM=NOMBRE</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nom de valeur NOM=NOMBRE</translation>
     </message>
     <message>
         <source>%1: the value %2=%3 does not fit its %4 bits</source>
-        <translation>%1 : la valeur %2=%3 ne tient pas dans ses %4 bits</translation>
+        <translation>%1&#xa0;: la valeur %2=%3 ne tient pas dans ses %4 bits</translation>
     </message>
     <message>
         <source>layout %1 appears twice (first at line %2)</source>
@@ -1370,7 +1370,7 @@
     </message>
     <message>
         <source>%1: the value name %2 appears twice</source>
-        <translation>%1 : le nom de valeur %2 figure deux fois</translation>
+        <translation>%1&#xa0;: le nom de valeur %2 figure deux fois</translation>
     </message>
     <message>
         <source>fields %1 (%2) and %3 (%4) overlap</source>
@@ -1378,15 +1378,15 @@
     </message>
     <message>
         <source>a bit-field of width 0 is not read: it moves the next field to another unit</source>
-        <translation>un champ de bits de largeur 0 n’est pas lu : il déplace le champ suivant dans une autre unité</translation>
+        <translation>un champ de bits de largeur 0 n’est pas lu&#xa0;: il déplace le champ suivant dans une autre unité</translation>
     </message>
     <message>
         <source>a packed struct is not read: packing lets its fields cross their units</source>
-        <translation>une struct compactée n’est pas lue : le compactage laisse ses champs franchir leurs unités</translation>
+        <translation>une struct compactée n’est pas lue&#xa0;: le compactage laisse ses champs franchir leurs unités</translation>
     </message>
     <message>
         <source>field %1 crosses the %2-bit unit of its type: the compiler would move it to the next one</source>
-        <translation>le champ %1 franchit l’unité de %2 bits de son type : le compilateur le déplacerait dans la suivante</translation>
+        <translation>le champ %1 franchit l’unité de %2 bits de son type&#xa0;: le compilateur le déplacerait dans la suivante</translation>
     </message>
     <message>
         <source>field %1 is %2 bits wide, wider than its %3-bit type</source>
@@ -1394,15 +1394,15 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not an integer type a register field can have</source>
-        <translation>« %1 » n’est pas un type entier possible pour un champ de registre</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un type entier possible pour un champ de registre</translation>
     </message>
     <message>
         <source>a plain char is signed on x86-64 and unsigned on AArch64: write signed char or unsigned char</source>
-        <translation>un char simple est signé sur x86-64 et non signé sur AArch64 : écrivez signed char ou unsigned char</translation>
+        <translation>un char simple est signé sur x86-64 et non signé sur AArch64&#xa0;: écrivez signed char ou unsigned char</translation>
     </message>
     <message>
         <source>cannot read this member: %1</source>
-        <translation>membre illisible : %1</translation>
+        <translation>membre illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>a struct or union inside a struct is not read</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>the width of %1 is not a constant: %2</source>
-        <translation>la largeur de %1 n’est pas une constante : %2</translation>
+        <translation>la largeur de %1 n’est pas une constante&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 has no %2</source>
@@ -1422,11 +1422,11 @@
     </message>
     <message>
         <source>%1 is not a bit from 0 to 127: %2</source>
-        <translation>%1 n’est pas un bit de 0 à 127 : %2</translation>
+        <translation>%1 n’est pas un bit de 0 à 127&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a constant: %2</source>
-        <translation>%1 n’est pas une constante : %2</translation>
+        <translation>%1 n’est pas une constante&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 = %2 is not one run of ones starting at bit %3</source>
@@ -1442,7 +1442,7 @@
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>illisible : %1</translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>is larger than %1 MB and is not read</source>
@@ -2757,8 +2757,6 @@
         <translation>&amp;Rechercher...</translation>
     </message>
     <message>
-        <source>Register &amp;Layouts...</source>
-        <translation>&amp;Dispositions des registres...</translation>
         <source>H&amp;alf Float</source>
         <translation>Flottant &amp;demi</translation>
     </message>
@@ -2785,6 +2783,10 @@
     <message>
         <source>Bi&amp;g-Endian Bytes</source>
         <translation>Octets &amp;gros-boutiste</translation>
+    </message>
+    <message>
+        <source>Register &amp;Layouts...</source>
+        <translation>&amp;Dispositions des registres...</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2942,7 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation>&amp;Disposition :</translation>
+        <translation>&amp;Disposition&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -2952,7 +2954,7 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>Na&amp;me:</source>
-        <translation>No&amp;m :</translation>
+        <translation>No&amp;m&#xa0;:</translation>
     </message>
     <message>
         <source>Read from &amp;File...</source>
@@ -2968,7 +2970,7 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>Not read from the layouts file, which keeps them as they are:</source>
-        <translation>Non lues dans le fichier des dispositions, qui les garde telles quelles :</translation>
+        <translation>Non lues dans le fichier des dispositions, qui les garde telles quelles&#xa0;:</translation>
     </message>
     <message>
         <source>Field</source>
@@ -3008,23 +3010,23 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>&amp;High bit:</source>
-        <translation>Bit le plus ha&amp;ut :</translation>
+        <translation>Bit le plus ha&amp;ut&#xa0;:</translation>
     </message>
     <message>
         <source>L&amp;ow bit:</source>
-        <translation>Bit le plus &amp;bas :</translation>
+        <translation>Bit le plus &amp;bas&#xa0;:</translation>
     </message>
     <message>
         <source>Fi&amp;eld name:</source>
-        <translation>Nom du &amp;champ :</translation>
+        <translation>Nom du &amp;champ&#xa0;:</translation>
     </message>
     <message>
         <source>Bits:</source>
-        <translation>Bits :</translation>
+        <translation>Bits&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Value names:</source>
-        <translation>Noms de &amp;valeurs :</translation>
+        <translation>Noms de &amp;valeurs&#xa0;:</translation>
     </message>
     <message>
         <source>There is another layout named %1.</source>
@@ -3032,7 +3034,7 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>The layouts file keeps a layout %1 it could not read: give this one another name.</source>
-        <translation>Le fichier des dispositions garde une disposition %1 illisible : donnez un autre nom à celle-ci.</translation>
+        <translation>Le fichier des dispositions garde une disposition %1 illisible&#xa0;: donnez un autre nom à celle-ci.</translation>
     </message>
     <message>
         <source>There is another field named %1.</source>
@@ -3080,11 +3082,11 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     </message>
     <message>
         <source>Layouts found in %1:</source>
-        <translation>Dispositions trouvées dans %1 :</translation>
+        <translation>Dispositions trouvées dans %1&#xa0;:</translation>
     </message>
     <message>
         <source>Not read from %1:</source>
-        <translation>Non lu dans %1 :</translation>
+        <translation>Non lu dans %1&#xa0;:</translation>
     </message>
     <message>
         <source>(and %1 more)</source>

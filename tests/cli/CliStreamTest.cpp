@@ -232,7 +232,9 @@ TEST(CliStream, ALineOverTheLimitIsSkippedWithoutBeingKept) {
             "kelvextal: line 3: the line is longer than 16 MiB and was skipped\n"
             "kelvextal: line 5: the line is longer than 16 MiB and was skipped\n");
   EXPECT_EQ(r.Status, 1);
-  if (kPeakIsMeasured) EXPECT_LT(r.PeakKiB, kNearTheLimitKiB);
+  if (kPeakIsMeasured) {
+    EXPECT_LT(r.PeakKiB, kNearTheLimitKiB);
+  }
 
   // With --all the refused line is an empty line alone, as a failing line is.
   const std::string over = InputFile(files, {{4 * kLimit, "("}, {1, "\n1\n"}});
@@ -240,7 +242,9 @@ TEST(CliStream, ALineOverTheLimitIsSkippedWithoutBeingKept) {
   const std::string one = RunCli({"--all"}, "1\n").Out;
   EXPECT_EQ(all.Out, std::string("\n").append(one));
   EXPECT_EQ(all.Status, 1);
-  if (kPeakIsMeasured) EXPECT_LT(all.PeakKiB, kNearTheLimitKiB);
+  if (kPeakIsMeasured) {
+    EXPECT_LT(all.PeakKiB, kNearTheLimitKiB);
+  }
 }
 
 // The zero device as standard input: one line without end, refused as soon as it passes the
@@ -250,8 +254,9 @@ TEST(CliStream, AnEndlessLineKeepsTheMemoryNearTheLimit) {
   const TCliRun r = RunCli({}, "", nullptr, "/dev/zero", kRead);
   EXPECT_EQ(r.Err, "kelvextal: line 1: the line is longer than 16 MiB and was skipped\n");
   EXPECT_EQ(r.Out, "\n");
-  if (kPeakIsMeasured)
+  if (kPeakIsMeasured) {
     EXPECT_LT(r.PeakKiB, (16 << 10) + 12 * 1024) << "after reading " << (kRead >> 20) << " MiB";
+  }
 }
 
 TEST(CliStream, ReadAndWriteErrorsAreReported) {

@@ -93,7 +93,9 @@ TEST_F(BitsReadingsTest, TheReadingsAtEachWordSize) {
       const auto it = std::find_if(c.Floats.begin(), c.Floats.end(),
                                    [&](const auto& f) { return f.first == row.Format; });
       EXPECT_EQ(Shows(panel->FloatLine(row.Format)), it != c.Floats.end()) << row.Caption;
-      if (it != c.Floats.end()) EXPECT_EQ(panel->FloatLine(row.Format)->text(), it->second);
+      if (it != c.Floats.end()) {
+        EXPECT_EQ(panel->FloatLine(row.Format)->text(), it->second);
+      }
     }
     EXPECT_EQ(Shows(panel->Header(TKelBitsSection::Float)), !c.Floats.empty());
     // A byte has no order.
@@ -103,7 +105,9 @@ TEST_F(BitsReadingsTest, TheReadingsAtEachWordSize) {
       EXPECT_EQ(Byte(TKelBitsByteLine::Big), c.Big);
     }
     EXPECT_EQ(Byte(TKelBitsByteLine::Ascii), c.Ascii);
-    if (c.Utf8) EXPECT_EQ(Byte(TKelBitsByteLine::Utf8), QString::fromUtf8(c.Utf8));
+    if (c.Utf8) {
+      EXPECT_EQ(Byte(TKelBitsByteLine::Utf8), QString::fromUtf8(c.Utf8));
+    }
   }
   // The characters stand in the order of the bytes whatever their direction: the line is one
   // left-to-right override, which the word cannot end (its own marks are written as U+...).
@@ -320,7 +324,9 @@ TEST_F(BitsReadingsTest, TheKeyRowFollowsItsKeysOrder) {
       const QRect r = keys[i]->geometry();
       EXPECT_LT(r.right(), panel->CarryFlag()->x());
       EXPECT_EQ(r.width(), keys.size() <= 6 ? 80 : keys[0]->width());
-      if (i > 0) EXPECT_EQ(r.left(), keys[i - 1]->geometry().right() + 1);
+      if (i > 0) {
+        EXPECT_EQ(r.left(), keys[i - 1]->geometry().right() + 1);
+      }
     }
     EXPECT_EQ(keys[0]->x(), 5);
   }
