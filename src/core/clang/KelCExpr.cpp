@@ -237,6 +237,45 @@ int CastSize(std::string_view Word, bool& Signed) {
   return -1;
 }
 
+// A cast to one of C's own integer types, its words in any order as C allows ("unsigned long
+// long", "long unsigned", "signed", "short int"), at the sizes of Linux on x86-64 and AArch64.
+// A plain char is none (-2): its sign differs between the two.
+int CTypeCastSize(std::string_view Inner, bool& Signed) {
+  int sign = 0, unsign = 0, chars = 0, shorts = 0, ints = 0, longs = 0;
+  size_t i = 0;
+  while (i < Inner.size()) {
+    while (i < Inner.size() && IsBlank(Inner[i])) ++i;
+    size_t e = i;
+    while (e < Inner.size() && IsWordChar(Inner[e])) ++e;
+    if (e == i) {
+      if (i < Inner.size()) return -1;
+      break;
+    }
+    const std::string_view w = Inner.substr(i, e - i);
+    if (w == "signed")
+      ++sign;
+    else if (w == "unsigned")
+      ++unsign;
+    else if (w == "char")
+      ++chars;
+    else if (w == "short")
+      ++shorts;
+    else if (w == "int")
+      ++ints;
+    else if (w == "long")
+      ++longs;
+    else
+      return -1;
+    i = e;
+  }
+  if (sign + unsign > 1 || chars > 1 || shorts > 1 || ints > 1 || longs > 2) return -1;
+  if (chars + shorts + (longs > 0) > 1 || (chars && ints)) return -1;
+  if (chars && sign + unsign == 0) return -2;
+  if (sign + unsign + chars + shorts + ints + longs == 0) return -1;
+  Signed = unsign == 0;
+  return chars ? eb8Bits : shorts ? eb16Bits : longs ? eb64Bits : eb32Bits;
+}
+
 // ---- The reader ----------------------------------------------------------------------------
 
 class TReader {
@@ -726,17 +765,29 @@ void TReader::Operand() {
     case '\'':
       return CharacterConstant();
     case '(': {
-      // A cast is a type's name alone between brackets.
-      const size_t w = SkipBlanks(pos + 1), e = WordEnd(w), close = SkipBlanks(e);
+      // A cast is a type's name alone between brackets, or C's words of one.
+      const size_t w = SkipBlanks(pos + 1), e = WordEnd(w);
+      size_t close = SkipBlanks(e);
       bool sign = false;
-      if (e > w && close < n && s[close] == ')') {
-        const int castSize = CastSize(s.substr(w, e - w), sign);
-        if (castSize >= 0) {
-          ops.push_back({kCast, uint8_t(castSize), uint8_t(sign), 0, uint32_t(pos)});
-          Token(pos, close + 1 - pos);
-          pos = close + 1;
-          return;
+      int castSize = -1;
+      if (e > w && close < n && s[close] == ')') castSize = CastSize(s.substr(w, e - w), sign);
+      if (castSize < 0 && e > w) {
+        size_t end = e;
+        while (end < n && (IsWordChar(s[end]) || IsBlank(s[end]))) ++end;
+        if (end < n && s[end] == ')') {
+          castSize = CTypeCastSize(s.substr(w, end - w), sign);
+          if (castSize == -2)
+            return Unreadable(w,
+                              "a plain char is signed on x86-64 and unsigned on AArch64: "
+                              "write signed char or unsigned char");
+          close = end;
         }
+      }
+      if (castSize >= 0) {
+        ops.push_back({kCast, uint8_t(castSize), uint8_t(sign), 0, uint32_t(pos)});
+        Token(pos, close + 1 - pos);
+        pos = close + 1;
+        return;
       }
       prefix(kParen);
       return;
@@ -849,6 +900,9 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
       base = x == 'x' ? 16 : x == 'b' ? 2 : 8;
       prefixed = true;
       p += 2;
+    } else if (rq.LeadingZeroOctal && IsDigit(x)) {
+      base = 8;
+      prefixed = true;
     }
   }
   TKelUInt128 value = 0;

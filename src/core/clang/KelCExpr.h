@@ -55,6 +55,9 @@ struct TKelCExprRequest {
   // "<< 4"), as a calculator's keys do after a result. Only with Ans.
   bool CarryOn = false;
   TKelCFloatFunctions FloatFunctions = kKelCFloatFunctions;
+  // A number of two digits or more that begins with 0 is octal, as the compiler reads a
+  // header; the calculator's own texts refuse it instead (Dec).
+  bool LeadingZeroOctal = false;
 };
 
 enum class TKelCExprError {

@@ -35,10 +35,8 @@ struct TKelConstValue {
 };
 using TKelConstEvaluator = std::function<TKelConstValue(std::string_view Expression)>;
 
-// The small evaluator the readers use unless given another: integer literals (decimal, 0x,
-// 0b, octal; suffixes u, l, ll in any case and order; ' between digits), the operators
-// ~ - + ! * / % + - << >> & ^ | and brackets, casts to the integer types above, in 128-bit
-// unsigned arithmetic.
+// The evaluator the readers use unless given another: the calculator's C expression language
+// as a compiler reads a header (a leading 0 is octal), in 128-bit unsigned arithmetic.
 TKelConstValue KelEvalConstant(std::string_view Expression);
 
 TKelLayoutRead ReadKelCStructs(std::string_view Text, const std::string& File,

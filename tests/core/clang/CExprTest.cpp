@@ -102,6 +102,17 @@ const TRingCase kRingCases[] = {
     {"(u8)(u16)0x12345", 0x45},
     {"-(u8)1", -1},
     {"(u8)-1 + 1", 256},  // the cast binds tighter than +
+    // C's own words of a type, in any order, at Linux's sizes.
+    {"(unsigned char)0x1FF", 255},
+    {"(signed char)200", -56},
+    {"(short)0x18000", -32768},
+    {"(unsigned short int)-1", 65535},
+    {"(int)0x80000000", -TKelInt128(0x80000000)},
+    {"(unsigned)-1", 0xFFFFFFFF},
+    {"(signed)0xFFFFFFFF", -1},
+    {"(long unsigned)-1", TKelInt128(~uint64_t{0})},
+    {"(unsigned long long int)-1", TKelInt128(~uint64_t{0})},
+    {"( long  long )-1", -1},
     // Numbers: the base in force, prefixes in every base, separators, suffixes, characters.
     {"FF + 1", 0x100, kBoth, bdHex},
     {"ff", 0xFF, kBoth, bdHex},
@@ -427,7 +438,11 @@ const TErrorCase kErrors[] = {
     {"ANS", kRead, 1,
      "'ANS' is no name and no hexadecimal number (the names are in small letters: ans)", bdHex},
     {"u8", kRead, 1, "'u8' is a type: write (u8)x"},
-    {"(int)5", kRead, 2, "'int' is no name and no decimal number"},
+    {"(char)5", kRead, 2,
+     "a plain char is signed on x86-64 and unsigned on AArch64: write signed char or unsigned "
+     "char"},
+    {"(long short)5", kRead, 2, "'long' is no name and no decimal number"},
+    {"(unsigned signed)5", kRead, 2, "'unsigned' is no name and no decimal number"},
     {"ans + 1", kRead, 1, "ans has no value here (there is no last result)"},
     {"1 + mem", kRead, 5, "mem has no value here (there is no memory)"},
     // Numbers.
