@@ -214,6 +214,7 @@ TKelCliCommand ParseCliCommand(int argc, char** argv) {
   // The options, with their values, first, then "--" and the expression's words.
   std::vector<char*> words;
   std::vector<char*> ordered{argc > 0 ? argv[0] : const_cast<char*>("kelvextal")};
+  bool lastWantsValue = false;  // the last word an option whose value never came
   for (int i = 1; i < argc; ++i) {
     char* w = argv[i];
     if (std::strcmp(w, "--") == 0) {
@@ -225,10 +226,18 @@ TKelCliCommand ParseCliCommand(int argc, char** argv) {
       continue;
     }
     ordered.push_back(w);
-    if (TakesNextWord(w) && i + 1 < argc) ordered.push_back(argv[++i]);
+    if (TakesNextWord(w)) {
+      if (i + 1 < argc)
+        ordered.push_back(argv[++i]);
+      else
+        lastWantsValue = true;
+    }
   }
-  ordered.push_back(const_cast<char*>("--"));
-  ordered.insert(ordered.end(), words.begin(), words.end());
+  // Without its value the option must stay last, or the "--" after it would be taken for it.
+  if (!lastWantsValue) {
+    ordered.push_back(const_cast<char*>("--"));
+    ordered.insert(ordered.end(), words.begin(), words.end());
+  }
   const int count = int(ordered.size());
   ordered.push_back(nullptr);
 

@@ -275,6 +275,13 @@ TEST(CliArguments, BadOptionsGetUsageAndStatus64) {
             std::string::npos);
   EXPECT_NE(RunCli({"-p", "off", "1"}).Err.find("--precedence belongs to the keys' language"),
             std::string::npos);
+  // An option that ends the words has no value, also after the expression.
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--base"}, {"1", "--base"}, {"-ub"}})
+    EXPECT_EQ(
+        RunCli(args).Err.rfind("kelvextal: option --base needs a value: hex, dec, oct or bin\n", 0),
+        0u)
+        << testing::PrintToString(args);
 }
 
 TEST(CliArguments, HelpAndVersion) {
