@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "cli/CliRun.h"
+#include "core/readings/KelFloatText.h"
 #include "support/UiTestSupport.h"
+#include "ui/bits/KelBitsLines.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/EqnEdit.h"
 #include "ui/mainwindow/KelCalcs.h"
@@ -196,7 +198,8 @@ TEST_F(ExpressionTwinTest, AllIsWhatTheBitsPanelShows) {
       WindowComputes(m, expressions[i]);
       if (blocks[i].empty()) continue;
       ++compared;
-      // The integer lines come first; the readings after them are the core's own texts.
+      // The integer lines come first, captions and all; then the readings of the word size,
+      // whose values are those of the panel's float and byte lines in their order.
       std::string integerLines;
       std::istringstream block(blocks[i]);
       std::string l;
@@ -209,6 +212,19 @@ TEST_F(ExpressionTwinTest, AllIsWhatTheBitsPanelShows) {
                  panel->Line(TKelBitsLine(l))->text().toStdString() + "\n";
       }
       EXPECT_EQ(integerLines, shown) << "expression \"" << expressions[i] << "\"";
+      std::string readings, panelReadings;
+      while (std::getline(block, l)) readings += l.substr(std::min<size_t>(10, l.size())) + "\n";
+      const TKelBitSize size = form->Engine().GetBitSize();  // an expression may change it
+      for (const TKelFloatFormatRow& row : FloatFormatsAt(size))
+        panelReadings += panel->FloatLine(row.Format)->text().toStdString() + "\n";
+      for (int b = 0; b < kKelBitsByteLineCount; ++b) {
+        const TKelBitsByteLine byteLine = TKelBitsByteLine(b);
+        if (size == eb8Bits &&
+            (byteLine == TKelBitsByteLine::Little || byteLine == TKelBitsByteLine::Big))
+          continue;
+        panelReadings += panel->ByteLine(byteLine)->Digits().toStdString() + "\n";
+      }
+      EXPECT_EQ(readings, panelReadings) << "expression \"" << expressions[i] << "\"";
     }
     EXPECT_GT(compared, 30);
   }
