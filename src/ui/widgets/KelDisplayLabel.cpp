@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -153,19 +154,46 @@ void TKelDisplayLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter p(this);
-  p.setFont(fTwoLineFont);
-  p.setPen(palette().color(QPalette::WindowText));
-  // Laid out once for a text, then only drawn: a key's repaint shapes nothing.
-  if (fFirstStatic.text() != fFirstLine) fFirstStatic.setText(fFirstLine);
-  if (fSecondStatic.text() != fSecondLine) fSecondStatic.setText(fSecondLine);
-  fFirstStatic.prepare(p.transform(), fTwoLineFont);
-  fSecondStatic.prepare(p.transform(), fTwoLineFont);
   const QFontMetrics m(fTwoLineFont);
   const QRect room = contentsRect().adjusted(0, 0, -m.horizontalAdvance(u'x') / 2, 0);
   const int top = room.top() + (room.height() - 2 * m.height()) / 2;
-  const auto right = [&](const QStaticText& line) {
-    return room.right() + 1 - int(std::ceil(line.size().width()));
-  };
-  p.drawStaticText(QPoint(right(fFirstStatic), top), fFirstStatic);
-  p.drawStaticText(QPoint(right(fSecondStatic), top + m.height()), fSecondStatic);
+  DrawLine(p, fFirstPicture, fFirstLine, room.right() + 1, top);
+  DrawLine(p, fSecondPicture, fSecondLine, room.right() + 1, top + m.height());
+}
+
+// Laid out once for a text and drawn into its picture once; a see-through box draws the text
+// itself, since a picture on a see-through colour would lose the text's smoothing.
+void TKelDisplayLabel::DrawLine(QPainter& p, TLinePicture& line, const QString& text, int right,
+                                int top) {
+  const QColor ink = palette().color(QPalette::WindowText);
+  if (line.Text.text() != text || line.Font != fTwoLineFont) {
+    line.Text.setText(text);
+    line.Text.prepare(QTransform(), fTwoLineFont);
+    line.Font = fTwoLineFont;
+    line.Picture = QPixmap();
+  }
+  const QSizeF size = line.Text.size();
+  const int left = right - int(std::ceil(size.width()));
+  if (fBack.alpha() != 255) {
+    p.setFont(fTwoLineFont);
+    p.setPen(ink);
+    p.drawStaticText(QPoint(left, top), line.Text);
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
+  if (line.Picture.isNull() || line.Back != fBack || line.Ink != ink || line.Ratio != ratio) {
+    const QSize pixels(int(std::ceil(size.width() * ratio)) + 1,
+                       int(std::ceil(QFontMetricsF(fTwoLineFont).height() * ratio)) + 1);
+    line.Picture = QPixmap(pixels);
+    line.Picture.setDevicePixelRatio(ratio);
+    line.Picture.fill(fBack);
+    QPainter lp(&line.Picture);
+    lp.setFont(fTwoLineFont);
+    lp.setPen(ink);
+    lp.drawStaticText(QPointF(0, 0), line.Text);
+    line.Back = fBack;
+    line.Ink = ink;
+    line.Ratio = ratio;
+  }
+  p.drawPixmap(QPoint(left, top), line.Picture);
 }

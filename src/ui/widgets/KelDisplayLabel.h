@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPixmap>
 #include <QStaticText>
 
 // The largest size of `font`, `step` points at a time down to `smallest`, at which `text`
@@ -51,11 +52,22 @@ class TKelDisplayLabel : public QLabel {
   void FitText();
   bool FitTwoLines(const QFont& OneLine);
 
+  // One of the two lines drawn once into a picture on the box's colour, then only copied: a
+  // key changes the low digits, so the top line's 64 glyphs are not drawn again.
+  struct TLinePicture {
+    QStaticText Text;
+    QPixmap Picture;
+    QColor Back, Ink;
+    QFont Font;
+    qreal Ratio = 0;
+  };
+  void DrawLine(QPainter& p, TLinePicture& line, const QString& text, int right, int top);
+
   QFont fWanted;
   bool fTwoLines = false;
   QFont fTwoLineFont;
   QString fFirstLine, fSecondLine;
-  QStaticText fFirstStatic, fSecondStatic;
+  TLinePicture fFirstPicture, fSecondPicture;
   qsizetype fCut = 0;
   // The last fit of a text of digits: digits are all one width in the displays' fonts, so a
   // text of the same length and blanks in the same room fits the same way.
