@@ -35,7 +35,7 @@ trap cleanup EXIT
 
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"
 [ -x /usr/bin/kelvextalpro ] || fail "the package installed no /usr/bin/kelvextalpro"
-version=$(/usr/bin/kelvextalpro --version)
+version=$(/usr/bin/kelvextalpro --version | head -n 1)  # the licence notice follows
 [ "$version" = "KelVextal Pro $(dpkg-deb -f "$deb" Version)" ] || fail "--version said: $version"
 
 mkdir -m 700 "$tmp/config" "$tmp/run"
