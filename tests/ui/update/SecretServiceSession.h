@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 namespace SecretTest {
@@ -145,10 +146,22 @@ class TSession : public ::testing::Environment {
     fSilent->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     fSilent->start(KEL_DBUS_PYTHON, {KEL_SILENT_SECRET_SERVICE});
     ASSERT_TRUE(fSilent->waitForStarted(5000)) << fSilent->errorString().toStdString();
-    const bool ready = fSilent->waitForReadyRead(10000) && fSilent->readLine() == "ready\n";
+    // Read until the whole line is there: under load a wait may end early or with part of it.
+    QByteArray said;
+    const QDeadlineTimer deadline(10000);
+    while (!said.endsWith('\n') && !deadline.hasExpired() &&
+           fSilent->state() == QProcess::Running) {
+      if (fSilent->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))) ||
+          fSilent->bytesAvailable() > 0)
+        said += fSilent->readAll();
+      else
+        QThread::msleep(10);
+    }
+    const bool ready = said == "ready\n";
     ASSERT_TRUE(ready) << "the silent secret store did not come up (" << KEL_DBUS_PYTHON << ", "
                        << fSilent->errorString().toStdString() << ", state " << fSilent->state()
-                       << ", exit code " << fSilent->exitCode() << ")";
+                       << ", exit code " << fSilent->exitCode() << ", said '" << said.toStdString()
+                       << "')";
 #else
     FAIL() << "KEL_DBUS_PYTHON and KEL_SILENT_SECRET_SERVICE name the silent store";
 #endif
