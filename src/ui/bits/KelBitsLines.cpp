@@ -141,11 +141,13 @@ void TKelBitsFloatEdit::keyPressEvent(QKeyEvent* event) {
     emit Entered(typed);
     return;
   }
-  // Esc (when it does not close the window) takes back what was typed.
-  if (event->key() == Qt::Key_Escape && isModified()) {
+  // Esc takes back what was typed and gives the keys back, as the window's other text
+  // fields do; it never closes the window from here.
+  if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
     event->accept();
     setText(fReading);
     setModified(false);
+    emit Dismissed();
     return;
   }
   QLineEdit::keyPressEvent(event);

@@ -65,6 +65,8 @@ class TKelBitsFloatEdit : public QLineEdit {
 
  signals:
   void Entered(const QString& text);
+  // Esc: the typing taken back, the keys to go back to the calculator.
+  void Dismissed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -17,6 +17,7 @@
 #include "core/readings/KelFloatText.h"
 #include "ui/bits/KelBitsDrawing.h"
 #include "ui/widgets/KelDisplayLabel.h"
+#include "ui/widgets/KelTextField.h"
 
 using namespace KelBitsDraw;
 
@@ -275,6 +276,8 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
     const TKelFloatFormat format = row.Format;
     connect(edit, &TKelBitsFloatEdit::Entered, this,
             [this, format](const QString& text) { emit FloatEntered(format, text); });
+    connect(edit, &TKelBitsFloatEdit::Dismissed, this, &TKelBitsPanel::FloatDismissed);
+    KelMarkTextField(edit);  // the window's key map leaves its keys to it
     fFloatCaptions[row.Format] = NewCaption(fFloatBox, caption);
     fFloatCaptions[row.Format]->setBuddy(edit);
     fFloats[row.Format] = edit;

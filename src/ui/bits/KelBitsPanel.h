@@ -119,6 +119,7 @@ class TKelBitsPanel : public QWidget {
   // A text typed into a float line and ended with Enter; the owner enters it, or refuses it
   // with RefuseFloat.
   void FloatEntered(TKelFloatFormat format, const QString& text);
+  void FloatDismissed();
   void LineCopied(const QString& digits);
   // A line's context menu, with what its Copy copies.
   void LineMenuRequested(const QString& copied, const QPoint& globalPos);

@@ -12,15 +12,15 @@
 #include <string>
 
 #include "core/bits/KelBitsText.h"
-#include "ui/bits/KelLayoutBook.h"
-#include "ui/bits/KelLayoutDialog.h"
 #include "core/readings/KelFloatText.h"
 #include "ui/bits/KelBitsPanel.h"
+#include "ui/bits/KelLayoutBook.h"
+#include "ui/bits/KelLayoutDialog.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
-#include "ui/settings/KelCalcData.h"
 #include "ui/platform/KelKitMsgs.h"
+#include "ui/settings/KelCalcData.h"
 #include "ui/widgets/KelDisplayLabel.h"
 #include "ui/widgets/KelSpeedButton.h"
 
@@ -52,6 +52,7 @@ void TKelCalcForm::CreateBitsPanel() {
           [this](TKelFloatFormat format, const QString& text) {
             Guarded([&] { BitsFloatEntered(format, text); });
           });
+  connect(c.BitsPanel, &TKelBitsPanel::FloatDismissed, this, [this] { FocusCalcPanel(); });
   // The user's folding is the setting; a section opened on a screen too small for all of
   // them folds another (FitWindow).
   connect(c.BitsPanel, &TKelBitsPanel::FoldingChanged, this,

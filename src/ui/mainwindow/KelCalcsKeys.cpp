@@ -227,14 +227,6 @@ bool TKelCalcForm::eventFilter(QObject* watched, QEvent* event) {
     if (const auto* line = qobject_cast<const TKelBitsLineLabel*>(watched);
         line && line->hasSelectedText())
       return false;
-  // A float line of the bits panel takes what is typed into it; the window keeps only the
-  // keys that close it (help has its own filter).
-  if (qobject_cast<const TKelBitsFloatEdit*>(watched)) {
-    const Qt::KeyboardModifiers mods = key->modifiers() & kShiftCtrlAlt;
-    const bool closes = (key->key() == Qt::Key_X && mods == Qt::ControlModifier) ||
-                        (key->key() == Qt::Key_Escape && mods == Qt::NoModifier);
-    if (!closes) return false;
-  }
   QPointer<TKelCalcForm> self(this);
   bool handled = FormKeyDown(key->key(), key->modifiers());
   if (!self) return true;

@@ -154,7 +154,8 @@ TEST_F(BitsReadingsWindowTest, ATextThatIsNoNumberChangesNothing) {
 }
 
 // The keys typed into a float line are the line's, the calculator's own included; only the
-// keys that close the window are still the window's.
+// key that closes the window is still the window's. Esc takes the typing back and gives the
+// keys back to the calculator, as in the window's other text fields, and closes nothing.
 TEST_F(BitsReadingsWindowTest, TheKeysOfAFloatLineAreItsOwn) {
   SetSize(eb64Bits);
   QTest::keyClicks(form.get(), "9");
@@ -169,6 +170,13 @@ TEST_F(BitsReadingsWindowTest, TheKeysOfAFloatLineAreItsOwn) {
   EXPECT_EQ(Display(), "9");
   EXPECT_EQ(form->PaperLines(), trail);
   ASSERT_TRUE(line->hasFocus());
+  QTest::keyClick(line, Qt::Key_Escape);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(line->hasFocus());
+  EXPECT_EQ(line->text(), line->Reading());
+  QTest::keyClicks(form.get(), "1");
+  EXPECT_EQ(Display(), "91");
+  TypeFloat(ffDouble, "7", false);
   QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
   EXPECT_FALSE(form->isVisible());
 }
