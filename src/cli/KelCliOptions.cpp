@@ -4,10 +4,12 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 
+#include "core/engine/KelKitOperations.h"
 #include "core/word/KelKitBases.h"
 #include "core/word/KelWord.h"
 
@@ -300,20 +302,50 @@ std::string CliUsageText() {
          std::string(kCliName) + " --help' for more information.\n";
 }
 
+namespace {
+// The words of Text in lines of at most Width characters (a longer word alone), each ended by
+// a newline.
+std::string Wrapped(std::string_view Text, size_t Width) {
+  std::string out, line;
+  size_t at = 0;
+  while (at < Text.size()) {
+    // A call's arguments stay together: "rol(x, n)" is one word.
+    size_t end = std::min(Text.find(' ', at), Text.size());
+    const std::string_view start = Text.substr(at, end - at);
+    if (start.find('(') != std::string_view::npos && start.find(')') == std::string_view::npos)
+      end = std::min(Text.find(' ', Text.find(')', at)), Text.size());
+    const std::string_view word = Text.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > Width) {
+      out += line + '\n';
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    at = end + 1;
+  }
+  if (!line.empty()) out += line + '\n';
+  return out;
+}
+}  // namespace
+
 std::string CliHelpText() {
   std::string s = "Usage: " + std::string(kCliName) + " [OPTIONS] [EXPRESSION...]\n";
   s += "Computes EXPRESSION, a C integer expression, at the word size, and prints the\n"
        "result as the calculator's value display shows it. Without an expression, or\n"
        "with \"-\", computes standard input, one expression a line; on a terminal, with\n"
-       "a prompt.\n\n"
-       "The C expressions: numbers in the base of --base, where 0x, 0b and 0o win, '\n"
-       "and _ separate digits and the suffixes u, l, ll are read ('A' is 65); the\n"
-       "operators - + ~ ! * / % + - << >> >>> < <= > >= == != & ^ | && || ?: and\n"
-       "brackets as C binds them (>>> is always logical); the casts (u8) (i16)\n"
-       "(uint32_t) ... (int128_t); popcount(x) clz(x) ctz(x) bitrev(x) bswap(x)\n"
-       "rol(x, n) ror(x, n); f16() bf16() f32() f64() f128() of a floating constant;\n"
-       "at the prompt ans, the last result. Brackets and unary operators nest\n"
-       "without a limit.\n\n";
+       "a prompt.\n\n";
+  // The word functions come from the operation catalogue, so a new one is listed here too.
+  std::string c =
+      "The C expressions: numbers in the base of --base, where 0x, 0b and 0o win, ' and _ "
+      "separate digits and the suffixes u, l, ll are read ('A' is 65); the operators - + ~ ! "
+      "* / % + - << >> >>> < <= > >= == != & ^ | && || ?: and brackets as C binds them (>>> "
+      "is always logical); the casts (u8) (i16) (uint32_t) ... (int128_t) and C's own "
+      "(unsigned long);";
+  for (const TKelOpDef& op : kKelOps)
+    if (op.Call.Kind == TKelOpCall::kWord) c += " " + std::string(op.Call.CName) + "(x)";
+  c += " rol(x, n) ror(x, n); f16() bf16() f32() f64() f128() of a floating constant; at the "
+       "prompt ans, the last result. Brackets and unary operators nest without a limit.";
+  s += Wrapped(c, 78) + "\n";
   for (const TKelCliOption& o : kOptions) {
     std::string names = "  ";
     names += o.Short ? std::string("-") + o.Short + ", " : std::string("    ");

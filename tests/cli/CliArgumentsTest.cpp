@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/CliRun.h"
+#include "core/engine/KelKitOperations.h"
 #include "core/update/KelKitLicence.h"
 
 using kel_test::RunCli;
@@ -293,6 +294,10 @@ TEST(CliArguments, HelpAndVersion) {
         "--spacing=none|byte|word|dword", "--unsigned", "--shift-mode=designed|logical|arithmetic",
         "--all", "--keys", "--dec-keeps-size", "--version", "popcount(x)", "(uint32_t)"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+  for (const TKelOpDef& op : kKelOps)  // the catalogue's word functions, a new one included
+    if (op.Call.Kind == TKelOpCall::kWord)
+      EXPECT_NE(help.Out.find(std::string(op.Call.CName) + "(x)"), std::string::npos)
+          << op.Call.CName;
   EXPECT_EQ(RunCli({"-h"}).Out, help.Out);
   const TCliRun version = RunCli({"--version"});
   EXPECT_EQ(version.Status, 0);

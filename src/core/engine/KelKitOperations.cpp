@@ -77,6 +77,20 @@ constexpr bool RowsAreWhole() {
 }
 static_assert(RowsAreWhole(), "each row in its place, with a history text of its kind");
 
+// A word function's name in the C language: small letters and digits, one row's alone.
+constexpr bool CNamesAreUsable() {
+  for (size_t i = 0; i < kKelOpCount; ++i) {
+    const TKelOpCall& a = kKelOps[i].Call;
+    if (a.Kind != TKelOpCall::kWord) continue;
+    if (!IsWord(a.CName) || !IsLower(a.CName[0])) return false;
+    for (size_t j = i + 1; j < kKelOpCount; ++j)
+      if (kKelOps[j].Call.Kind == TKelOpCall::kWord && kKelOps[j].Call.CName == a.CName)
+        return false;
+  }
+  return true;
+}
+static_assert(CNamesAreUsable(), "each word function has a C name of its own");
+
 }  // namespace
 
 void KelSetBaseWord(TKelVextalEngine& Engine, int Base) {

@@ -56,9 +56,12 @@ constexpr std::array<std::string_view, 2> KelWords(std::string_view A = {},
 // line's kind, the engine call, and the tokeniser's words for it in small letters.
 //
 // Tokens are single characters: a letter is made by the tokeniser from a word, any other
-// character stands for itself in the text ("+", "(", "\"). Hex digits, blanks and control
-// characters are no tokens; a counted token is followed by a raw count character (1 to 99).
-// Still free: the capital letters A to F, O, P, R, S and T, and punctuation.
+// character stands for itself in the text ("+", "(", "\"). Small hex digits, decimal digits,
+// blanks and control characters are no tokens (capital letters are); a counted token is
+// followed by a raw count character (1 to 99). The mode words take tokens too (the word
+// sizes' in KelWord.h, the others in kKelModeWords): a token that this table or they use
+// already stops the build, so the compiler says which are taken. So does a word or a C name
+// used twice.
 // clang-format off
 #define KEL_OPERATIONS(X)                                                                      \
   /* name          recorded   token history kind    engine call                     words */ \

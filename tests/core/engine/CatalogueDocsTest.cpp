@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2027 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A row of the operation catalogue is documented where a user looks for it: its line in the
-// help's operator pages, its words in the expression dialog's help page and the manual page,
-// a word function's C name in the C language's help page and the manual page. (The key
-// table's texts are in the translations: the catalogues' own test runs the translation tool.)
+// help's operator pages (a word function's in a checked example), its words in the table of
+// the expression dialog's help page and in the manual page, a word function's C name in the C
+// language's help page and the manual page. (The key table's texts are in the translations,
+// whose test runs the translation tool; its bits row's keys have BitKeysDocsTest.)
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -35,6 +36,15 @@ bool HasWord(const std::string& Text, std::string_view Word) {
   return false;
 }
 
+// The lines of Text that begin with Start ("<tr>", "<!-- check:"), one string each.
+std::string LinesStarting(const std::string& Text, std::string_view Start) {
+  std::string lines;
+  std::istringstream in(Text);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(Start)) lines += line + "\n";
+  return lines;
+}
+
 TEST(CatalogueDocs, EveryRowIsInTheHelpAndTheManualPage) {
   const std::string operators =
                         Read("resources/help/operators.html") + Read("resources/help/memory.html"),
@@ -42,16 +52,24 @@ TEST(CatalogueDocs, EveryRowIsInTheHelpAndTheManualPage) {
                     clanguage = Read("resources/help/clanguage.html"),
                     manual = Read("resources/man/kelvextal.1.scd");
   ASSERT_FALSE(operators.empty() || expression.empty() || clanguage.empty() || manual.empty());
+  // A word function is shown at work by an example the help test runs, and the dialog's words
+  // stand in the help's table of words, not just anywhere on the page.
+  const std::string examples = LinesStarting(operators, "<!-- check:"),
+                    wordRows = LinesStarting(expression, "<tr>");
   for (const TKelOpDef& op : kKelOps) {
     SCOPED_TRACE(std::string(op.Name));
     if (!op.History.empty()) {
       EXPECT_TRUE(HasWord(operators, op.History) || operators.find(op.History) != std::string::npos)
           << "the line \"" << op.History << "\" is not on the help's operator pages";
     }
+    if (op.Call.Kind == TKelOpCall::kWord) {
+      EXPECT_TRUE(HasWord(examples, op.History))
+          << "no <!-- check: ... --> example of " << op.History << " on the operator page";
+    }
     for (const std::string_view word : op.Words) {
       if (word.empty()) continue;
-      EXPECT_TRUE(HasWord(expression, word))
-          << "the word \"" << word << "\" is not on the expression dialog's help page";
+      EXPECT_TRUE(HasWord(wordRows, word))
+          << "the word \"" << word << "\" is not in the expression help page's table of words";
       EXPECT_TRUE(HasWord(manual, word)) << "the word \"" << word << "\" is not in the manual";
     }
     if (op.Call.Kind == TKelOpCall::kWord) {

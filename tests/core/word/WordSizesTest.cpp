@@ -4,10 +4,13 @@
 // written straight on unsigned __int128 patterns: random words and the words at the edges.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/engine/KelKitOperations.h"
 #include "core/word/KelKitMath.h"
 #include "core/word/KelKitWordBits.h"
 #include "core/word/KelKitWordMath.h"
@@ -223,6 +226,61 @@ TEST(WordSizes, FlagsAgainstTheExactResult) {
               << KelWordTestText(v[j]);
         }
   }
+}
+
+// Every word function of the operation catalogue against a loop over the word's bits, at
+// every size. A new row without its reference here fails: write the loop it must match.
+TEST(WordSizes, EveryWordFunctionOfTheCatalogueAgainstALoopOverTheBits) {
+  using TReference = U (*)(U Word, int Bits);
+  const std::map<std::string_view, TReference> references = {
+      {"PopCount",
+       [](U w, int bits) {
+         U n = 0;
+         for (int i = 0; i < bits; ++i) n += (w >> i) & 1;
+         return n;
+       }},
+      {"LeadingZeros",
+       [](U w, int bits) {
+         int n = 0;
+         while (n < bits && !((w >> (bits - 1 - n)) & 1)) ++n;
+         return U(n);
+       }},
+      {"TrailingZeros",
+       [](U w, int bits) {
+         int n = 0;
+         while (n < bits && !((w >> n) & 1)) ++n;
+         return U(n);
+       }},
+      {"BitReverse",
+       [](U w, int bits) {
+         U r = 0;
+         for (int i = 0; i < bits; ++i) r |= ((w >> i) & 1) << (bits - 1 - i);
+         return r;
+       }},
+      {"ByteSwap",
+       [](U w, int bits) {
+         U r = 0;
+         for (int i = 0; i < bits / 8; ++i) r |= ((w >> (8 * i)) & 0xFF) << (bits - 8 - 8 * i);
+         return r;
+       }},
+  };
+  std::mt19937_64 random(7);
+  int functions = 0;
+  for (const TKelOpDef& op : kKelOps) {
+    if (op.Call.Kind != TKelOpCall::kWord) continue;
+    ++functions;
+    const auto reference = references.find(op.Name);
+    ASSERT_NE(reference, references.end()) << "no reference for " << op.Name;
+    for (const TKelWordSizeRow& row : kKelWordSizes)
+      for (const U x : Samples(row.Bits, random)) {
+        const U want = reference->second(x & Mask(row.Bits), row.Bits) & Mask(row.Bits);
+        const TKelWord got = op.Call.Word(row.Size, TKelWord::FromBits(x));
+        EXPECT_EQ(WordPattern(got, row.Size), want)
+            << op.Name << " of " << KelWordTestText(x) << " at " << row.Bits;
+        EXPECT_EQ(got, W(Signed(want, row.Bits))) << op.Name << ": kept as the word's value";
+      }
+  }
+  EXPECT_EQ(functions, int(references.size())) << "a reference for a row that went";
 }
 
 TEST(WordSizes, BitQuestionsAndTheTableAt128Bits) {

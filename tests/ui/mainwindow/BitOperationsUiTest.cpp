@@ -17,6 +17,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/mainwindow/KelKeyTable.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ TEST_F(BitOperationsTest, TheKeysStandInARowBelowTheGridWithTheFlagsAtItsEnd) {
   EXPECT_GT(row->geometry().top(), grid.bottom());
   EXPECT_LE(row->geometry().bottom(), Panel()->height());
   int right = 0;
-  for (const char* name :
-       {"CountBtn", "LeadZeroBtn", "TrailZeroBtn", "ReverseBtn", "SwapBytesBtn"}) {
+  for (const TKelKeyDef& def : KelKeyTable()) {  // the row's keys, in the table's order
+    if (def.Panel != TKelKeyPanel::Bits) continue;
+    const char* name = def.Name;
     QToolButton* b = Button(name);
     ASSERT_NE(b, nullptr) << name;
     EXPECT_EQ(b->parentWidget(), row) << name;

@@ -20,9 +20,10 @@
 
 #include "core/expression/KelEqnReplay.h"
 #include "support/UiTestSupport.h"
-#include "ui/dialogs/EqnEdit.h"
 #include "ui/bits/KelBitsPanel.h"
+#include "ui/dialogs/EqnEdit.h"
 #include "ui/mainwindow/KelCalcs.h"
+#include "ui/mainwindow/KelKeyTable.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -488,8 +489,9 @@ TEST_F(BitsSettingTest, FirstShownLaterItIsThePanelShownAtStart) {
   EXPECT_EQ(a->Look().CellFace, QColor(0, 0, 128));
   EXPECT_EQ(a->Look().CellFace, b->Look().CellFace);
   EXPECT_EQ(a->Look().CellInk, b->Look().CellInk);
-  for (const char* name :
-       {"CountBtn", "LeadZeroBtn", "TrailZeroBtn", "ReverseBtn", "SwapBytesBtn"}) {
+  for (const TKelKeyDef& def : KelKeyTable()) {
+    if (def.Panel != TKelKeyPanel::Bits) continue;
+    const char* name = def.Name;
     SCOPED_TRACE(name);
     const auto* keyA = a->findChild<TKelSpeedButton*>(QLatin1String(name));
     const auto* keyB = b->findChild<TKelSpeedButton*>(QLatin1String(name));
