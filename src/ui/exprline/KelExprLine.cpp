@@ -12,6 +12,7 @@
 
 #include "core/engine/KelKitVextalEngine.h"
 #include "ui/help/KelHelpTopics.h"
+#include "ui/platform/KelCExprMessages.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/widgets/KelTextField.h"
 
@@ -156,7 +157,7 @@ void TKelExprLine::Preview() {
   else if (fEdit->text().trimmed().isEmpty())
     ShowResult(QString(), false);  // nothing typed yet is no error
   else
-    ShowResult(QString::fromStdString(r.ErrorText()), true);
+    ShowResult(KelCExprErrorText(r), true);
 }
 
 void TKelExprLine::ShowResult(const QString& text, bool error) {
@@ -179,7 +180,7 @@ qsizetype TKelExprLine::TextIndexOf(size_t offset) const {
 }
 
 void TKelExprLine::MarkError(const TKelCExprResult& result) {
-  ShowResult(result.Ok() ? QString() : QString::fromStdString(result.ErrorText()), !result.Ok());
+  ShowResult(KelCExprErrorText(result), !result.Ok());
   if (result.Ok()) return;
   const QString text = fEdit->text();
   const qsizetype at = TextIndexOf(result.Offset);
