@@ -189,16 +189,14 @@ std::string LowerText(std::string_view Text) {
 }
 
 // Each base's sentence of its own, so that a translation never glues in the base's name.
-M NotADigit(int Radix, bool HexHint) {
-  if (HexHint) return M::NotBinaryDigitHex;
+M NotADigit(int Radix) {
   return Radix == 2    ? M::NotBinaryDigit
          : Radix == 8  ? M::NotOctalDigit
          : Radix == 10 ? M::NotDecimalDigit
                        : M::NotHexadecimalDigit;
 }
 
-M NeedsDigits(int Radix, bool HexHint) {
-  if (HexHint) return M::NeedsBinaryDigitsHex;
+M NeedsDigits(int Radix) {
   return Radix == 2   ? M::NeedsBinaryDigits
          : Radix == 8 ? M::NeedsOctalDigits
                       : M::NeedsHexadecimalDigits;
@@ -219,8 +217,8 @@ M NoName(int Radix, bool CaseHint) {
 
 // A floating constant reader's refusal: the float reader's own texts are formats of the
 // language; another reader's text is shown as it is.
-static_assert(std::string_view(KelCExprMessageFormat(M::FloatPayloadTooLarge))
-                  .starts_with(KelFloatTexts::kPayloadTooLarge));
+static_assert(
+    KelCExprMessageFormat(M::FloatPayloadTooLarge).starts_with(KelFloatTexts::kPayloadTooLarge));
 M FloatMessage(std::string_view Message, std::string& Part) {
   constexpr M kPlain[] = {M::FloatNoNumber,         M::FloatNotANumber,      M::FloatNoDigits,
                           M::FloatNoExponentDigits, M::FloatTextAfterNumber, M::FloatBadPayload,
@@ -346,8 +344,9 @@ class TReader {
 
   // The first error that makes the text unreadable ends the reading. Its message is made
   // from Kind's format and the parts once the reading is over.
+  // Out of the way of the reading's loop: only a line with an error gets here.
   template <class... T>
-  void Unreadable(size_t Offset, M Kind, const T&... Parts) {
+  [[gnu::cold, gnu::noinline]] void Unreadable(size_t Offset, M Kind, const T&... Parts) {
     bad = true;
     r.Error = TKelCExprError::Unreadable;
     r.Offset = Offset;
@@ -356,7 +355,7 @@ class TReader {
   }
   // The first calculation error is kept; the reading goes on without computing.
   template <class... T>
-  void Failed(size_t Offset, M Kind, const T&... Parts) {
+  [[gnu::cold, gnu::noinline]] void Failed(size_t Offset, M Kind, const T&... Parts) {
     if (failed) return;
     failed = true;
     failOffset = Offset;
@@ -971,13 +970,12 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
   }
   if (count == 0) {
     if (!Quiet) {
-      const bool hint = HexHint(prefixed, base);
-      if (prefixed && hint)
-        Unreadable(Start, NeedsDigits(base, true), Quoted(Start, 2), Quoted(Start, End - Start));
+      if (HexHint(prefixed, base))
+        Unreadable(Start, M::NeedsBinaryDigitsHex, Quoted(Start, 2), Quoted(Start, End - Start));
       else if (prefixed)
-        Unreadable(Start, NeedsDigits(base, false), Quoted(Start, 2));
+        Unreadable(Start, NeedsDigits(base), Quoted(Start, 2));
       else
-        Unreadable(Start, NotADigit(base, false), CharacterAt(s, Start));
+        Unreadable(Start, NotADigit(base), CharacterAt(s, Start));
     }
     return false;
   }
@@ -1002,11 +1000,11 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
       const bool hint = HexHint(prefixed, base);
       const std::string_view whole = Quoted(Start, End - Start);
       if (p == suffix && letters > suffix && (letters == End || DigitValue(s[letters]) < 0)) {
-        const std::string_view letters0 = Quoted(suffix, letters - suffix);
+        const std::string_view written = Quoted(suffix, letters - suffix);
         if (hint)
-          Unreadable(p, M::NoSuffixHex, letters0, whole);
+          Unreadable(p, M::NoSuffixHex, written, whole);
         else
-          Unreadable(p, M::NoSuffix, letters0);
+          Unreadable(p, M::NoSuffix, written);
       } else if (p > suffix) {
         const std::string ch = CharacterAt(s, p);
         if (hint)
@@ -1014,9 +1012,9 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
         else
           Unreadable(p, M::AfterNumber, ch, Quoted(Start, p - Start));
       } else if (hint) {
-        Unreadable(p, NotADigit(base, true), CharacterAt(s, p), whole);
+        Unreadable(p, M::NotBinaryDigitHex, CharacterAt(s, p), whole);
       } else {
-        Unreadable(p, NotADigit(base, false), CharacterAt(s, p));
+        Unreadable(p, NotADigit(base), CharacterAt(s, p));
       }
     }
     return false;
@@ -1030,7 +1028,7 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
           octal = octal && s[i] < '8';
           if (!plain.empty() || s[i] != '0') plain += s[i];
         }
-      if (plain.empty()) plain = "0";
+      if (plain.empty()) plain += '0';
       Unreadable(Start, octal ? M::OctalOrDecimal : M::NotOctal, Quoted(Start, suffix - Start),
                  plain);
     }

@@ -79,7 +79,8 @@ struct TKelCExprResult {
   int Column = 0;
   size_t Offset = 0;
   // What went wrong, without the column: Format (one of kKelCExprMessageFormats, a static
-  // text) filled with Parts. Only an error fills them.
+  // text) and the Parts that fill it, which the window translates; Message is the two made
+  // into the English text (KelCExprFill), as the twin prints it. Only an error fills them.
   std::string_view Format;
   std::vector<std::string> Parts;
   std::string Message;

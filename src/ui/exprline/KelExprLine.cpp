@@ -85,7 +85,7 @@ void TKelExprLine::changeEvent(QEvent* event) {
   // The error's colour follows the panel it lies on.
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
     Place();
-    ShowResult(fResult->text(), fShowsError);
+    ShowResult(fResultText, fShowsError);
   }
 }
 
@@ -168,11 +168,20 @@ void TKelExprLine::ShowResult(const QString& text, bool error) {
                                            : KelReadableColor(pal.color(QPalette::WindowText), face,
                                                               pal.color(QPalette::Text)));
   fResult->setPalette(pal);
-  if (fResult->text() != text) fResult->setText(text);
+  fResultText = text;
+  // A message says first where and what is wrong: one too long for the line keeps its start.
+  const QFontMetrics metrics = fResult->fontMetrics();
+  const int room = fResult->contentsRect().width();
+  const bool fits = !error || metrics.horizontalAdvance(text) <= room;
+  const QString shown = fits ? text : metrics.elidedText(text, Qt::ElideRight, room);
+  fResult->setAlignment((fits ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  fResult->setToolTip(fits ? QString() : text);
+  fResult->setAccessibleDescription(fits ? QString() : text);
+  if (fResult->text() != shown) fResult->setText(shown);
 }
 
 QString TKelExprLine::ResultText() const {
-  return fResult->text();
+  return fResultText;
 }
 
 qsizetype TKelExprLine::TextIndexOf(size_t offset) const {
