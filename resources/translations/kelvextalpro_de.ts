@@ -2,6 +2,291 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>KelCExprMessages</name>
+    <message>
+        <source>the expression is too long</source>
+        <translation>Der Ausdruck ist zu lang</translation>
+    </message>
+    <message>
+        <source>the expression is empty</source>
+        <translation>Der Ausdruck ist leer</translation>
+    </message>
+    <message>
+        <source>a number is missing after &apos;%1&apos;</source>
+        <translation>Nach &apos;%1&apos; fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>a number is missing before &apos;%1&apos;</source>
+        <translation>Vor &apos;%1&apos; fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>an operator is missing before &apos;%1&apos;</source>
+        <translation>Vor &apos;%1&apos; fehlt ein Operator</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; would assign, and there is nothing to assign to: == compares</source>
+        <translation>&apos;=&apos; würde zuweisen, und hier gibt es nichts, dem etwas zugewiesen werden kann: == vergleicht</translation>
+    </message>
+    <message>
+        <source>the numbers are integers: a float&apos;s bits come from f32(1.5) and the like</source>
+        <translation>Die Zahlen sind ganze Zahlen: Die Bits einer Gleitkommazahl liefern f32(1.5) und Verwandte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of the language</source>
+        <translation>&apos;%1&apos; gehört nicht zur Sprache</translation>
+    </message>
+    <message>
+        <source>this &apos;(&apos; is never closed</source>
+        <translation>Diese &apos;(&apos; wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>&apos;)&apos; without its &apos;(&apos;</source>
+        <translation>&apos;)&apos; ohne zugehörige &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;?&apos; is missing its &apos;:&apos;</source>
+        <translation>Zu &apos;?&apos; fehlt der zugehörige &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; without its &apos;?&apos;</source>
+        <translation>&apos;:&apos; ohne zugehöriges &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; stands only between a function&apos;s arguments</source>
+        <translation>&apos;,&apos; steht nur zwischen den Argumenten einer Funktion</translation>
+    </message>
+    <message>
+        <source>unknown function &apos;%1&apos;</source>
+        <translation>Unbekannte Funktion &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown function &apos;%1&apos; (the names are in small letters: %2)</source>
+        <translation>Unbekannte Funktion &apos;%1&apos; (die Namen werden kleingeschrieben: %2)</translation>
+    </message>
+    <message>
+        <source>%1() takes one argument</source>
+        <translation>%1() nimmt ein Argument</translation>
+    </message>
+    <message>
+        <source>%1() takes two arguments: %1(x, n)</source>
+        <translation>%1() nimmt zwei Argumente: %1(x, n)</translation>
+    </message>
+    <message>
+        <source>%1( is never closed</source>
+        <translation>Die Klammer von %1( wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>%1() takes a floating constant, such as %1(1.5)</source>
+        <translation>%1() nimmt eine Gleitkommakonstante, etwa %1(1.5)</translation>
+    </message>
+    <message>
+        <source>%1() is not available yet</source>
+        <translation>%1() ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1() needs a word of %2 bits or more</source>
+        <translation>%1() braucht ein Wort von %2 Bits oder mehr</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a function: write %1(x)</source>
+        <translation>&apos;%1&apos; ist eine Funktion: Schreiben Sie %1(x)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a type: write (%1)x</source>
+        <translation>&apos;%1&apos; ist ein Typ: Schreiben Sie (%1)x</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no binary number</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Binärzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no octal number</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Oktalzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no decimal number</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no hexadecimal number</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Hexadezimalzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no binary number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Binärzahl (die Namen werden kleingeschrieben: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no octal number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Oktalzahl (die Namen werden kleingeschrieben: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no decimal number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Dezimalzahl (die Namen werden kleingeschrieben: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no hexadecimal number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; ist weder ein Name noch eine Hexadezimalzahl (die Namen werden kleingeschrieben: %2)</translation>
+    </message>
+    <message>
+        <source>a plain char is signed on x86-64 and unsigned on AArch64: write signed char or unsigned char</source>
+        <translation>Ein einfaches char ist auf x86-64 vorzeichenbehaftet und auf AArch64 vorzeichenlos: Schreiben Sie signed char oder unsigned char</translation>
+    </message>
+    <message>
+        <source>ans has no value here (there is no last result)</source>
+        <translation>ans hat hier keinen Wert (es gibt kein letztes Ergebnis)</translation>
+    </message>
+    <message>
+        <source>mem has no value here (there is no memory)</source>
+        <translation>mem hat hier keinen Wert (es gibt keinen Speicher)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a binary digit</source>
+        <translation>&apos;%1&apos; ist keine Binärziffer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an octal digit</source>
+        <translation>&apos;%1&apos; ist keine Oktalziffer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a decimal digit</source>
+        <translation>&apos;%1&apos; ist keine Dezimalziffer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a hexadecimal digit</source>
+        <translation>&apos;%1&apos; ist keine Hexadezimalziffer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a binary digit (0b starts a binary number in every base: write 0x%2 for the hexadecimal one)</source>
+        <translation>&apos;%1&apos; ist keine Binärziffer (0b beginnt in jeder Basis eine Binärzahl: Schreiben Sie 0x%2 für die hexadezimale)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs binary digits after it</source>
+        <translation>Nach &apos;%1&apos; müssen Binärziffern folgen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs octal digits after it</source>
+        <translation>Nach &apos;%1&apos; müssen Oktalziffern folgen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs hexadecimal digits after it</source>
+        <translation>Nach &apos;%1&apos; müssen Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs binary digits after it (0b starts a binary number in every base: write 0x%2 for the hexadecimal one)</source>
+        <translation>Nach &apos;%1&apos; müssen Binärziffern folgen (0b beginnt in jeder Basis eine Binärzahl: Schreiben Sie 0x%2 für die hexadezimale)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no suffix of C: u, l, ll, ul, lu, ull or llu</source>
+        <translation>&apos;%1&apos; ist kein Suffix von C: u, l, ll, ul, lu, ull oder llu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no suffix of C: u, l, ll, ul, lu, ull or llu (0b starts a binary number in every base: write 0x%2 for the hexadecimal one)</source>
+        <translation>&apos;%1&apos; ist kein Suffix von C: u, l, ll, ul, lu, ull oder llu (0b beginnt in jeder Basis eine Binärzahl: Schreiben Sie 0x%2 für die hexadezimale)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the number %2</source>
+        <translation>&apos;%1&apos; nach der Zahl %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the number %2 (0b starts a binary number in every base: write 0x%3 for the hexadecimal one)</source>
+        <translation>&apos;%1&apos; nach der Zahl %2 (0b beginnt in jeder Basis eine Binärzahl: Schreiben Sie 0x%3 für die hexadezimale)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; begins with 0, which C reads as octal: write 0o%2 for octal or %2 for decimal</source>
+        <translation>&apos;%1&apos; beginnt mit 0, was C als oktal liest: Schreiben Sie 0o%2 für oktal oder %2 für dezimal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; begins with 0, which C reads as octal: write %2</source>
+        <translation>&apos;%1&apos; beginnt mit 0, was C als oktal liest: Schreiben Sie %2</translation>
+    </message>
+    <message>
+        <source>a separator %1 stands between two digits</source>
+        <translation>Ein Trennzeichen %1 steht zwischen zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>the number is wider than 128 bits</source>
+        <translation>Die Zahl ist breiter als 128 Bits</translation>
+    </message>
+    <message>
+        <source>this character constant is missing its closing &apos;</source>
+        <translation>Dieser Zeichenkonstante fehlt ihr schließendes &apos;</translation>
+    </message>
+    <message>
+        <source>an empty character constant</source>
+        <translation>Eine leere Zeichenkonstante</translation>
+    </message>
+    <message>
+        <source>a character constant holds one ASCII character or a C escape</source>
+        <translation>Eine Zeichenkonstante enthält ein ASCII-Zeichen oder eine Escape-Sequenz von C</translation>
+    </message>
+    <message>
+        <source>the escape&apos;s code is above 255 (&apos;%1&apos;)</source>
+        <translation>Der Code der Escape-Sequenz liegt über 255 (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;\%1&apos; is no escape of C</source>
+        <translation>&apos;\%1&apos; ist keine Escape-Sequenz von C</translation>
+    </message>
+    <message>
+        <source>this is no floating constant</source>
+        <translation>Das ist keine Gleitkommakonstante</translation>
+    </message>
+    <message>
+        <source>No number</source>
+        <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Das ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>No digits</source>
+        <translation>Keine Ziffern</translation>
+    </message>
+    <message>
+        <source>No digits in the exponent</source>
+        <translation>Keine Ziffern im Exponenten</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the number</source>
+        <translation>Unerwarteter Text nach der Zahl</translation>
+    </message>
+    <message>
+        <source>A NaN payload is 0x and hexadecimal digits</source>
+        <translation>Die Nutzlast eines NaN besteht aus 0x und Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>No &quot;)&quot; after the NaN payload</source>
+        <translation>Kein &quot;)&quot; nach der Nutzlast des NaN</translation>
+    </message>
+    <message>
+        <source>NaN payload too large, at most %1</source>
+        <translation>Nutzlast des NaN zu groß, höchstens %1</translation>
+    </message>
+    <message>
+        <source>A signalling NaN needs a payload above 0</source>
+        <translation>Ein signalisierendes NaN braucht eine Nutzlast über 0</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a reader&apos;s own text, shown as it is</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Division by Zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>the shift count %1 is negative</source>
+        <translation>Die Schiebeweite %1 ist negativ</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column, %2 the message</extracomment>
+        <translation>Spalte %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>KelColorNames</name>
     <message>
         <source>Black</source>

@@ -2,6 +2,291 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>KelCExprMessages</name>
+    <message>
+        <source>the expression is too long</source>
+        <translation>l’expression est trop longue</translation>
+    </message>
+    <message>
+        <source>the expression is empty</source>
+        <translation>l’expression est vide</translation>
+    </message>
+    <message>
+        <source>a number is missing after &apos;%1&apos;</source>
+        <translation>il manque un nombre après &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a number is missing before &apos;%1&apos;</source>
+        <translation>il manque un nombre avant &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>an operator is missing before &apos;%1&apos;</source>
+        <translation>il manque un opérateur avant &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; would assign, and there is nothing to assign to: == compares</source>
+        <translation>&apos;=&apos; affecterait une valeur, et il n’y a rien à quoi l’affecter&#xa0;: == compare</translation>
+    </message>
+    <message>
+        <source>the numbers are integers: a float&apos;s bits come from f32(1.5) and the like</source>
+        <translation>les nombres sont des entiers&#xa0;: les bits d’un flottant s’obtiennent avec f32(1.5) et ses semblables</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of the language</source>
+        <translation>&apos;%1&apos; ne fait pas partie du langage</translation>
+    </message>
+    <message>
+        <source>this &apos;(&apos; is never closed</source>
+        <translation>cette &apos;(&apos; n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>&apos;)&apos; without its &apos;(&apos;</source>
+        <translation>&apos;)&apos; sans sa &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;?&apos; is missing its &apos;:&apos;</source>
+        <translation>il manque le &apos;:&apos; de ce &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; without its &apos;?&apos;</source>
+        <translation>&apos;:&apos; sans son &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; stands only between a function&apos;s arguments</source>
+        <translation>&apos;,&apos; ne se place qu’entre les arguments d’une fonction</translation>
+    </message>
+    <message>
+        <source>unknown function &apos;%1&apos;</source>
+        <translation>fonction inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown function &apos;%1&apos; (the names are in small letters: %2)</source>
+        <translation>fonction inconnue &apos;%1&apos; (les noms s’écrivent en minuscules&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>%1() takes one argument</source>
+        <translation>%1() prend un argument</translation>
+    </message>
+    <message>
+        <source>%1() takes two arguments: %1(x, n)</source>
+        <translation>%1() prend deux arguments&#xa0;: %1(x, n)</translation>
+    </message>
+    <message>
+        <source>%1( is never closed</source>
+        <translation>la parenthèse de %1( n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>%1() takes a floating constant, such as %1(1.5)</source>
+        <translation>%1() prend une constante flottante, par exemple %1(1.5)</translation>
+    </message>
+    <message>
+        <source>%1() is not available yet</source>
+        <translation>%1() n’est pas encore disponible</translation>
+    </message>
+    <message>
+        <source>%1() needs a word of %2 bits or more</source>
+        <translation>%1() exige un mot de %2 bits ou plus</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a function: write %1(x)</source>
+        <translation>&apos;%1&apos; est une fonction&#xa0;: écrivez %1(x)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a type: write (%1)x</source>
+        <translation>&apos;%1&apos; est un type&#xa0;: écrivez (%1)x</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no binary number</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre binaire</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no octal number</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre octal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no decimal number</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre décimal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no hexadecimal number</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre hexadécimal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no binary number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre binaire (les noms s’écrivent en minuscules&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no octal number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre octal (les noms s’écrivent en minuscules&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no decimal number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre décimal (les noms s’écrivent en minuscules&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name and no hexadecimal number (the names are in small letters: %2)</source>
+        <translation>&apos;%1&apos; n’est ni un nom ni un nombre hexadécimal (les noms s’écrivent en minuscules&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>a plain char is signed on x86-64 and unsigned on AArch64: write signed char or unsigned char</source>
+        <translation>un char simple est signé sur x86-64 et non signé sur AArch64&#xa0;: écrivez signed char ou unsigned char</translation>
+    </message>
+    <message>
+        <source>ans has no value here (there is no last result)</source>
+        <translation>ans n’a pas de valeur ici (il n’y a pas de dernier résultat)</translation>
+    </message>
+    <message>
+        <source>mem has no value here (there is no memory)</source>
+        <translation>mem n’a pas de valeur ici (il n’y a pas de mémoire)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a binary digit</source>
+        <translation>&apos;%1&apos; n’est pas un chiffre binaire</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an octal digit</source>
+        <translation>&apos;%1&apos; n’est pas un chiffre octal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a decimal digit</source>
+        <translation>&apos;%1&apos; n’est pas un chiffre décimal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a hexadecimal digit</source>
+        <translation>&apos;%1&apos; n’est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a binary digit (0b starts a binary number in every base: write 0x%2 for the hexadecimal one)</source>
+        <translation>&apos;%1&apos; n’est pas un chiffre binaire (0b commence un nombre binaire dans toute base&#xa0;: écrivez 0x%2 pour le nombre hexadécimal)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs binary digits after it</source>
+        <translation>&apos;%1&apos; doit être suivi de chiffres binaires</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs octal digits after it</source>
+        <translation>&apos;%1&apos; doit être suivi de chiffres octaux</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs hexadecimal digits after it</source>
+        <translation>&apos;%1&apos; doit être suivi de chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs binary digits after it (0b starts a binary number in every base: write 0x%2 for the hexadecimal one)</source>
+        <translation>&apos;%1&apos; doit être suivi de chiffres binaires (0b commence un nombre binaire dans toute base&#xa0;: écrivez 0x%2 pour le nombre hexadécimal)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no suffix of C: u, l, ll, ul, lu, ull or llu</source>
+        <translation>&apos;%1&apos; n’est pas un suffixe du C&#xa0;: u, l, ll, ul, lu, ull ou llu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no suffix of C: u, l, ll, ul, lu, ull or llu (0b starts a binary number in every base: write 0x%2 for the hexadecimal one)</source>
+        <translation>&apos;%1&apos; n’est pas un suffixe du C&#xa0;: u, l, ll, ul, lu, ull ou llu (0b commence un nombre binaire dans toute base&#xa0;: écrivez 0x%2 pour le nombre hexadécimal)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the number %2</source>
+        <translation>&apos;%1&apos; après le nombre %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the number %2 (0b starts a binary number in every base: write 0x%3 for the hexadecimal one)</source>
+        <translation>&apos;%1&apos; après le nombre %2 (0b commence un nombre binaire dans toute base&#xa0;: écrivez 0x%3 pour le nombre hexadécimal)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; begins with 0, which C reads as octal: write 0o%2 for octal or %2 for decimal</source>
+        <translation>&apos;%1&apos; commence par 0, ce que le C lit en octal&#xa0;: écrivez 0o%2 pour l’octal ou %2 pour le décimal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; begins with 0, which C reads as octal: write %2</source>
+        <translation>&apos;%1&apos; commence par 0, ce que le C lit en octal&#xa0;: écrivez %2</translation>
+    </message>
+    <message>
+        <source>a separator %1 stands between two digits</source>
+        <translation>un séparateur %1 se place entre deux chiffres</translation>
+    </message>
+    <message>
+        <source>the number is wider than 128 bits</source>
+        <translation>le nombre dépasse 128 bits</translation>
+    </message>
+    <message>
+        <source>this character constant is missing its closing &apos;</source>
+        <translation>il manque à cette constante caractère son &apos; fermant</translation>
+    </message>
+    <message>
+        <source>an empty character constant</source>
+        <translation>une constante caractère vide</translation>
+    </message>
+    <message>
+        <source>a character constant holds one ASCII character or a C escape</source>
+        <translation>une constante caractère contient un caractère ASCII ou une séquence d’échappement du C</translation>
+    </message>
+    <message>
+        <source>the escape&apos;s code is above 255 (&apos;%1&apos;)</source>
+        <translation>le code de la séquence d’échappement dépasse 255 (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;\%1&apos; is no escape of C</source>
+        <translation>&apos;\%1&apos; n’est pas une séquence d’échappement du C</translation>
+    </message>
+    <message>
+        <source>this is no floating constant</source>
+        <translation>ce n’est pas une constante flottante</translation>
+    </message>
+    <message>
+        <source>No number</source>
+        <translation>Aucun nombre</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Ce n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>No digits</source>
+        <translation>Aucun chiffre</translation>
+    </message>
+    <message>
+        <source>No digits in the exponent</source>
+        <translation>Aucun chiffre dans l’exposant</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the number</source>
+        <translation>Texte inattendu après le nombre</translation>
+    </message>
+    <message>
+        <source>A NaN payload is 0x and hexadecimal digits</source>
+        <translation>La charge utile d’un NaN s’écrit 0x suivi de chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>No &quot;)&quot; after the NaN payload</source>
+        <translation>Pas de &quot;)&quot; après la charge utile du NaN</translation>
+    </message>
+    <message>
+        <source>NaN payload too large, at most %1</source>
+        <translation>Charge utile du NaN trop grande, au plus %1</translation>
+    </message>
+    <message>
+        <source>A signalling NaN needs a payload above 0</source>
+        <translation>Un NaN signalant exige une charge utile supérieure à 0</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a reader&apos;s own text, shown as it is</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Division by Zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>the shift count %1 is negative</source>
+        <translation>le décalage %1 est négatif</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column, %2 the message</extracomment>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>KelColorNames</name>
     <message>
         <source>Black</source>

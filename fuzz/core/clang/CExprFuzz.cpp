@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The C expression language reads what a user types and what a header defines: any text, in
 // any modes, must end with a word or an error, never both, never a crash; an error names a
-// place inside the text, and the same text gives the same answer twice.
+// place inside the text, its message is one of the language's formats filled with its parts,
+// and the same text gives the same answer twice.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,12 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TKelCExprResult r = evaluator.Evaluate(text, request);
   const TKelUInt128 mask = WordMask(WordBits(request.Modes.Size));
   if (r.Ok()) {
-    Check((r.Bits & ~mask) == 0 && r.Message.empty() && r.Column == 0);
+    Check((r.Bits & ~mask) == 0 && r.Message.empty() && r.Format.empty() && r.Parts.empty() &&
+          r.Column == 0);
   } else {
     size_t characters = 0;
     for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     Check(!r.Message.empty() && r.Bits == 0 && r.Flags == TKelWordFlags{});
     Check(r.Column >= 1 && size_t(r.Column) <= characters + 1 && r.Offset <= text.size());
+    Check(std::find(kKelCExprMessageFormats.begin(), kKelCExprMessageFormats.end(), r.Format) !=
+              kKelCExprMessageFormats.end() &&
+          r.Message == KelCExprFill(r.Format, r.Parts));
   }
   const TKelCExprResult again = evaluator.Evaluate(text, request);
   Check(again.Error == r.Error && again.Bits == r.Bits && again.Column == r.Column &&

@@ -13,7 +13,6 @@
 #include "core/engine/KelKitOperations.h"
 #include "core/text/KelKitDigits.h"
 #include "core/word/KelKitWordMath.h"
-#include "core/word/KelWordErrors.h"
 
 namespace {
 
@@ -100,13 +99,7 @@ constexpr bool IsBarrier(uint8_t Kind) {
   return Kind == kParen || Kind == kCall;
 }
 
-// The parts of a message, one after the other.
-template <class... T>
-std::string Cat(const T&... Parts) {
-  std::string s;
-  (s.append(std::string_view(Parts)), ...);
-  return s;
-}
+using M = TKelCExprMessage;
 
 // ---- The functions -----------------------------------------------------------------------
 
@@ -150,9 +143,19 @@ const TKelCFloatFunction* FindFloatFunction(TKelCFloatFunctions Table, std::stri
   return nullptr;
 }
 
-std::string ArgumentsText(const TFunction& F) {
-  return F.Args == 1 ? "one argument" : Cat("two arguments: ", F.Name, "(x, n)");
+M TakesArguments(const TFunction& F) {
+  return F.Args == 1 ? M::TakesOneArgument : M::TakesTwoArguments;
 }
+
+// The hint of a wrongly written name only fits a word that differs from its small letters;
+// the language's own names have none.
+constexpr bool InSmallLetters(std::string_view Name) {
+  for (char c : Name)
+    if (c >= 'A' && c <= 'Z') return false;
+  return true;
+}
+static_assert(std::all_of(kFunctions.begin(), kFunctions.end(),
+                          [](const TFunction& F) { return InSmallLetters(F.Name); }));
 
 // ---- Characters ----------------------------------------------------------------------------
 
@@ -185,15 +188,51 @@ std::string LowerText(std::string_view Text) {
   return s;
 }
 
-std::string_view ADigitOf(int Radix) {
-  return Radix == 2    ? "a binary digit"
-         : Radix == 8  ? "an octal digit"
-         : Radix == 10 ? "a decimal digit"
-                       : "a hexadecimal digit";
+// Each base's sentence of its own, so that a translation never glues in the base's name.
+M NotADigit(int Radix) {
+  return Radix == 2    ? M::NotBinaryDigit
+         : Radix == 8  ? M::NotOctalDigit
+         : Radix == 10 ? M::NotDecimalDigit
+                       : M::NotHexadecimalDigit;
 }
 
-std::string_view RadixName(int Radix) {
-  return Radix == 2 ? "binary" : Radix == 8 ? "octal" : Radix == 10 ? "decimal" : "hexadecimal";
+M NeedsDigits(int Radix) {
+  return Radix == 2   ? M::NeedsBinaryDigits
+         : Radix == 8 ? M::NeedsOctalDigits
+                      : M::NeedsHexadecimalDigits;
+}
+
+M NoName(int Radix, bool CaseHint) {
+  switch (Radix) {
+    case 2:
+      return CaseHint ? M::NoNameBinaryCase : M::NoNameBinary;
+    case 8:
+      return CaseHint ? M::NoNameOctalCase : M::NoNameOctal;
+    case 10:
+      return CaseHint ? M::NoNameDecimalCase : M::NoNameDecimal;
+    default:
+      return CaseHint ? M::NoNameHexadecimalCase : M::NoNameHexadecimal;
+  }
+}
+
+// A floating constant reader's refusal: the float reader's own texts are formats of the
+// language; another reader's text is shown as it is.
+static_assert(
+    KelCExprMessageFormat(M::FloatPayloadTooLarge).starts_with(KelFloatTexts::kPayloadTooLarge));
+M FloatMessage(std::string_view Message, std::string& Part) {
+  constexpr M kPlain[] = {M::FloatNoNumber,         M::FloatNotANumber,      M::FloatNoDigits,
+                          M::FloatNoExponentDigits, M::FloatTextAfterNumber, M::FloatBadPayload,
+                          M::FloatUnclosedPayload,  M::FloatZeroSignalling};
+  if (Message.empty()) return M::NoFloatConstant;
+  for (M kind : kPlain)
+    if (Message == KelCExprMessageFormat(kind)) return kind;
+  const std::string_view payload = KelFloatTexts::kPayloadTooLarge;
+  if (Message.starts_with(payload) && Message.size() > payload.size()) {
+    Part = Message.substr(payload.size());
+    return M::FloatPayloadTooLarge;
+  }
+  Part = Message;
+  return M::ReaderMessage;
 }
 
 // The character at Offset as the message quotes it: a whole UTF-8 sequence, or a control
@@ -303,19 +342,25 @@ class TReader {
  private:
   bool Live() const { return dead == 0 && !failed; }
 
-  // The first error that makes the text unreadable ends the reading.
-  void Unreadable(size_t Offset, std::string Message) {
+  // The first error that makes the text unreadable ends the reading. Its message is made
+  // from Kind's format and the parts once the reading is over.
+  // Out of the way of the reading's loop: only a line with an error gets here.
+  template <class... T>
+  [[gnu::cold, gnu::noinline]] void Unreadable(size_t Offset, M Kind, const T&... Parts) {
     bad = true;
     r.Error = TKelCExprError::Unreadable;
     r.Offset = Offset;
-    r.Message = std::move(Message);
+    r.Format = KelCExprMessageFormat(Kind);
+    r.Parts = {std::string(std::string_view(Parts))...};
   }
   // The first calculation error is kept; the reading goes on without computing.
-  void Failed(size_t Offset, std::string Message) {
+  template <class... T>
+  [[gnu::cold, gnu::noinline]] void Failed(size_t Offset, M Kind, const T&... Parts) {
     if (failed) return;
     failed = true;
     failOffset = Offset;
-    failMessage = std::move(Message);
+    failKind = Kind;
+    failParts = {std::string(std::string_view(Parts))...};
   }
 
   std::string_view Quoted(size_t Offset, size_t Length) const { return s.substr(Offset, Length); }
@@ -383,11 +428,7 @@ class TReader {
   void Word();
   bool Number(size_t Start, size_t End, bool Quiet);
   // In Hex, "0b1F" is C's binary prefix, not the hex number B1F: a refusal says so.
-  std::string BinaryInHexHint(bool Prefixed, int Base, size_t Start, size_t End) const {
-    if (!Prefixed || Base != 2 || radix != 16) return {};
-    return Cat(" (0b starts a binary number in every base: write 0x", Quoted(Start, End - Start),
-               " for the hexadecimal one)");
-  }
+  bool HexHint(bool Prefixed, int Base) const { return Prefixed && Base == 2 && radix == 16; }
   void FloatCall(const TKelCFloatFunction& F, size_t Start, size_t Open);
   void NotPartOfTheLanguage(size_t Offset, bool ExpectingNumber);
 
@@ -409,7 +450,8 @@ class TReader {
   size_t dead = 0;  // entries on the operator stack that began a part not evaluated
   bool failed = false;
   size_t failOffset = 0;
-  std::string failMessage;
+  M failKind = M::DivisionByZero;
+  std::vector<std::string> failParts;
   size_t lastOffset = std::string_view::npos, lastLength = 0;
   char flagCode = 0;
   TKelUInt128 flagB = 0, flagA = 0;
@@ -417,7 +459,7 @@ class TReader {
 
 TKelUInt128 TReader::Divide(uint8_t Kind, TKelUInt128 B, TKelUInt128 A, size_t Offset) {
   if (A == 0) {
-    Failed(Offset, KelWordTexts::kDivisionByZero);
+    Failed(Offset, M::DivisionByZero);
     return 0;
   }
   const bool quotient = Kind == kDiv;
@@ -437,7 +479,7 @@ TKelUInt128 TReader::Divide(uint8_t Kind, TKelUInt128 B, TKelUInt128 A, size_t O
 
 TKelUInt128 TReader::Shift(uint8_t Kind, TKelUInt128 B, TKelUInt128 A, size_t Offset) {
   if (!uns && (A & top)) {
-    Failed(Offset, Cat("the shift count ", SignedText(A), " is negative"));
+    Failed(Offset, M::NegativeShift, SignedText(A));
     return 0;
   }
   const int count = A >= TKelUInt128(bits) ? bits : int(A);
@@ -586,7 +628,8 @@ void TReader::Colon(size_t Offset) {
     ops.pop_back();
     Apply(inner);
   }
-  if (ops.empty() || ops.back().Kind != kQuestion) return Unreadable(Offset, "':' without its '?'");
+  if (ops.empty() || ops.back().Kind != kQuestion)
+    return Unreadable(Offset, M::ColonWithoutQuestion);
   const TOp question = ops.back();
   ops.pop_back();
   dead -= question.Dead;
@@ -599,17 +642,16 @@ void TReader::Colon(size_t Offset) {
 void TReader::Close(size_t Offset) {
   while (!ops.empty() && !IsBarrier(ops.back().Kind)) {
     const TOp op = ops.back();
-    if (op.Kind == kQuestion) return Unreadable(op.Offset, "'?' is missing its ':'");
+    if (op.Kind == kQuestion) return Unreadable(op.Offset, M::QuestionWithoutColon);
     ops.pop_back();
     Apply(op);
   }
-  if (ops.empty()) return Unreadable(Offset, "')' without its '('");
+  if (ops.empty()) return Unreadable(Offset, M::CloseWithoutOpen);
   const TOp open = ops.back();
   ops.pop_back();
   if (open.Kind == kParen) return;
   const TFunction& f = kFunctions[open.Aux];
-  if (open.Args != f.Args)
-    return Unreadable(open.Offset, Cat(f.Name, "() takes ", ArgumentsText(f)));
+  if (open.Args != f.Args) return Unreadable(open.Offset, TakesArguments(f), f.Name);
   if (f.Rotate) {
     const TKelUInt128 count = Pop(), x = Pop();
     if (!Live()) return Push(0);
@@ -624,25 +666,23 @@ void TReader::Close(size_t Offset) {
 void TReader::Comma(size_t Offset) {
   while (!ops.empty() && !IsBarrier(ops.back().Kind)) {
     const TOp op = ops.back();
-    if (op.Kind == kQuestion) return Unreadable(op.Offset, "'?' is missing its ':'");
+    if (op.Kind == kQuestion) return Unreadable(op.Offset, M::QuestionWithoutColon);
     ops.pop_back();
     Apply(op);
   }
-  if (ops.empty() || ops.back().Kind != kCall)
-    return Unreadable(Offset, "',' stands only between a function's arguments");
+  if (ops.empty() || ops.back().Kind != kCall) return Unreadable(Offset, M::CommaOutsideCall);
   TOp& call = ops.back();
   const TFunction& f = kFunctions[call.Aux];
-  if (call.Args >= f.Args) return Unreadable(Offset, Cat(f.Name, "() takes ", ArgumentsText(f)));
+  if (call.Args >= f.Args) return Unreadable(Offset, TakesArguments(f), f.Name);
   ++call.Args;
 }
 
 void TReader::Finish() {
   while (!ops.empty()) {
     const TOp op = ops.back();
-    if (op.Kind == kQuestion) return Unreadable(op.Offset, "'?' is missing its ':'");
-    if (op.Kind == kParen) return Unreadable(op.Offset, "this '(' is never closed");
-    if (op.Kind == kCall)
-      return Unreadable(op.Offset, std::string(kFunctions[op.Aux].Name) + "( is never closed");
+    if (op.Kind == kQuestion) return Unreadable(op.Offset, M::QuestionWithoutColon);
+    if (op.Kind == kParen) return Unreadable(op.Offset, M::NeverClosed);
+    if (op.Kind == kCall) return Unreadable(op.Offset, M::CallNeverClosed, kFunctions[op.Aux].Name);
     ops.pop_back();
     Apply(op);
   }
@@ -693,23 +733,19 @@ int TReader::LexBinary(size_t Pos, uint8_t& Kind) const {
 
 void TReader::NotPartOfTheLanguage(size_t Offset, bool ExpectingNumber) {
   const char c = s[Offset];
-  if (c == '=')
-    return Unreadable(Offset, "'=' would assign, and there is nothing to assign to: == compares");
-  if (c == '.')
-    return Unreadable(Offset,
-                      "the numbers are integers: a float's bits come from f32(1.5) and the like");
+  if (c == '=') return Unreadable(Offset, M::Assigns);
+  if (c == '.') return Unreadable(Offset, M::NotAnInteger);
   if (!ExpectingNumber && (IsWordChar(c) || c == '(' || c == '\'' || c == '~' || c == '!')) {
     const size_t end = IsWordChar(c) ? WordEnd(Offset) : Offset + 1;
-    return Unreadable(Offset,
-                      Cat("an operator is missing before '", Quoted(Offset, end - Offset), "'"));
+    return Unreadable(Offset, M::OperatorMissingBefore, Quoted(Offset, end - Offset));
   }
-  Unreadable(Offset, Cat("'", CharacterAt(s, Offset), "' is not part of the language"));
+  Unreadable(Offset, M::NotOfTheLanguage, CharacterAt(s, Offset));
 }
 
 void TReader::Run() {
-  if (n > UINT32_MAX) return Unreadable(0, "the expression is too long");
+  if (n > UINT32_MAX) return Unreadable(0, M::TooLong);
   pos = SkipBlanks(0);
-  if (pos == n) return Unreadable(0, "the expression is empty");
+  if (pos == n) return Unreadable(0, M::Empty);
   // "+ 5" at a prompt: the last result, then the text.
   uint8_t kind;
   if (rq.CarryOn && rq.Ans && LexBinary(pos, kind) && kind != kSub && kind != kColon) {
@@ -726,16 +762,16 @@ void TReader::Run() {
   }
   if (bad) return;
   if (expectOperand) {
-    if (lastOffset == std::string_view::npos) return Unreadable(0, "the expression is empty");
-    return Unreadable(lastOffset,
-                      Cat("a number is missing after '", Quoted(lastOffset, lastLength), "'"));
+    if (lastOffset == std::string_view::npos) return Unreadable(0, M::Empty);
+    return Unreadable(lastOffset, M::NumberMissingAfter, Quoted(lastOffset, lastLength));
   }
   Finish();
   if (bad) return;
   if (failed) {
     r.Error = TKelCExprError::Calculation;
     r.Offset = failOffset;
-    r.Message = std::move(failMessage);
+    r.Format = KelCExprMessageFormat(failKind);
+    r.Parts = std::move(failParts);
     return;
   }
   r.Bits = vals.back() & mask;
@@ -776,10 +812,7 @@ void TReader::Operand() {
         while (end < n && (IsWordChar(s[end]) || IsBlank(s[end]))) ++end;
         if (end < n && s[end] == ')') {
           castSize = CTypeCastSize(s.substr(w, end - w), sign);
-          if (castSize == -2)
-            return Unreadable(w,
-                              "a plain char is signed on x86-64 and unsigned on AArch64: "
-                              "write signed char or unsigned char");
+          if (castSize == -2) return Unreadable(w, M::PlainChar);
           close = end;
         }
       }
@@ -802,13 +835,13 @@ void TReader::Operand() {
     if (c == ')' && !ops.empty() && ops.back().Kind == kCall &&
         lastOffset != std::string_view::npos && s[lastOffset] == '(') {
       const TFunction& f = kFunctions[ops.back().Aux];
-      return Unreadable(pos, Cat(f.Name, "() takes ", ArgumentsText(f)));
+      return Unreadable(pos, TakesArguments(f), f.Name);
     }
     uint8_t kind;
     const int length = std::max(LexBinary(pos, kind), 1);
     if (lastOffset == std::string_view::npos)
-      return Unreadable(pos, Cat("a number is missing before '", Quoted(pos, size_t(length)), "'"));
-    return Unreadable(pos, Cat("a number is missing after '", Quoted(lastOffset, lastLength), "'"));
+      return Unreadable(pos, M::NumberMissingBefore, Quoted(pos, size_t(length)));
+    return Unreadable(pos, M::NumberMissingAfter, Quoted(lastOffset, lastLength));
   }
   NotPartOfTheLanguage(pos, true);
 }
@@ -829,8 +862,7 @@ void TReader::Operator() {
   uint8_t kind;
   const int length = LexBinary(pos, kind);
   if (length == 0) {
-    if (c == '\'' && pos > 0 && IsWordChar(s[pos - 1]))
-      return Unreadable(pos, "a separator ' stands between two digits");
+    if (c == '\'' && pos > 0 && IsWordChar(s[pos - 1])) return Unreadable(pos, M::Separator, "'");
     return NotPartOfTheLanguage(pos, false);
   }
   Token(pos, size_t(length));
@@ -845,13 +877,12 @@ void TReader::Operator() {
 void TReader::CharacterConstant() {
   const size_t start = pos;
   size_t p = pos + 1;
-  const char* const kHolds = "a character constant holds one ASCII character or a C escape";
-  if (p >= n) return Unreadable(start, "this character constant is missing its closing '");
-  if (s[p] == '\'') return Unreadable(start, "an empty character constant");
+  if (p >= n) return Unreadable(start, M::Unclosed);
+  if (s[p] == '\'') return Unreadable(start, M::EmptyCharacter);
   unsigned value = 0;
   if (s[p] == '\\') {
     ++p;
-    if (p >= n) return Unreadable(start, "this character constant is missing its closing '");
+    if (p >= n) return Unreadable(start, M::Unclosed);
     const char e = s[p];
     // Each escape letter, then its code.
     constexpr std::string_view simple = "n\nt\tr\rv\vf\fa\ab\b\\\\''\"\"?\?";
@@ -863,25 +894,25 @@ void TReader::CharacterConstant() {
     } else if (e >= '0' && e <= '7') {
       for (int i = 0; i < 3 && p < n && s[p] >= '0' && s[p] <= '7'; ++i)
         value = value * 8 + unsigned(s[p++] - '0');
-      if (value > 255) return Unreadable(start, "the escape's code is above 255 ('\\377')");
+      if (value > 255) return Unreadable(start, M::EscapeAbove255, "\\377");
     } else if (e == 'x') {
       const size_t digits = ++p;
       while (p < n && DigitValue(s[p]) >= 0 && DigitValue(s[p]) < 16) {
         value = value * 16 + unsigned(DigitValue(s[p++]));
-        if (value > 255) return Unreadable(start, "the escape's code is above 255 ('\\xFF')");
+        if (value > 255) return Unreadable(start, M::EscapeAbove255, "\\xFF");
       }
-      if (p == digits) return Unreadable(start, "'\\x' needs hexadecimal digits after it");
+      if (p == digits) return Unreadable(start, M::NeedsHexadecimalDigits, "\\x");
     } else {
-      return Unreadable(p - 1, Cat("'\\", CharacterAt(s, p), "' is no escape of C"));
+      return Unreadable(p - 1, M::NoEscape, CharacterAt(s, p));
     }
   } else {
     const unsigned char ch = static_cast<unsigned char>(s[p]);
-    if (ch < 32 || ch >= 127) return Unreadable(start, kHolds);
+    if (ch < 32 || ch >= 127) return Unreadable(start, M::OneCharacter);
     value = ch;
     ++p;
   }
-  if (p >= n) return Unreadable(start, "this character constant is missing its closing '");
-  if (s[p] != '\'') return Unreadable(start, kHolds);
+  if (p >= n) return Unreadable(start, M::Unclosed);
+  if (s[p] != '\'') return Unreadable(start, M::OneCharacter);
   Push(value);
   Token(start, p + 1 - start);
   pos = p + 1;
@@ -929,7 +960,7 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
       const bool between =
           lastDigit && p + 1 < End && DigitValue(s[p + 1]) >= 0 && DigitValue(s[p + 1]) < base;
       if (!between) {
-        if (!Quiet) Unreadable(p, std::string("a separator ") + ch + " stands between two digits");
+        if (!Quiet) Unreadable(p, M::Separator, Quoted(p, 1));
         return false;
       }
       lastDigit = false;
@@ -939,11 +970,12 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
   }
   if (count == 0) {
     if (!Quiet) {
-      if (prefixed)
-        Unreadable(Start, Cat("'", Quoted(Start, 2), "' needs ", RadixName(base),
-                              " digits after it", BinaryInHexHint(prefixed, base, Start, End)));
+      if (HexHint(prefixed, base))
+        Unreadable(Start, M::NeedsBinaryDigitsHex, Quoted(Start, 2), Quoted(Start, End - Start));
+      else if (prefixed)
+        Unreadable(Start, NeedsDigits(base), Quoted(Start, 2));
       else
-        Unreadable(Start, Cat("'", CharacterAt(s, Start), "' is not ", ADigitOf(base)));
+        Unreadable(Start, NotADigit(base), CharacterAt(s, Start));
     }
     return false;
   }
@@ -963,17 +995,27 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
   if (us > 1 || ls > 2 || split) p = suffix;  // not a suffix: its first letter is the fault
   if (p < End) {
     if (!Quiet) {
-      std::string message;
       size_t letters = suffix;
       while (letters < End && (Lower(s[letters]) == 'u' || Lower(s[letters]) == 'l')) ++letters;
-      if (p == suffix && letters > suffix && (letters == End || DigitValue(s[letters]) < 0))
-        message = Cat("'", Quoted(suffix, letters - suffix),
-                      "' is no suffix of C: u, l, ll, ul, lu, ull or llu");
-      else if (p > suffix)
-        message = Cat("'", CharacterAt(s, p), "' after the number ", Quoted(Start, p - Start));
-      else
-        message = Cat("'", CharacterAt(s, p), "' is not ", ADigitOf(base));
-      Unreadable(p, message + BinaryInHexHint(prefixed, base, Start, End));
+      const bool hint = HexHint(prefixed, base);
+      const std::string_view whole = Quoted(Start, End - Start);
+      if (p == suffix && letters > suffix && (letters == End || DigitValue(s[letters]) < 0)) {
+        const std::string_view written = Quoted(suffix, letters - suffix);
+        if (hint)
+          Unreadable(p, M::NoSuffixHex, written, whole);
+        else
+          Unreadable(p, M::NoSuffix, written);
+      } else if (p > suffix) {
+        const std::string ch = CharacterAt(s, p);
+        if (hint)
+          Unreadable(p, M::AfterNumberHex, ch, Quoted(Start, p - Start), whole);
+        else
+          Unreadable(p, M::AfterNumber, ch, Quoted(Start, p - Start));
+      } else if (hint) {
+        Unreadable(p, M::NotBinaryDigitHex, CharacterAt(s, p), whole);
+      } else {
+        Unreadable(p, NotADigit(base), CharacterAt(s, p));
+      }
     }
     return false;
   }
@@ -986,17 +1028,14 @@ bool TReader::Number(size_t Start, size_t End, bool Quiet) {
           octal = octal && s[i] < '8';
           if (!plain.empty() || s[i] != '0') plain += s[i];
         }
-      if (plain.empty()) plain = "0";
-      std::string message = Cat("'", Quoted(Start, suffix - Start),
-                                "' begins with 0, which C reads as octal: write ");
-      if (octal) message += Cat("0o", plain, " for octal or ");
-      message += Cat(plain, octal ? " for decimal" : "");
-      Unreadable(Start, message);
+      if (plain.empty()) plain += '0';
+      Unreadable(Start, octal ? M::OctalOrDecimal : M::NotOctal, Quoted(Start, suffix - Start),
+                 plain);
     }
     return false;
   }
   if (wide) {
-    if (!Quiet) Unreadable(Start, "the number is wider than 128 bits");
+    if (!Quiet) Unreadable(Start, M::TooWide);
     return false;
   }
   Push(value);
@@ -1010,23 +1049,24 @@ void TReader::FloatCall(const TKelCFloatFunction& F, size_t Start, size_t Open) 
     if (s[close] == '(') ++depth;
     if (s[close] == ')' && --depth == 0) break;
   }
-  const std::string name(F.Name);
-  if (close >= n) return Unreadable(Start, name + "( is never closed");
+  const std::string_view name = F.Name;
+  if (close >= n) return Unreadable(Start, M::CallNeverClosed, name);
   const size_t from = SkipBlanks(Open + 1);
   size_t to = close;
   while (to > from && IsBlank(s[to - 1])) --to;
-  if (from == to)
-    return Unreadable(Start, Cat(name, "() takes a floating constant, such as ", name, "(1.5)"));
+  if (from == to) return Unreadable(Start, M::TakesFloatConstant, name);
   const std::string_view argument = s.substr(from, to - from);
   TKelUInt128 value = 0;
   std::string message;
   if (Live() && !F.Read) {
-    Failed(Start, name + "() is not available yet");
+    Failed(Start, M::NotAvailable, name);
   } else if (Live() && bits < WordBits(F.Size)) {
-    Failed(Start,
-           Cat(name, "() needs a word of ", std::to_string(WordBits(F.Size)), " bits or more"));
+    Failed(Start, M::NeedsWiderWord, name, std::to_string(WordBits(F.Size)));
   } else if (F.Read && !F.Read(argument, value, message)) {
-    return Unreadable(from, message.empty() ? "this is no floating constant" : message);
+    std::string part;
+    const M kind = FloatMessage(message, part);
+    if (part.empty()) return Unreadable(from, kind);  // a format without parts
+    return Unreadable(from, kind, part);
   }
   Push(value);
   Token(Start, close + 1 - Start);
@@ -1046,12 +1086,11 @@ void TReader::Word() {
         return FloatCall(*f, start, open);
       const int function = FindFunction(word);
       if (function < 0) {
-        std::string message = Cat("unknown function '", word, "'");
         const std::string lower = LowerText(word);
         if (lower != word &&
             (FindFunction(lower) >= 0 || FindFloatFunction(rq.FloatFunctions, lower)))
-          message += Cat(" (the names are in small letters: ", lower, ")");
-        return Unreadable(start, message);
+          return Unreadable(start, M::UnknownFunctionCase, word, lower);
+        return Unreadable(start, M::UnknownFunction, word);
       }
       ops.push_back({kCall, uint8_t(function), 1, 0, uint32_t(start)});
       Token(open, 1);
@@ -1060,10 +1099,7 @@ void TReader::Word() {
     }
     const TKelWord* named = word == "ans" ? rq.Ans : word == "mem" ? rq.Mem : nullptr;
     if (word == "ans" || word == "mem") {
-      if (!named)
-        return Unreadable(
-            start, Cat(word, " has no value here",
-                       word == "ans" ? " (there is no last result)" : " (there is no memory)"));
+      if (!named) return Unreadable(start, word == "ans" ? M::NoAns : M::NoMem);
       Push(named->Bits());
       Token(start, end - start);
       pos = end;
@@ -1071,18 +1107,15 @@ void TReader::Word() {
       return;
     }
     if (!Number(start, end, true)) {
-      std::string message;
       bool sign;
-      const std::string lower = LowerText(word);
+      // The functions' and the casts' names are in small letters already (InSmallLetters).
       if (FindFunction(word) >= 0 || FindFloatFunction(rq.FloatFunctions, word))
-        message = Cat("'", word, "' is a function: write ", word, "(x)");
-      else if (CastSize(word, sign) >= 0)
-        message = Cat("'", word, "' is a type: write (", word, ")x");
-      else
-        message = Cat("'", word, "' is no name and no ", RadixName(radix), " number");
+        return Unreadable(start, M::IsAFunction, word);
+      if (CastSize(word, sign) >= 0) return Unreadable(start, M::IsAType, word);
+      const std::string lower = LowerText(word);
       if (lower != word && (lower == "ans" || lower == "mem" || FindFunction(lower) >= 0))
-        message += Cat(" (the names are in small letters: ", lower, ")");
-      return Unreadable(start, message);
+        return Unreadable(start, NoName(radix, true), word, lower);
+      return Unreadable(start, NoName(radix, false), word);
     }
   } else if (!Number(start, end, false)) {
     return;
@@ -1094,8 +1127,23 @@ void TReader::Word() {
 
 }  // namespace
 
+std::string KelCExprFill(std::string_view Format, const std::vector<std::string>& Parts) {
+  std::string text;
+  text.reserve(Format.size() + 16);
+  for (size_t i = 0; i < Format.size(); ++i) {
+    if (Format[i] == '%' && i + 1 < Format.size() && Format[i + 1] >= '1' && Format[i + 1] <= '9') {
+      const size_t part = size_t(Format[i + 1] - '1');
+      if (part < Parts.size()) text += Parts[part];
+      ++i;
+    } else {
+      text += Format[i];
+    }
+  }
+  return text;
+}
+
 std::string TKelCExprResult::ErrorText() const {
-  return Cat("column ", std::to_string(Column), ": ", Message);
+  return KelCExprFill(kKelCExprColumnFormat, {std::to_string(Column), Message});
 }
 
 TKelCExprResult TKelCExprEvaluator::Evaluate(std::string_view Text,
@@ -1114,6 +1162,7 @@ TKelCExprResult TKelCExprEvaluator::Evaluate(std::string_view Text,
     for (size_t i = 0; i < result.Offset && i < Text.size(); ++i)
       column += (static_cast<unsigned char>(Text[i]) & 0xC0) != 0x80;
     result.Column = column;
+    result.Message = KelCExprFill(result.Format, result.Parts);
   }
   return result;
 }

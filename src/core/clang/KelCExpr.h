@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/clang/KelCExprMessages.h"
 #include "core/clang/KelCFloatFunctions.h"
 #include "core/word/KelKitBases.h"
 #include "core/word/KelKitGlobals.h"
@@ -77,7 +78,12 @@ struct TKelCExprResult {
   // offset of that character.
   int Column = 0;
   size_t Offset = 0;
-  std::string Message;  // what went wrong, without the column
+  // What went wrong, without the column: Format (one of kKelCExprMessageFormats, a static
+  // text) and the Parts that fill it, which the window translates; Message is the two made
+  // into the English text (KelCExprFill), as the twin prints it. Only an error fills them.
+  std::string_view Format;
+  std::vector<std::string> Parts;
+  std::string Message;
 
   bool Ok() const { return Error == TKelCExprError::None; }
   // The word read as signed, sign-extended: the value InputValue takes.

@@ -98,6 +98,11 @@ struct TKelLayoutError {
   TKelLayoutMessage Kind = TKelLayoutMessage::Unreadable;
   std::vector<std::string> Args;
   std::string Layout;  // the layout it keeps out; empty when it belongs to none
+  // When set, the last of Args is a message of the C expression language (why a constant
+  // has no value): this format of kKelCExprMessageFormats filled with these parts, which the
+  // window shows in its language.
+  std::string_view DetailFormat = {};
+  std::vector<std::string> DetailParts = {};
 
   // "file:line: message" ("file: message" without a line).
   std::string Text() const;

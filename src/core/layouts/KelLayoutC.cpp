@@ -22,6 +22,16 @@ std::string Shown(std::string_view s) {
   return out;
 }
 
+// A constant's refusal by the C expression language goes with the error as its last part's
+// format and parts, for the window's translation.
+void WithDetail(TKelLayoutError& Error, const TKelConstValue& Value) {
+  if (Value.Value || Value.ErrorFormat.empty() || Error.Args.empty() ||
+      Error.Args.back() != Value.Error)
+    return;
+  Error.DetailFormat = Value.ErrorFormat;
+  Error.DetailParts = Value.ErrorParts;
+}
+
 bool IsQualifier(std::string_view w) {
   return w == "const" || w == "volatile" || w == "__volatile__" || w == "__volatile" ||
          w == "__const" || w == "__extension__" || w == "register" ||
@@ -180,8 +190,11 @@ class TStructReader {
     return Shown(s);
   }
 
-  void Fail(TBody& Body, int Line, M Kind, std::vector<std::string> Args) {
-    if (!Body.Error) Body.Error = TKelLayoutError{file, Line, Kind, std::move(Args), {}};
+  void Fail(TBody& Body, int Line, M Kind, std::vector<std::string> Args,
+            const TKelConstValue* Detail = nullptr) {
+    if (Body.Error) return;
+    Body.Error = TKelLayoutError{file, Line, Kind, std::move(Args), {}};
+    if (Detail) WithDetail(*Body.Error, *Detail);
   }
 
   // The members between a and b (the body without its braces). In a union each member
@@ -304,7 +317,7 @@ class TStructReader {
     const TKelConstValue width = KelEvalWithMacros(expression, macros, eval);
     if (!width.Value)
       return Fail(Body, line, M::BadWidth,
-                  {shownName, width.Error.empty() ? Shown(expression) : width.Error});
+                  {shownName, width.Error.empty() ? Shown(expression) : width.Error}, &width);
     const TKelUInt128 w = *width.Value;
     if (w == 0) return Fail(Body, line, M::ZeroWidth, {});
     const int typeBits = Type.Bool ? 1 : Type.Bits;
@@ -448,8 +461,10 @@ TKelLayoutRead ReadKelCDefines(std::string_view Text, const std::string& File,
       groups.back().Layout.Line = p.Line();
     }
     TGroup& g = groups[it->second];
-    const auto fail = [&](int Line, M Kind, std::vector<std::string> Args) {
+    const auto fail = [&](int Line, M Kind, std::vector<std::string> Args,
+                          const TKelConstValue* Detail = nullptr) {
       g.Errors.push_back(TKelLayoutError{File, Line, Kind, std::move(Args), g.Layout.Name});
+      if (Detail) WithDetail(g.Errors.back(), *Detail);
     };
     if (!p.Mask) {
       fail(p.Pos->Line, M::NoPartner, {p.PosName, p.MaskName});
@@ -461,13 +476,13 @@ TKelLayoutRead ReadKelCDefines(std::string_view Text, const std::string& File,
     }
     const TKelConstValue pos = KelEvalWithMacros(p.Pos->Body, macros, Eval);
     if (!pos.Value || *pos.Value > TKelUInt128(kKelLayoutTopBit)) {
-      fail(p.Pos->Line, M::BadPos,
-           {p.PosName, pos.Value ? DigitsOf(*pos.Value, bdDec) : pos.Error});
+      fail(p.Pos->Line, M::BadPos, {p.PosName, pos.Value ? DigitsOf(*pos.Value, bdDec) : pos.Error},
+           &pos);
       continue;
     }
     const TKelConstValue mask = KelEvalWithMacros(p.Mask->Body, macros, Eval);
     if (!mask.Value) {
-      fail(p.Mask->Line, M::BadMask, {p.MaskName, mask.Error});
+      fail(p.Mask->Line, M::BadMask, {p.MaskName, mask.Error}, &mask);
       continue;
     }
     const int lo = int(*pos.Value);

@@ -25,13 +25,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/layouts/KelLayout.h"
 
-// A constant expression's value as 128-bit unsigned, or why there is none.
+// A constant expression's value as 128-bit unsigned, or why there is none. When the C
+// expression language refused it, Error is its message and ErrorFormat with ErrorParts the
+// same message for the window to translate.
 struct TKelConstValue {
   std::optional<TKelUInt128> Value;
   std::string Error;
+  std::string_view ErrorFormat = {};
+  std::vector<std::string> ErrorParts = {};
 };
 using TKelConstEvaluator = std::function<TKelConstValue(std::string_view Expression)>;
 

@@ -11,6 +11,6 @@ TKelConstValue KelEvalConstant(std::string_view Expression) {
   request.Modes = {.Size = eb128Bits, .Unsigned = true, .Base = bdDec};
   request.LeadingZeroOctal = true;
   const TKelCExprResult r = KelCExprEvaluate(Expression, request);
-  if (!r.Ok()) return {std::nullopt, r.Message};
+  if (!r.Ok()) return {std::nullopt, r.Message, r.Format, r.Parts};
   return {r.Bits, {}};
 }

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/platform/KelCExprMessages.h"
+
 namespace {
 // The core's formats again, for lupdate, which does not read the core; a test holds the two
 // lists equal.
@@ -61,6 +63,8 @@ QString KelLayoutMessageText(const TKelLayoutError& Error, bool WithPlace) {
   const auto kind = size_t(Error.Kind);
   const QString format = QCoreApplication::translate(
       "KelLayoutMessages", kind < std::size(kSources) ? kSources[kind] : kSources[0]);
+  // A constant's refusal by the C expression language, its last part, in the user's language.
+  const bool detail = !Error.DetailFormat.empty() && !Error.Args.empty();
   // Each %n once, left to right, so that a part holding "%2" stays as it is.
   QString text;
   for (qsizetype i = 0; i < format.size(); ++i) {
@@ -68,7 +72,10 @@ QString KelLayoutMessageText(const TKelLayoutError& Error, bool WithPlace) {
     if (c == QLatin1Char('%') && i + 1 < format.size() && format[i + 1] >= QLatin1Char('1') &&
         format[i + 1] <= QLatin1Char('9')) {
       const size_t arg = size_t(format[i + 1].unicode() - '1');
-      if (arg < Error.Args.size()) text += QString::fromStdString(Error.Args[arg]);
+      if (detail && arg + 1 == Error.Args.size())
+        text += KelCExprMessageText(Error.DetailFormat, Error.DetailParts);
+      else if (arg < Error.Args.size())
+        text += QString::fromStdString(Error.Args[arg]);
       ++i;
     } else {
       text += c;

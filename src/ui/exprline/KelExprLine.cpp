@@ -12,6 +12,7 @@
 
 #include "core/engine/KelKitVextalEngine.h"
 #include "ui/help/KelHelpTopics.h"
+#include "ui/platform/KelCExprMessages.h"
 #include "ui/platform/KelKitColorsQt.h"
 #include "ui/widgets/KelTextField.h"
 
@@ -84,7 +85,7 @@ void TKelExprLine::changeEvent(QEvent* event) {
   // The error's colour follows the panel it lies on.
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
     Place();
-    ShowResult(fResult->text(), fShowsError);
+    ShowResult(fResultText, fShowsError);
   }
 }
 
@@ -156,7 +157,7 @@ void TKelExprLine::Preview() {
   else if (fEdit->text().trimmed().isEmpty())
     ShowResult(QString(), false);  // nothing typed yet is no error
   else
-    ShowResult(QString::fromStdString(r.ErrorText()), true);
+    ShowResult(KelCExprErrorText(r), true);
 }
 
 void TKelExprLine::ShowResult(const QString& text, bool error) {
@@ -167,11 +168,20 @@ void TKelExprLine::ShowResult(const QString& text, bool error) {
                                            : KelReadableColor(pal.color(QPalette::WindowText), face,
                                                               pal.color(QPalette::Text)));
   fResult->setPalette(pal);
-  if (fResult->text() != text) fResult->setText(text);
+  fResultText = text;
+  // A message says first where and what is wrong: one too long for the line keeps its start.
+  const QFontMetrics metrics = fResult->fontMetrics();
+  const int room = fResult->contentsRect().width();
+  const bool fits = !error || metrics.horizontalAdvance(text) <= room;
+  const QString shown = fits ? text : metrics.elidedText(text, Qt::ElideRight, room);
+  fResult->setAlignment((fits ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  fResult->setToolTip(fits ? QString() : text);
+  fResult->setAccessibleDescription(fits ? QString() : text);
+  if (fResult->text() != shown) fResult->setText(shown);
 }
 
 QString TKelExprLine::ResultText() const {
-  return fResult->text();
+  return fResultText;
 }
 
 qsizetype TKelExprLine::TextIndexOf(size_t offset) const {
@@ -179,7 +189,7 @@ qsizetype TKelExprLine::TextIndexOf(size_t offset) const {
 }
 
 void TKelExprLine::MarkError(const TKelCExprResult& result) {
-  ShowResult(result.Ok() ? QString() : QString::fromStdString(result.ErrorText()), !result.Ok());
+  ShowResult(KelCExprErrorText(result), !result.Ok());
   if (result.Ok()) return;
   const QString text = fEdit->text();
   const qsizetype at = TextIndexOf(result.Offset);

@@ -27,7 +27,9 @@ class TKelExprLine : public QWidget {
 
   QLineEdit* Edit() const { return fEdit; }
   QLabel* ResultLabel() const { return fResult; }
-  QString ResultText() const;  // "= 0000000000000011", or the error, as shown
+  // "= 0000000000000011", or the error, whole; an error wider than the line is shown from
+  // its start up to an ellipsis, whole in the label's tool tip.
+  QString ResultText() const;
   bool ShowsError() const { return fShowsError; }
   TKelExprHistory& History() { return fHistory; }
 
@@ -82,5 +84,6 @@ class TKelExprLine : public QWidget {
   QToolButton* fClose;
   bool fOpen = false;
   bool fShowsError = false;
+  QString fResultText;
   std::string fText;  // the edit's text in UTF-8, as last computed
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clang/KelCExprMessages.h"
 #include "core/layouts/KelLayoutC.h"
 #include "core/layouts/KelLayoutRead.h"
 #include "core/text/KelKitDigits.h"
@@ -288,6 +289,43 @@ TEST(LayoutCTest, DefinePairRefusals) {
                 "b.h:43: SELF_A_Pos is not a bit from 0 to 127: 'SELF_A_Pos' is no name and no "
                 "decimal number",
             }));
+}
+
+// A constant the C expression language refuses goes with its message's format and parts, for
+// the window to translate; a refusal that is no message of the language goes without.
+TEST(LayoutCTest, AConstantsRefusalKeepsTheLanguagesFormatAndParts) {
+  const TKelLayoutRead structs = ReadKelCStructs("struct R { unsigned w : 1 +; };", "c.h");
+  const std::string pairs =
+      "#define P_A_Pos X\n#define P_A_Msk 1\n"
+      "#define P_B_Pos 1\n#define P_B_Msk (2 / 0)\n"
+      "#define P_C_Pos 300\n#define P_C_Msk 1\n";
+  const TKelLayoutRead defines = ReadKelCDefines(pairs, "d.h");
+  ASSERT_EQ(structs.Errors.size(), 1u);
+  ASSERT_EQ(defines.Errors.size(), 3u);
+  struct TCase {
+    const TKelLayoutError& Error;
+    TKelCExprMessage Kind;
+    std::vector<std::string> Parts;
+  } const cases[] = {
+      {structs.Errors[0], TKelCExprMessage::NumberMissingAfter, {"+"}},
+      {defines.Errors[0], TKelCExprMessage::NoNameDecimal, {"X"}},
+      {defines.Errors[1], TKelCExprMessage::DivisionByZero, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Error.Text());
+    EXPECT_EQ(c.Error.DetailFormat, KelCExprMessageFormat(c.Kind));
+    EXPECT_EQ(c.Error.DetailParts, c.Parts);
+    EXPECT_EQ(c.Error.Args.back(), KelCExprFill(c.Error.DetailFormat, c.Error.DetailParts));
+  }
+  // A position that is a number, and another evaluator's refusal.
+  EXPECT_EQ(defines.Errors[2].Text(), "d.h:5: P_C_Pos is not a bit from 0 to 127: 300");
+  const TKelLayoutRead other = ReadKelCDefines(pairs, "d.h", [](std::string_view) {
+    return TKelConstValue{{}, "not today"};
+  });
+  ASSERT_EQ(other.Errors.size(), 3u);
+  EXPECT_EQ(other.Errors[0].Text(), "d.h:1: P_A_Pos is not a bit from 0 to 127: not today");
+  for (const TKelLayoutError* e : {&defines.Errors[2], &other.Errors[0]})
+    EXPECT_TRUE(e->DetailFormat.empty() && e->DetailParts.empty()) << e->Text();
 }
 
 // The twin's reading: a file of either kind, one layout by name, and what keeps it out.

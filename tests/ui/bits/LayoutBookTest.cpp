@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "core/layouts/KelLayoutC.h"
 #include "core/layouts/KelLayoutIni.h"
+#include "support/MarkingTranslator.h"
 #include "ui/bits/KelLayoutBook.h"
 #include "ui/bits/KelLayoutMessages.h"
 #include "ui/settings/KelCalcData.h"
@@ -176,6 +178,17 @@ TEST(LayoutMessagesTest, TheWindowKnowsEveryFormatOfTheCore) {
   const TKelLayoutError e{"f.ini", 3, TKelLayoutMessage::Overlap, {"A", "3:1", "B", "%2"}, "R"};
   EXPECT_EQ(KelLayoutMessageText(e), QString::fromStdString(e.Text()));
   EXPECT_EQ(KelLayoutMessageText(e, false), "fields A (3:1) and B (%2) overlap");
+}
+
+// A constant the C expression language refused is its message in the user's language too.
+TEST(LayoutMessagesTest, AConstantsRefusalIsTranslatedAsTheLanguagesMessage) {
+  const TKelLayoutRead read = ReadKelCDefines("#define R_A_Pos 0\n#define R_A_Msk (1 <<)\n", "r.h");
+  ASSERT_EQ(read.Errors.size(), 1u);
+  const TKelLayoutError& e = read.Errors[0];
+  EXPECT_EQ(KelLayoutMessageText(e), QString::fromStdString(e.Text()));
+  const TKelMarkingTranslator translator;
+  EXPECT_EQ(KelLayoutMessageText(e),
+            "r.h:2: [R_A_Msk is not a constant: [a number is missing after '<<']]");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <memory>
 #include <string>
 
@@ -334,6 +335,51 @@ TEST_F(ExprLineTest, AnErrorKeepsTheLineOpenMarksItsColumnAndChangesNothing) {
   Edit()->setText("1 + 1");
   Key(Qt::Key_Return);
   EXPECT_EQ(Display(), "0000000000000002");
+}
+
+// The language's messages, their column included, in the window's language; the parts are
+// the expression's own texts.
+TEST_F(ExprLineTest, AnErrorIsShownInTheWindowsLanguage) {
+  const struct {
+    const char* Language;
+    const char* Expression;
+    const char* Message;
+  } cases[] = {
+      {"de", "1 +", "Spalte 3: Nach '+' fehlt eine Zahl"},
+      {"de", "POPCOUNT(1)",
+       "Spalte 1: Unbekannte Funktion 'POPCOUNT' (die Namen werden kleingeschrieben: popcount)"},
+      {"de", "7 / (3 - 3)", "Spalte 3: Division durch null"},
+      {"fr", "xyz", "colonne 1\u00A0: 'xyz' n\u2019est ni un nom ni un nombre d\u00E9cimal"},
+      {"fr", "(char)1",
+       "colonne 2\u00A0: un char simple est sign\u00E9 sur x86-64 et non sign\u00E9 sur "
+       "AArch64\u00A0: \u00E9crivez signed char ou unsigned char"},
+  };
+  C().BaseCombo->setCurrentIndex(bdDec);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Expression);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/kelvextalpro_%1.qm").arg(c.Language)));
+    QCoreApplication::installTranslator(&translator);
+    Open();
+    Edit()->selectAll();
+    Typed(c.Expression);
+    EXPECT_TRUE(Line()->ShowsError());
+    EXPECT_EQ(Result(), QString::fromUtf8(c.Message));
+    // What the line shows fits it: the message whole, or its start and the whole in the tip.
+    const QLabel* label = Line()->ResultLabel();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    if (label->text() != Result()) {
+      EXPECT_TRUE(Result().startsWith(label->text().chopped(1))) << label->text().toStdString();
+      EXPECT_EQ(label->toolTip(), Result());
+    }
+    Key(Qt::Key_Return);  // kept open, the message marked again
+    EXPECT_TRUE(form->ExprLineOpen());
+    EXPECT_EQ(Result(), QString::fromUtf8(c.Message));
+    QCoreApplication::removeTranslator(&translator);
+  }
+  // Without the translation, the English of the core.
+  Edit()->setText("1 +");
+  EXPECT_EQ(Result(), "column 3: a number is missing after '+'");
 }
 
 TEST_F(ExprLineTest, ATransferOfItsTrailLinePutsTheExpressionBack) {
