@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as programmers write them in code: what a pasted or transferred text is read as (the
-// one number reader, KelKitNumberReader, says which literals it takes), the prefixed literal
-// found in an expression, and the texts of "Copy As".
+// one number reader, KelKitNumberReader, says which literals it takes, and KelScanNumber finds
+// one inside a longer text), and the texts of "Copy As".
 #pragma once
 
 #include <cstddef>
@@ -16,20 +16,6 @@
 // What a pasted or transferred text is read as in the base: the one number reader
 // (KelKitNumberReader), whatever the reading. Refusals raise EKelConvertError.
 TKelWord PastedTextToValue(const std::string& Text, TKelBaseDisplay Base, bool Unsigned = false);
-
-// A prefixed literal at Pos (no sign; that is an operator in an expression). None: no prefix
-// of the base there. Read: Value is its pattern and End the position after it. Refused: a
-// prefix without digits, a separator not between two digits, digits past 64 bits, or a letter,
-// digit or separator straight after the literal (End is then undefined).
-struct TKelLiteralScan {
-  enum TState { None, Read, Refused } State = None;
-  uint64_t Value = 0;
-  size_t End = 0;
-};
-TKelLiteralScan ScanPrefixedLiteral(std::string_view Text, size_t Pos, TKelBaseDisplay Base);
-// Decimal digits at Pos with a suffix after them ("1'000u", "42ULL"), as Dec reads them. None:
-// no digit there, or no suffix after the digits. Refused and Read as ScanPrefixedLiteral.
-TKelLiteralScan ScanSuffixedDecimal(std::string_view Text, size_t Pos);
 
 // ---- Copy As ---------------------------------------------------------------------------------
 

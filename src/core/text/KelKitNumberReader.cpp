@@ -118,6 +118,7 @@ TKelNumberScan Scan(std::string_view s, size_t Pos, TKelBaseDisplay Base, bool G
   scan.State = TKelNumberScan::Read;
   scan.Bits = d.Value;
   scan.End = end;
+  scan.Literal = prefixed || end != d.End;
   return scan;
 }
 

@@ -36,5 +36,6 @@ struct TKelNumberScan {
   enum TState { None, Read, Refused } State = None;
   TKelUInt128 Bits = 0;
   size_t End = 0;
+  bool Literal = false;  // written as code: with a prefix or a suffix
 };
 TKelNumberScan KelScanNumber(std::string_view Text, size_t Pos, TKelBaseDisplay Base);

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <cerrno>
 
+#include "ui/platform/KelKitFileReplace.h"
 #include "ui/platform/KelKitTextLines.h"
 
 namespace {
@@ -131,27 +132,9 @@ bool TKelExprHistory::WriteFile(const QString& path, const QStringList& entries)
   const QFileInfo folder(QFileInfo(path).absolutePath());
   if (!folder.isDir() || !(folder.permissions() & QFileDevice::WriteOwner)) return false;
 
-  const QByteArray bytes = ToBytes(entries);
-  QByteArray temp = name + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // 0600, in the file's folder
-  if (fd < 0) return false;
-  if (exists && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
-  bool ok = true;
-  for (qsizetype done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n > 0)
-      done += n;
-    else if (n < 0 && errno != EINTR)
-      ok = false;
-  }
-  // No fsync: it would hold the window at every Enter on a slow disk. A program killed
-  // midway still leaves the old file or the new one whole; only a power cut may cost the
-  // newest entries, which is little for a list of this kind.
-  ok = ::close(fd) == 0 && ok;
-  // The rename replaces whatever name is there, a link itself included, never its target.
-  if (ok && ::rename(temp.constData(), name.constData()) == 0) return true;
-  ::unlink(temp.constData());
-  return false;
+  // The file keeps the permissions it had; a killed program leaves the old list or the new.
+  return KelReplaceFileWhole(name, ToBytes(entries),
+                             exists && S_ISREG(st.st_mode) ? int(st.st_mode & 07777) : -1);
 }
 
 bool TKelExprHistory::AddToFile(const QString& path, const QString& expression) {

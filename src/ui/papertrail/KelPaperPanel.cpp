@@ -12,6 +12,7 @@
 
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/text/KelKitNumberReader.h"
 #include "core/text/KelPaperLines.h"
 #include "ui/papertrail/KelPaperFind.h"
 #include "ui/papertrail/PaperTrail.h"
@@ -203,10 +204,10 @@ std::optional<TKelWord> TKelPaperPanel::LineNumber(int index) const {
   const TKelBaseDisplay base = Base ? Base() : bdHex;
   std::string_view literal = TrimBlanks(value);
   if (literal.starts_with('-') || literal.starts_with('+')) literal.remove_prefix(1);
+  // Another line is a number only when it is written as code, with a prefix or a suffix.
+  const TKelNumberScan scan = KelScanNumber(literal, 0, base);
   const bool number =
-      IsPaperValueLine(line, kind) ||
-      ScanPrefixedLiteral(literal, 0, base).State == TKelLiteralScan::Read ||
-      (base == bdDec && ScanSuffixedDecimal(literal, 0).State == TKelLiteralScan::Read);
+      IsPaperValueLine(line, kind) || (scan.State == TKelNumberScan::Read && scan.Literal);
   if (!number) return std::nullopt;
   try {
     return ReadLine(index);

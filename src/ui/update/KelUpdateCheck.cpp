@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "core/update/KelKitVersion.h"
+#include "ui/platform/KelKitFileReplace.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/update/KelProxySecret.h"
 
@@ -359,22 +360,7 @@ bool WriteVersionFile(const QString& path, const QByteArray& bytes) {
   struct stat st;
   if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
     return false;
-  QByteArray temp = name + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // 0600, in the version file's folder
-  if (fd < 0) return false;
-  bool ok = true;
-  for (qsizetype done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n > 0)
-      done += n;
-    else if (n < 0 && errno != EINTR)
-      ok = false;
-  }
-  ok = ::close(fd) == 0 && ok;
-  // The rename replaces whatever name is there, a link itself included, never its target.
-  if (ok && ::rename(temp.constData(), name.constData()) == 0) return true;
-  ::unlink(temp.constData());
-  return false;
+  return KelReplaceFileWhole(name, bytes);
 }
 
 void SetUpdateCaCertificates(const QByteArray& pem) {

@@ -13,6 +13,7 @@
 #include "core/bits/KelBitsText.h"
 #include "core/text/KelKitConvert.h"
 #include "core/text/KelKitLiterals.h"
+#include "core/text/KelKitNumberReader.h"
 #include "core/word/KelKitWordMath.h"
 
 namespace {
@@ -201,63 +202,42 @@ TEST_F(LiteralsTest, BothReadingsReadTheSameBits) {
   EXPECT_EQ(Pasted("0xFFFFFFFFFFFFFFFF", bdDec, true), kAllOnes);
 }
 
-TEST(Literals, PrefixedLiteralInsideAnExpression) {
-  struct TCase {
+// A number inside a longer text, as the expression dialog's numbers and a trail line are
+// found: where it ends, whether it is written as code, and the refusals.
+TEST(Literals, ANumberInsideALongerText) {
+  using S = TKelNumberScan;
+  const struct {
     const char* Text;
     size_t Pos;
     TKelBaseDisplay Base;
-    TKelLiteralScan::TState State;
-    uint64_t Value;
-    size_t End;
-  };
-  using S = TKelLiteralScan;
-  const TCase cases[] = {
-      {"0x1F + 2", 0, bdHex, S::Read, 0x1F, 4},
-      {"a 0o7)", 2, bdDec, S::Read, 7, 5},
-      {"0xFFull*2", 0, bdOct, S::Read, 0xFF, 7},
-      {"0b1 ", 0, bdDec, S::Read, 1, 3},
-      {"0b1", 0, bdHex, S::None, 0, 0},
-      {"12", 0, bdDec, S::None, 0, 0},
-      {"0", 0, bdDec, S::None, 0, 0},
-      {"0x1Fg", 0, bdHex, S::Refused, 0, 0},
-      {"0x'1", 0, bdHex, S::Refused, 0, 0},
-      {"0x", 0, bdHex, S::Refused, 0, 0},
-      {"0x1_2_3 ", 0, bdHex, S::Read, 0x123, 7},
-  };
-  for (const TCase& c : cases) {
-    const TKelLiteralScan scan = ScanPrefixedLiteral(c.Text, c.Pos, c.Base);
-    EXPECT_EQ(scan.State, c.State) << c.Text;
-    if (c.State != S::Read) continue;
-    EXPECT_EQ(scan.Value, c.Value) << c.Text;
-    EXPECT_EQ(scan.End, c.End) << c.Text;
-  }
-}
-
-TEST(Literals, SuffixedDecimalInsideAnExpression) {
-  using S = TKelLiteralScan;
-  const struct {
-    const char* Text;
     S::TState State;
     uint64_t Value;
     size_t End;
+    bool Literal;
   } cases[] = {
-      {"42u+1", S::Read, 42, 3},
-      {"1'000ULL ", S::Read, 1000, 8},
-      {"18446744073709551615u", S::Read, UINT64_MAX, 21},
-      {"42", S::None, 0, 0},  // without a suffix, the design's number
-      {"1'000", S::None, 0, 0},
-      {"u", S::None, 0, 0},
-      {"18446744073709551616u", S::Refused, 0, 0},
-      {"42uz", S::Refused, 0, 0},
-      {"42ul7", S::Refused, 0, 0},
+      {"0x1F + 2", 0, bdHex, S::Read, 0x1F, 4, true},  {"a 0o7)", 2, bdDec, S::Read, 7, 5, true},
+      {"0xFFull*2", 0, bdOct, S::Read, 0xFF, 7, true}, {"0b1 ", 0, bdDec, S::Read, 1, 3, true},
+      {"0b1", 0, bdHex, S::Read, 0xB1, 3, false},  // in Hex the hex number B1
+      {"12", 0, bdDec, S::Read, 12, 2, false},         {"42u+1", 0, bdDec, S::Read, 42, 3, true},
+      {"1'000ULL ", 0, bdDec, S::Read, 1000, 8, true}, {"1'000", 0, bdDec, S::Read, 1000, 5, false},
+      {"0x1_2_3 ", 0, bdHex, S::Read, 0x123, 7, true}, {"u", 0, bdDec, S::None, 0, 0, false},
+      {"0x1Fg", 0, bdHex, S::Refused, 0, 0, false},    {"0x'1", 0, bdHex, S::Refused, 0, 0, false},
+      {"0x", 0, bdHex, S::Refused, 0, 0, false},       {"42uz", 0, bdDec, S::Refused, 0, 0, false},
+      {"42ul7", 0, bdDec, S::Refused, 0, 0, false},
   };
   for (const auto& c : cases) {
-    const TKelLiteralScan scan = ScanSuffixedDecimal(c.Text, 0);
+    const TKelNumberScan scan = KelScanNumber(c.Text, c.Pos, c.Base);
     EXPECT_EQ(scan.State, c.State) << c.Text;
     if (c.State != S::Read) continue;
-    EXPECT_EQ(scan.Value, c.Value) << c.Text;
+    EXPECT_TRUE(scan.Bits == c.Value) << c.Text;
     EXPECT_EQ(scan.End, c.End) << c.Text;
+    EXPECT_EQ(scan.Literal, c.Literal) << c.Text;
   }
+  // Past 64 bits the scan goes on to 128.
+  const TKelNumberScan wide = KelScanNumber("0x1_0000_0000_0000_0000u", 0, bdDec);
+  EXPECT_EQ(wide.State, S::Read);
+  EXPECT_TRUE(wide.Bits == TKelUInt128{1} << 64);
+  EXPECT_EQ(KelScanNumber("0x1" + std::string(32, '0'), 0, bdDec).State, S::Refused);
 }
 
 TEST(Literals, CopyAsTextsAtEachWordSize) {
