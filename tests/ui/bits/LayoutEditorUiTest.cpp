@@ -25,6 +25,7 @@
 
 #include "core/layouts/KelLayoutIni.h"
 #include "core/layouts/KelLayoutTexts.h"
+#include "support/KelTestSources.h"
 #include "support/UiTestSupport.h"
 #include "ui/bits/KelLayoutBook.h"
 #include "ui/bits/KelLayoutDialog.h"
@@ -308,10 +309,7 @@ TEST_F(LayoutEditorTest, LayoutsAreReadFromTheClipboardAndFromAFile) {
 // The window reaches the editor from its information menu, on the file beside its
 // configuration file.
 TEST_F(LayoutEditorTest, TheInformationMenuOpensTheEditorOnTheConfigurationFolder) {
-  TKelConfigSources src;
-  src.ProgramFolder = dir.path();
-  src.AppDataFolder = dir.path();
-  src.LoginName = "user1";
+  TKelConfigSources src = KelTestSources(dir);
   TKelCalcDM dm(src);
   WriteAll(dm.ConfigFolder() + "layouts.ini", "[CTRL]\nEN=0\n");
   TKelCalcForm form;

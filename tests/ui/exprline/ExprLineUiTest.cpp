@@ -22,6 +22,7 @@
 
 #include "core/expression/KelEqnReplay.h"
 #include "core/text/KelKitDigits.h"
+#include "support/KelTestSources.h"
 #include "support/UiTestSupport.h"
 #include "ui/exprline/KelExprLine.h"
 #include "ui/help/KelHelp.h"
@@ -469,10 +470,7 @@ class ExprLineHistoryTest : public ::testing::Test, public TLineDriver {
   std::unique_ptr<TKelCalcForm> form;
 
   void SetUp() override {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = std::make_unique<TKelCalcDM>(src);
     SetMessageHook([](const QString&, const QString&) {});
     SetScreenHeightHook([] { return 768; });

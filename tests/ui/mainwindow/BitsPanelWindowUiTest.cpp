@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/expression/KelEqnReplay.h"
+#include "support/KelTestSources.h"
 #include "support/UiTestSupport.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/dialogs/EqnEdit.h"
@@ -396,10 +397,7 @@ class BitsSettingTest : public ::testing::Test {
   QTemporaryDir dir;
   std::unique_ptr<TKelCalcDM> dm;
   void SetUp() override {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = std::make_unique<TKelCalcDM>(src);
     SetMessageHook([](const QString&, const QString&) {});
     SetScreenHeightHook([] { return 768; });

@@ -16,6 +16,7 @@
 
 #include "core/expression/KelEqnReplay.h"
 #include "core/text/KelKitDigits.h"
+#include "support/KelTestSources.h"
 #include "support/UiTestSupport.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/mainwindow/KelCalcs.h"
@@ -202,10 +203,7 @@ TEST_F(BitsReadingsWindowTest, TheGridOfA128BitWord) {
 // "Bits Folded" and "Bits Float16 Fields" are written at exit and read at the next start.
 TEST(BitsReadingsSettingTest, FoldedSectionsAndTheFieldsSurviveARestart) {
   QTemporaryDir dir;
-  TKelConfigSources src;
-  src.ProgramFolder = dir.path();
-  src.AppDataFolder = dir.path();
-  src.LoginName = "user1";
+  TKelConfigSources src = KelTestSources(dir);
   TKelCalcDM dm(src);
   SetMessageHook([](const QString&, const QString&) {});
   SetScreenHeightHook([] { return 1200; });

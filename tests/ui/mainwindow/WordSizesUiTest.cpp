@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/KelTestSources.h"
 #include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/settings/KelCalcData.h"
@@ -123,10 +124,7 @@ class WordSizesFileTest : public ::testing::Test {
   QTemporaryDir dir;
   std::unique_ptr<TKelCalcDM> dm;
   void SetUp() override {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = std::make_unique<TKelCalcDM>(src);
     SetMessageHook([](const QString&, const QString&) {});
   }

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "support/KelTestSources.h"
 #include "support/UiTestSupport.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/PaperComments.h"
@@ -45,10 +46,7 @@ class PaperCommentsDialogTest : public ::testing::Test {
   QTemporaryDir dir;
   TKelCalcDM* dm = nullptr;
   void SetUp() override {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = new TKelCalcDM(src);
   }
   void TearDown() override { delete dm; }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "support/KelTestSources.h"
 #include "support/SettingsRecords.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitMsgs.h"
@@ -36,10 +37,7 @@ class SettingsTest : public ::testing::Test {
   int screenHeight = 768;
 
   void SetUp() override {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = std::make_unique<TKelCalcDM>(src);
     SetMessageHook([this](const QString&, const QString& text) { errors << text; });
     SetScreenHeightHook([this] { return screenHeight; });

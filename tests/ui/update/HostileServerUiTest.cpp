@@ -18,6 +18,7 @@
 #include <iostream>
 #include <memory>
 
+#include "support/KelTestSources.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/update/UpdateTestServers.h"
@@ -121,10 +122,7 @@ class HostileServerTest : public ::testing::TestWithParam<TFloodCase> {
   const QByteArray earlier = "v2.1.0\r\n";
 
   void SetUp() override {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = std::make_unique<TKelCalcDM>(src);
     prefs.BrowserDefault = false;
     QFile file(dm->VersionFilePath());

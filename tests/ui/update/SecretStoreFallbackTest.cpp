@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/KelTestSources.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/update/KelProxySecret.h"
@@ -25,10 +26,7 @@ class SecretStoreFallbackTest : public ::testing::Test {
 
 TEST_F(SecretStoreFallbackTest, WithoutAStoreThePasswordLastsThisSession) {
   QTemporaryDir dir;
-  TKelConfigSources src;
-  src.ProgramFolder = dir.path();
-  src.AppDataFolder = dir.path();
-  src.LoginName = "user1";
+  TKelConfigSources src = KelTestSources(dir);
   {
     TKelCalcDM dm(src);
     TKelCalcSettings prefs;

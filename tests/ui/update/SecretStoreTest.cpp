@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "support/KelTestSources.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelCalcSettings.h"
@@ -70,10 +71,7 @@ TEST_F(SecretStoreTest, ThePasswordIsKeptForTheNextRun) {
 
 TEST_F(SecretStoreTest, AScrambledPasswordMovesFromTheFileIntoTheStore) {
   QTemporaryDir dir;
-  TKelConfigSources src;
-  src.ProgramFolder = dir.path();
-  src.AppDataFolder = dir.path();
-  src.LoginName = "user1";
+  TKelConfigSources src = KelTestSources(dir);
   const QByteArray scrambled =
       QByteArray::fromStdString(XorWithKeyText("Secret-42", ProxyScrambleKey()));
   {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/KelTestSources.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/update/UpdateTestServers.h"
@@ -32,10 +33,7 @@ class UpdateCheckTest : public ::testing::Test {
 
   void SetUp() override {
     TrustTestCertificate();
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = std::make_unique<TKelCalcDM>(src);
     dm->UpdateTimeLimitMs = 5000;
     prefs.LastUpdate = "20000101";

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "support/KelTestSources.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelCalcSettings.h"
 #include "ui/update/KelProxySecret.h"
@@ -34,10 +35,7 @@ class UpdateProxyTest : public ::testing::Test {
 
   void SetUp() override {
     ClearProxyEnvironment();
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm = std::make_unique<TKelCalcDM>(src);
     dm->UpdateTimeLimitMs = 5000;
     prefs.UpdateURL = origin.Url().toStdString();

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/KelTestSources.h"
 #include "support/UiTestSupport.h"
 #include "ui/platform/KelKitSystem.h"
 #include "ui/settings/KelCalcData.h"
@@ -49,10 +50,7 @@ class UpdateWindowTest : public ::testing::Test {
   }
   // As at the start of a run.
   void NewDataModule() {
-    TKelConfigSources src;
-    src.ProgramFolder = dir.path();
-    src.AppDataFolder = dir.path();
-    src.LoginName = "user1";
+    TKelConfigSources src = KelTestSources(dir);
     dm.reset();
     dm = std::make_unique<TKelCalcDM>(src);
   }
