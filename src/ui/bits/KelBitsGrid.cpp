@@ -338,8 +338,10 @@ std::vector<TKelBitsGrid::TBracket> TKelBitsGrid::Brackets() const {
       const QRect rect(QPoint(top.left() - leftRoom, top.top() - kBandGap - kBand - kLayoutStrip),
                        QPoint(bottom.right() + rightRoom, top.top() - kBandGap - kBand - 1));
       const QString name = QString::fromStdString(f.Name);
+      const QRect line(QPoint(top.left() + 1, rect.top() + kLayoutName),
+                       QPoint(bottom.right() - 1, rect.top() + kLayoutName));
       pieces.push_back(
-          {int(i), high, low, rect, metrics.elidedText(name, Qt::ElideRight, rect.width())});
+          {int(i), high, low, rect, line, metrics.elidedText(name, Qt::ElideRight, rect.width())});
       high = low - 1;
     }
   }
@@ -480,9 +482,8 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
   for (const TBracket& b : Brackets()) {
     const TKelLayoutField& f = fLayout->Fields[size_t(b.Field)];
     const QColor bracketInk = enabled && b.Field == fHoverLayoutField ? hoverInk : numberInk;
-    const int left = CellRect(b.High).left() + 1, right = CellRect(b.Low).right() - 1;
-    const int lineY = b.Rect.top() + kLayoutName;
-    p.fillRect(DeviceRect(QRect(left, lineY, right - left + 1, 1), dpr), bracketInk);
+    const int left = b.Line.left(), right = b.Line.right(), lineY = b.Line.top();
+    p.fillRect(DeviceRect(b.Line, dpr), bracketInk);
     const int tick = b.Rect.bottom() - lineY + 1;
     if (b.High == f.Hi) p.fillRect(DeviceRect(QRect(left, lineY, 1, tick), dpr), bracketInk);
     if (b.Low == f.Lo) p.fillRect(DeviceRect(QRect(right, lineY, 1, tick), dpr), bracketInk);

@@ -62,6 +62,7 @@ class TKelBitsGrid : public QWidget {
     int Field = 0;          // index into the layout's fields
     int High = 0, Low = 0;  // its bits in this row
     QRect Rect;             // the name and the bracket under it
+    QRect Line;             // the bracket's line over the cells
     QString Shown;
   };
   std::vector<TBracket> Brackets() const;

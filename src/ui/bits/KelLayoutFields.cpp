@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStringListModel>
 #include <algorithm>
 #include <numeric>
 
@@ -45,10 +44,6 @@ TKelFieldValueEdit::TKelFieldValueEdit(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);
   setAttribute(Qt::WA_Hover);
   setMaxLength(200);
-  fCompleter = new QCompleter(this);
-  fCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-  fCompleter->setCompletionMode(QCompleter::PopupCompletion);
-  fCompleter->setModel(new QStringListModel(fCompleter));
 }
 
 QString TKelFieldValueEdit::ShownText() const {
@@ -68,8 +63,13 @@ void TKelFieldValueEdit::SetValue(const QString& hex, const QString& dec, const 
   update();
 }
 
+// Offered while it is edited; shown, it takes no typing, so nothing is completed then.
 void TKelFieldValueEdit::SetValueNames(const QStringList& names) {
-  static_cast<QStringListModel*>(fCompleter->model())->setStringList(names);
+  if (names.isEmpty() || fCompleter) return;
+  fCompleter = new QCompleter(names, this);
+  fCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+  fCompleter->setCompletionMode(QCompleter::PopupCompletion);
+  setCompleter(fCompleter);
 }
 
 void TKelFieldValueEdit::SetColumns(int hexRight, int decRight, int nameLeft) {
@@ -87,8 +87,6 @@ void TKelFieldValueEdit::BeginEdit() {
   setReadOnly(false);
   // What a value name is typed into; a number is typed too.
   KelMarkTextField(this, true);
-  setCompleter(static_cast<QStringListModel*>(fCompleter->model())->rowCount() > 0 ? fCompleter
-                                                                                   : nullptr);
   setText(fName.isEmpty() ? fHex : fName);
   setModified(false);
   selectAll();
@@ -98,8 +96,7 @@ void TKelFieldValueEdit::BeginEdit() {
 void TKelFieldValueEdit::EndEdit() {
   if (!fEditing) return;
   fEditing = false;
-  if (fCompleter->popup()) fCompleter->popup()->hide();
-  setCompleter(nullptr);
+  if (fCompleter) fCompleter->popup()->hide();
   KelMarkTextField(this, false);
   setReadOnly(true);
   setText(ShownText());
@@ -129,7 +126,7 @@ void TKelFieldValueEdit::keyPressEvent(QKeyEvent* event) {
   }
   if (enter && PlainKey(event)) {
     event->accept();
-    if (fCompleter->popup() && fCompleter->popup()->isVisible()) fCompleter->popup()->hide();
+    if (fCompleter) fCompleter->popup()->hide();
     fRefused = false;
     // The owner enters it, or refuses it (Refused) and the text stays.
     emit Entered(text());
@@ -142,8 +139,7 @@ void TKelFieldValueEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Down offers every value name.
-  if (key == Qt::Key_Down && PlainKey(event) && completer() &&
-      !(fCompleter->popup() && fCompleter->popup()->isVisible())) {
+  if (key == Qt::Key_Down && PlainKey(event) && fCompleter && !fCompleter->popup()->isVisible()) {
     event->accept();
     fCompleter->setCompletionPrefix(QString());
     fCompleter->complete();
@@ -410,7 +406,8 @@ void TKelLayoutFieldList::Arrange() {
   int decWidth = line.horizontalAdvance(QStringLiteral("-"));
   for (const TRow& r : fRows) {
     const TKelLayoutField& f = fLayout.Fields[size_t(r.Field)];
-    nameWidth = std::max(nameWidth, caption.horizontalAdvance(QString::fromStdString(f.Name)));
+    // A pixel to spare: the advance is rounded, the eliding is not.
+    nameWidth = std::max(nameWidth, caption.horizontalAdvance(QString::fromStdString(f.Name)) + 2);
     bitsWidth = std::max(bitsWidth, caption.horizontalAdvance(r.Bits->text()));
     hexWidth = std::max(hexWidth, line.horizontalAdvance(HexText(f, f.Mask())));
     // The widest decimal: the largest pattern, or a signed field's most negative value.

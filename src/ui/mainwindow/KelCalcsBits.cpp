@@ -247,7 +247,8 @@ void TKelCalcForm::BitsFloatEntered(TKelFloatFormat format, const QString& text)
 }
 
 // A field's value typed into the panel's list, entered as a paste is: the trail's line of the
-// edit ("MODE = FAST (3)"), then the engine's value line; the expression records the word. A
+// edit ("MODE = FAST (3)"), then the engine's value line; the expression records the word in
+// place of the number it replaces. A
 // text that is no value of the field changes nothing and says why.
 void TKelCalcForm::BitsFieldEntered(int index, const QString& text) {
   TKelBitsPanel* panel = fControls.BitsPanel;
@@ -268,8 +269,13 @@ void TKelCalcForm::BitsFieldEntered(int index, const QString& text) {
     return;
   }
   const TKelWord value = KelWordFit(TKelWord::FromBits(KelWithField(field, word, pattern)), size);
+  const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
+  const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
   AddLB(QString::fromStdString(KelFieldEditText(field, pattern)));
   fCalcEngine->InputValue(value);
+  // The word takes the place of the number shown in the expression too, as a flipped bit's
+  // does: recorded after the digits typed, it would replay as one number made of both.
+  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), fEqn.NumberAtEnd(), base, negativeShown));
   AddEqnValue(value);
 }
 
