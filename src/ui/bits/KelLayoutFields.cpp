@@ -199,7 +199,7 @@ TKelLayoutFieldList::TKelLayoutFieldList(QWidget* parent) : QScrollArea(parent) 
   setObjectName(QStringLiteral("LayoutFieldList"));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(false);
   setFocusPolicy(Qt::NoFocus);
   fRowsBox = new QWidget;
@@ -400,7 +400,13 @@ void TKelLayoutFieldList::resizeEvent(QResizeEvent* event) {
 // Columns as wide as their widest text: name, bits, then the value's hex, decimal and name.
 void TKelLayoutFieldList::Arrange() {
   const int lh = QFontMetrics(fLineFont).height() + 1;
-  const int width = viewport()->width();
+  // The scroll bar is there from the start where the rows need it, so that they know their
+  // room.
+  const bool scrolls = int(fRows.size()) > kMaxRows;
+  const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+  const int width =
+      std::max(0, this->width() - (scrolls ? verticalScrollBar()->sizeHint().width() : 0));
   const QFontMetrics caption(fCaptionFont), line(fLineFont);
   int nameWidth = 0, bitsWidth = 0, hexWidth = 0;
   int decWidth = line.horizontalAdvance(QStringLiteral("-"));
