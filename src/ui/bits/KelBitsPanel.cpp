@@ -671,6 +671,7 @@ void TKelBitsPanel::CreateLayoutPart() {
 void TKelBitsPanel::SetLayoutChoice(const QStringList& names, const QString& chosen,
                                     const QStringList& problems) {
   fLayoutMenu->clear();
+  for (QActionGroup* old : fLayoutMenu->findChildren<QActionGroup*>()) delete old;
   auto* group = new QActionGroup(fLayoutMenu);
   group->setExclusive(true);
   auto add = [&](const QString& caption, const QString& name, const char* objectName) {

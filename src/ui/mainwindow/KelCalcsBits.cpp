@@ -248,8 +248,8 @@ void TKelCalcForm::BitsFloatEntered(TKelFloatFormat format, const QString& text)
 
 // A field's value typed into the panel's list, entered as a paste is: the trail's line of the
 // edit ("MODE = FAST (3)"), then the engine's value line; the expression records the word in
-// place of the number it replaces. A
-// text that is no value of the field changes nothing and says why.
+// place of the number it replaces. A text that is no value of the field changes nothing and
+// says why.
 void TKelCalcForm::BitsFieldEntered(int index, const QString& text) {
   TKelBitsPanel* panel = fControls.BitsPanel;
   const TKelLayout* layout = panel ? panel->ShownLayout() : nullptr;
