@@ -1737,6 +1737,22 @@
         <source>is not a regular file and is not read</source>
         <translation>ist keine normale Datei und wird nicht gelesen</translation>
     </message>
+    <message>
+        <source>%1: %2 does not fit its %3 bits</source>
+        <translation>%1: %2 passt nicht in seine %3 Bits</translation>
+    </message>
+    <message>
+        <source>%1: no value typed</source>
+        <translation>%1: kein Wert eingegeben</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number or a value name</source>
+        <translation>%1: „%2“ ist weder eine Zahl noch ein Wertname</translation>
+    </message>
 </context>
 <context>
     <name>KelMessages</name>
@@ -2550,6 +2566,14 @@
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, bit %2</source>
+        <translation>%1, Bit %2</translation>
+    </message>
+    <message>
+        <source>%1, bits %2</source>
+        <translation>%1, Bits %2</translation>
+    </message>
 </context>
 <context>
     <name>TKelBitsPanel</name>
@@ -2792,6 +2816,34 @@
     <message>
         <source>Fields of %1: %2, %3, %4</source>
         <translation>Felder von %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Register layout</source>
+        <translation>Registerlayout</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Register layout&lt;/b&gt;: the fields the word&lt;br&gt;is read through, over the grid and below it.&lt;br&gt;Its menu also opens the editor.</source>
+        <translation>&lt;b&gt;Registerlayout&lt;/b&gt;: die Felder, durch die das Wort&lt;br&gt;gelesen wird, über dem Raster und darunter.&lt;br&gt;Sein Menü öffnet auch den Editor.</translation>
+    </message>
+    <message>
+        <source>Layouts kept out</source>
+        <translation>Ausgelassene Layouts</translation>
+    </message>
+    <message>
+        <source>No Layout</source>
+        <translation>Kein Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Layouts...</source>
+        <translation>Layouts &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Layouts kept out&lt;/b&gt;, so not offered:%1&lt;br&gt;A click opens the editor.</source>
+        <translation>&lt;b&gt;Ausgelassene Layouts&lt;/b&gt;, daher nicht angeboten:%1&lt;br&gt;Ein Klick öffnet den Editor.</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3125,14 @@
         <source>Register &amp;Layouts...</source>
         <translation>Re&amp;gisterlayouts...</translation>
     </message>
+    <message>
+        <source>Fi&amp;elds</source>
+        <translation>F&amp;elder</translation>
+    </message>
+    <message>
+        <source>C &amp;Initializer</source>
+        <translation>C-&amp;Initialisierer</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>
@@ -3217,6 +3277,29 @@ Die eigenen Optionen des Toolkits wie -platform, -display und -style werden eben
     <message>
         <source>permission denied</source>
         <translation>Zugriff verweigert</translation>
+    </message>
+</context>
+<context>
+    <name>TKelLayoutFieldList</name>
+    <message>
+        <source>Bits of %1: %2</source>
+        <translation>Bits von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (bits %2): a click or Enter edits it.&lt;br&gt;Type a number or a value name and press Enter.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (Bits %2): ein Klick oder Enter bearbeitet ihn.&lt;br&gt;Eine Zahl oder einen Wertnamen eingeben und Enter drücken.</translation>
+    </message>
+    <message>
+        <source>Bits %1</source>
+        <translation>Bits %1</translation>
+    </message>
+    <message>
+        <source>Bits %1; value names %2</source>
+        <translation>Bits %1; Wertnamen %2</translation>
     </message>
 </context>
 <context>

@@ -1737,6 +1737,22 @@
         <source>is not a regular file and is not read</source>
         <translation>n’est pas un fichier ordinaire et n’est pas lu</translation>
     </message>
+    <message>
+        <source>%1: %2 does not fit its %3 bits</source>
+        <translation>%1&#xa0;: %2 ne tient pas dans ses %3 bits</translation>
+    </message>
+    <message>
+        <source>%1: no value typed</source>
+        <translation>%1&#xa0;: aucune valeur saisie</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number or a value name</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est ni un nombre ni un nom de valeur</translation>
+    </message>
 </context>
 <context>
     <name>KelMessages</name>
@@ -2550,6 +2566,14 @@
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, bit %2</source>
+        <translation>%1, bit %2</translation>
+    </message>
+    <message>
+        <source>%1, bits %2</source>
+        <translation>%1, bits %2</translation>
+    </message>
 </context>
 <context>
     <name>TKelBitsPanel</name>
@@ -2792,6 +2816,34 @@
     <message>
         <source>Fields of %1: %2, %3, %4</source>
         <translation>Champs de %1 : %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Register layout</source>
+        <translation>Disposition de registre</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Register layout&lt;/b&gt;: the fields the word&lt;br&gt;is read through, over the grid and below it.&lt;br&gt;Its menu also opens the editor.</source>
+        <translation>&lt;b&gt;Disposition de registre&lt;/b&gt;&#xa0;: les champs à travers lesquels&lt;br&gt;le mot est lu, sur la grille et sous elle.&lt;br&gt;Son menu ouvre aussi l’éditeur.</translation>
+    </message>
+    <message>
+        <source>Layouts kept out</source>
+        <translation>Dispositions écartées</translation>
+    </message>
+    <message>
+        <source>No Layout</source>
+        <translation>Aucune disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Layouts...</source>
+        <translation>&amp;Modifier les dispositions...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Layouts kept out&lt;/b&gt;, so not offered:%1&lt;br&gt;A click opens the editor.</source>
+        <translation>&lt;b&gt;Dispositions écartées&lt;/b&gt;, donc non proposées&#xa0;:%1&lt;br&gt;Un clic ouvre l’éditeur.</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3125,14 @@
         <source>Register &amp;Layouts...</source>
         <translation>&amp;Dispositions des registres...</translation>
     </message>
+    <message>
+        <source>Fi&amp;elds</source>
+        <translation>Ch&amp;amps</translation>
+    </message>
+    <message>
+        <source>C &amp;Initializer</source>
+        <translation>&amp;Initialiseur C</translation>
+    </message>
 </context>
 <context>
     <name>TKelCommandLine</name>
@@ -3217,6 +3277,29 @@ Les options propres à la boîte à outils, comme -platform, -display et -style,
     <message>
         <source>permission denied</source>
         <translation>accès refusé</translation>
+    </message>
+</context>
+<context>
+    <name>TKelLayoutFieldList</name>
+    <message>
+        <source>Bits of %1: %2</source>
+        <translation>Bits de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>Valeur de %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (bits %2): a click or Enter edits it.&lt;br&gt;Type a number or a value name and press Enter.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (bits %2)&#xa0;: un clic ou Entrée la modifie.&lt;br&gt;Tapez un nombre ou un nom de valeur, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Bits %1</source>
+        <translation>Bits %1</translation>
+    </message>
+    <message>
+        <source>Bits %1; value names %2</source>
+        <translation>Bits %1&#xa0;; noms de valeur %2</translation>
     </message>
 </context>
 <context>

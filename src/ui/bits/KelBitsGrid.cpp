@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "core/bits/KelBitsText.h"
+#include "core/layouts/KelLayoutTexts.h"
 #include "ui/bits/KelBitsDrawing.h"
 #include "ui/widgets/KelHintStyle.h"
 
@@ -39,6 +40,16 @@ constexpr int kRowGap = 4;
 constexpr int kRowPitch = kBand + kBandGap + kCell + kNumberStrip + kRowGap;
 constexpr int kCellDigitPixels = 10;
 constexpr int kNumberPixels = 9;
+// Over each row while a layout is shown: the fields' names, and their brackets under them.
+constexpr int kLayoutName = 10;
+constexpr int kLayoutStrip = kLayoutName + 3;
+constexpr int kLayoutNamePixels = 9;
+
+QFont LayoutNameFont(const QFont& base, qreal scale) {
+  QFont f = base;
+  f.setPixelSize(std::max(1, int(std::lround(kLayoutNamePixels * scale))));
+  return f;
+}
 
 // "bit 12 = 0x1000 = 4096" with the word "bit" in the user's language; the weights are the
 // core's.
@@ -58,14 +69,17 @@ QString FieldHint(const TKelBitsField& field) {
              : TKelBitsGrid::tr("%1: bits %2 to %3").arg(field.Name).arg(field.Low).arg(high);
 }
 
+// The gap between column j and j + 1.
+int GapAfter(int col) {
+  const int boundary = col + 1;
+  return boundary % 8 == 0 ? kByteGap : boundary % 4 == 0 ? kNibbleGap : kCellGap;
+}
+
 // Right edge of the cell in column `col` (bit k sits in column k mod 32, counted from the
 // right), in the grid's logical pixels.
 int CellRight(int col) {
   int x = TKelBitsGrid::kWidth;
-  for (int j = 0; j < col; ++j) {
-    const int boundary = j + 1;  // between column j and j + 1
-    x -= kCell + (boundary % 8 == 0 ? kByteGap : boundary % 4 == 0 ? kNibbleGap : kCellGap);
-  }
+  for (int j = 0; j < col; ++j) x -= kCell + GapAfter(j);
   return x;
 }
 
@@ -91,10 +105,15 @@ class TKelBitCellAccessible : public QAccessibleInterface, public QAccessibleAct
       case QAccessible::Name:
         return BitName(fBit);
       case QAccessible::Description: {
-        // The field it belongs to, as the band shows it.
-        const TKelBitsField* field = fGrid->FieldOf(fBit);
-        return field ? TKelBitsGrid::tr("%1, %2").arg(BitWeightHint(fBit), field->Name)
-                     : BitWeightHint(fBit);
+        // The fields it belongs to, as the band and the bracket show them.
+        QString said = BitWeightHint(fBit);
+        if (const TKelBitsField* field = fGrid->FieldOf(fBit))
+          said = TKelBitsGrid::tr("%1, %2").arg(said, field->Name);
+        if (const TKelLayout* layout = fGrid->Layout())
+          for (const TKelLayoutField& f : layout->Fields)
+            if (KelFieldInWord(f, fGrid->BitCount()) && fBit >= f.Lo && fBit <= f.Hi)
+              said = TKelBitsGrid::tr("%1, %2").arg(said, QString::fromStdString(f.Name));
+        return said;
       }
       case QAccessible::Value:
         return fGrid->BitSet(fBit) ? QStringLiteral("1") : QStringLiteral("0");
@@ -213,9 +232,11 @@ void TKelBitsGrid::ShowWord(TKelUInt128 word, TKelBitSize size) {
   fSize = size;
   if (resized) {
     fCurrent = std::clamp(fCurrent, 0, BitCount() - 1);
-    if (fHover >= BitCount()) SetHover(-1, -1);
+    if (fHover >= BitCount() || fHoverLayoutField >= 0) SetHover(-1, -1, -1);
     updateGeometry();
   }
+  // A bracket's hint tells its value.
+  if (fHoverLayoutField >= 0) setToolTip(LayoutFieldHint(fHoverLayoutField));
   update();
 }
 
@@ -234,7 +255,7 @@ void TKelBitsGrid::SetLabelFont(const QFont& font) {
 void TKelBitsGrid::SetFields(const std::vector<TKelBitsField>& fields) {
   if (fields == fFields) return;
   fFields = fields;
-  SetHover(fHover, -1);
+  SetHover(fHover, -1, fHoverLayoutField);
   update();
 }
 
@@ -268,19 +289,78 @@ void TKelBitsGrid::SetCurrentBit(int bit) {
   }
 }
 
-int TKelBitsGrid::HeightFor(int rows) {
-  return rows * kRowPitch - kRowGap;
+int TKelBitsGrid::HeightFor(int rows, bool layout) {
+  return rows * (kRowPitch + (layout ? kLayoutStrip : 0)) - kRowGap;
+}
+
+int TKelBitsGrid::RowPitch() const {
+  return kRowPitch + (fLayout ? kLayoutStrip : 0);
 }
 
 QSize TKelBitsGrid::sizeHint() const {
-  return QSize(kWidth, HeightFor(Rows()));
+  return QSize(kWidth, HeightFor(Rows(), fLayout.has_value()));
 }
 
 QRect TKelBitsGrid::CellRect(int bit) const {
   if (bit < 0 || bit >= BitCount()) return QRect();
   const int row = Rows() - 1 - bit / 32;  // the top row holds the high bits
   const int right = CellRight(bit % 32);
-  return QRect(right - kCell, row * kRowPitch + kBand + kBandGap, kCell, kCell);
+  const int top = row * RowPitch() + (fLayout ? kLayoutStrip : 0) + kBand + kBandGap;
+  return QRect(right - kCell, top, kCell, kCell);
+}
+
+void TKelBitsGrid::SetLayout(const TKelLayout* layout) {
+  const bool had = fLayout.has_value();
+  if (layout)
+    fLayout = *layout;
+  else
+    fLayout.reset();
+  if (had != fLayout.has_value()) updateGeometry();
+  SetHover(-1, -1, -1);
+  update();
+}
+
+// Each field in the word, a piece per row it reaches. A name may use half the gap on either
+// side of its bracket; one wider than that is elided.
+std::vector<TKelBitsGrid::TBracket> TKelBitsGrid::Brackets() const {
+  std::vector<TBracket> pieces;
+  if (!fLayout) return pieces;
+  const QFontMetrics metrics(LayoutNameFont(fLabelFont, 1));
+  for (size_t i = 0; i < fLayout->Fields.size(); ++i) {
+    const TKelLayoutField& f = fLayout->Fields[i];
+    if (!KelFieldInWord(f, BitCount())) continue;
+    for (int high = f.Hi; high >= f.Lo;) {
+      const int low = std::max(f.Lo, high / 32 * 32);
+      const int highCol = high % 32, lowCol = low % 32;
+      const int leftRoom = highCol == 31 ? 0 : GapAfter(highCol) / 2;
+      const int rightRoom = lowCol == 0 ? 0 : GapAfter(lowCol - 1) / 2;
+      const QRect top = CellRect(high), bottom = CellRect(low);
+      const QRect rect(QPoint(top.left() - leftRoom, top.top() - kBandGap - kBand - kLayoutStrip),
+                       QPoint(bottom.right() + rightRoom, top.top() - kBandGap - kBand - 1));
+      const QString name = QString::fromStdString(f.Name);
+      const QRect line(QPoint(top.left() + 1, rect.top() + kLayoutName),
+                       QPoint(bottom.right() - 1, rect.top() + kLayoutName));
+      pieces.push_back(
+          {int(i), high, low, rect, line, metrics.elidedText(name, Qt::ElideRight, rect.width())});
+      high = low - 1;
+    }
+  }
+  return pieces;
+}
+
+int TKelBitsGrid::LayoutFieldAt(const QPoint& pos) const {
+  for (const TBracket& b : Brackets())
+    if (b.Rect.contains(pos)) return b.Field;
+  return -1;
+}
+
+// "MODE = FAST (3), bits 3:1": the full name, whatever the bracket shows of it.
+QString TKelBitsGrid::LayoutFieldHint(int field) const {
+  if (!fLayout || field < 0 || field >= int(fLayout->Fields.size())) return QString();
+  const TKelLayoutField& f = fLayout->Fields[size_t(field)];
+  const QString value = QString::fromStdString(KelFieldEditText(f, KelFieldPattern(f, fWord)));
+  const QString bits = QString::fromStdString(KelBitsText(f));
+  return f.Width() == 1 ? tr("%1, bit %2").arg(value, bits) : tr("%1, bits %2").arg(value, bits);
 }
 
 // The band over a cell, reaching on to the next lower cell's band while that is of the same
@@ -316,13 +396,15 @@ void TKelBitsGrid::FlipBit(int bit) {
   emit BitClicked(FlipWordBit(fWord, bit, fSize));
 }
 
-void TKelBitsGrid::SetHover(int bit, int field) {
-  if (bit == fHover && field == fHoverField) return;
+void TKelBitsGrid::SetHover(int bit, int field, int layoutField) {
+  if (bit == fHover && field == fHoverField && layoutField == fHoverLayoutField) return;
   fHover = bit;
   fHoverField = field;
-  setToolTip(bit >= 0     ? BitWeightHint(bit)
-             : field >= 0 ? FieldHint(fFields[size_t(field)])
-                          : QString());
+  fHoverLayoutField = layoutField;
+  setToolTip(bit >= 0           ? BitWeightHint(bit)
+             : field >= 0       ? FieldHint(fFields[size_t(field)])
+             : layoutField >= 0 ? LayoutFieldHint(layoutField)
+                                : QString());
   // A hint already shown names the cell it was shown for; the next one follows quickly.
   if (QToolTip::isVisible()) QToolTip::hideText();
   update();
@@ -390,6 +472,26 @@ void TKelBitsGrid::paintEvent(QPaintEvent*) {
           enabled ? (hovered ? Mix(colour, numberInk, 0.35) : colour) : Mix(back, colour, 0.45));
     }
   }
+
+  // The layout's brackets: a line over the field's cells with a tick down at each end, open
+  // where the field goes on in the next row; its name over it.
+  if (!fLayout) return;
+  const QFont nameFont = LayoutNameFont(fLabelFont, dpr);
+  const QColor hoverInk = ReadableOn(palette().color(QPalette::Highlight), back);
+  p.setFont(nameFont);
+  for (const TBracket& b : Brackets()) {
+    const TKelLayoutField& f = fLayout->Fields[size_t(b.Field)];
+    const QColor bracketInk = enabled && b.Field == fHoverLayoutField ? hoverInk : numberInk;
+    const int left = b.Line.left(), right = b.Line.right(), lineY = b.Line.top();
+    p.fillRect(DeviceRect(b.Line, dpr), bracketInk);
+    const int tick = b.Rect.bottom() - lineY + 1;
+    if (b.High == f.Hi) p.fillRect(DeviceRect(QRect(left, lineY, 1, tick), dpr), bracketInk);
+    if (b.Low == f.Lo) p.fillRect(DeviceRect(QRect(right, lineY, 1, tick), dpr), bracketInk);
+    if (b.Shown.isEmpty()) continue;
+    p.setPen(bracketInk);
+    p.drawText(DeviceRect(QRect(b.Rect.left(), b.Rect.top(), b.Rect.width(), kLayoutName), dpr),
+               Qt::AlignHCenter | Qt::AlignBottom, b.Shown);
+  }
 }
 
 void TKelBitsGrid::mousePressEvent(QMouseEvent* event) {
@@ -399,6 +501,7 @@ void TKelBitsGrid::mousePressEvent(QMouseEvent* event) {
   }
   fPressed = BitAt(event->position().toPoint());
   if (fPressed >= 0) SetCurrentBit(fPressed);
+  fPressedLayoutField = fPressed < 0 ? LayoutFieldAt(event->position().toPoint()) : -1;
   event->accept();
 }
 
@@ -409,20 +512,24 @@ void TKelBitsGrid::mouseReleaseEvent(QMouseEvent* event) {
   }
   const int bit = BitAt(event->position().toPoint());
   const int pressed = std::exchange(fPressed, -1);
-  // A click is a press and a release on the same cell.
+  const int pressedField = std::exchange(fPressedLayoutField, -1);
+  // A click is a press and a release on the same cell, or on the same bracket.
   if (bit >= 0 && bit == pressed) FlipBit(bit);
+  if (bit < 0 && pressedField >= 0 && LayoutFieldAt(event->position().toPoint()) == pressedField)
+    emit LayoutFieldClicked(pressedField);
   event->accept();
 }
 
 void TKelBitsGrid::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   const int bit = BitAt(pos);
-  SetHover(bit, bit < 0 ? FieldAt(pos) : -1);
+  const int field = bit < 0 ? FieldAt(pos) : -1;
+  SetHover(bit, field, bit < 0 && field < 0 ? LayoutFieldAt(pos) : -1);
   QWidget::mouseMoveEvent(event);
 }
 
 void TKelBitsGrid::leaveEvent(QEvent* event) {
-  SetHover(-1, -1);
+  SetHover(-1, -1, -1);
   QWidget::leaveEvent(event);
 }
 
@@ -474,7 +581,7 @@ void TKelBitsGrid::focusOutEvent(QFocusEvent* event) {
 void TKelBitsGrid::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) {
-    if (!isEnabled()) SetHover(-1, -1);
+    if (!isEnabled()) SetHover(-1, -1, -1);
     update();
   }
 }

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bits/KelBitsPanel.h"
 
+#include <QActionGroup>
 #include <QChildEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -122,9 +126,11 @@ const TKelByteLineText kByteTexts[kKelBitsByteLineCount] = {
 const char* const kSectionTexts[kKelBitsSectionCount] = {
     QT_TRANSLATE_NOOP("TKelBitsPanel", "Integer"),
     QT_TRANSLATE_NOOP("TKelBitsPanel", "Floating Point"),
-    QT_TRANSLATE_NOOP("TKelBitsPanel", "Bytes"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Bits")};
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Bytes"), QT_TRANSLATE_NOOP("TKelBitsPanel", "Bits"),
+    QT_TRANSLATE_NOOP("TKelBitsPanel", "Layout")};
 const char* const kSectionNames[kKelBitsSectionCount] = {"BitsIntegerHeader", "BitsFloatHeader",
-                                                         "BitsBytesHeader", "BitsGridHeader"};
+                                                         "BitsBytesHeader", "BitsGridHeader",
+                                                         "BitsLayoutHeader"};
 
 QString Tr(std::string_view text) {
   return TKelBitsPanel::tr(std::string(text).c_str());
@@ -214,6 +220,47 @@ class TKelBitsLegend : public QWidget {
   static constexpr int kSwatchGap = 3;
   static constexpr int kEntryGap = 9;
   std::vector<TEntry> fEntries;
+};
+
+// The layout's chooser in its section's header: the chosen name and an arrow down, drawn as
+// the header's caption is, so that the header reads as one line.
+class TKelBitsChooser : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+  QSize sizeHint() const override {
+    const QFontMetrics m(font());
+    return QSize(m.horizontalAdvance(text()) + m.height() + 10, m.height() + 2);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics m(font());
+    const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                       : palette().color(QPalette::Window);
+    QColor ink = ReadableOn(palette().color(QPalette::WindowText), back);
+    if ((underMouse() || isDown()) && isEnabled()) ink = ReadableOn(KelHoverColour(back), back);
+    p.setPen(ink);
+    // A pixel to spare: the advance is rounded, the eliding is not.
+    const int textWidth = std::min(m.horizontalAdvance(text()) + 2, width() - m.height() - 8);
+    p.drawText(QRect(3, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
+               m.elidedText(text(), Qt::ElideRight, textWidth));
+    const qreal s = m.height() * 0.4;
+    const QPointF c(3 + textWidth + 4 + s / 2, height() / 2.0);
+    QPolygonF arrow;
+    arrow << QPointF(c.x() - s / 2, c.y() - s / 3) << QPointF(c.x() + s / 2, c.y() - s / 3)
+          << QPointF(c.x(), c.y() + s / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(arrow);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(0, 0, -1, -1);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+  }
 };
 
 QFont HeaderFont(const QFont& base) {
@@ -338,6 +385,7 @@ TKelBitsPanel::TKelBitsPanel(QWidget* parent) : QWidget(parent) {
          "in the word<br>(+, -, * or shl)."));
   fOverflow->setObjectName(QStringLiteral("OverflowFlag"));
   keyRow->Arrange = [this] { ArrangeKeys(); };
+  CreateLayoutPart();
   SetLook(fLook);
   fSize = eb8Bits;  // so that the first word sets everything up
   ShowWord(0, eb64Bits);
@@ -380,6 +428,7 @@ void TKelBitsPanel::ShowWord(TKelUInt128 word, TKelBitSize size) {
   fGrid->ShowWord(word, size);
   fGrid->setEnabled(true);
   if (resized) ShowFields();
+  if (fLayout) ShowLayoutWord();
   Arrange();
 }
 
@@ -398,6 +447,7 @@ void TKelBitsPanel::ShowError(TKelBitSize size) {
   fGrid->setEnabled(false);
   ShowFlags({});
   if (resized) ShowFields();
+  if (fLayout) ShowLayoutWord();
   Arrange();
 }
 
@@ -439,6 +489,7 @@ void TKelBitsPanel::RefuseFloat(TKelFloatFormat format, int errorAt) {
 }
 
 bool TKelBitsPanel::SectionShown(TKelBitsSection section) const {
+  if (section == TKelBitsSection::Layout) return fLayoutOffered;
   return section != TKelBitsSection::Float || !FloatFormatsAt(fSize).empty();
 }
 
@@ -468,8 +519,9 @@ void TKelBitsPanel::SetFoldedSet(int folded) {
 }
 
 bool TKelBitsPanel::FoldAnother() {
-  for (TKelBitsSection s : {TKelBitsSection::Bytes, TKelBitsSection::Float,
-                            TKelBitsSection::Integer, TKelBitsSection::Grid}) {
+  for (TKelBitsSection s :
+       {TKelBitsSection::Bytes, TKelBitsSection::Float, TKelBitsSection::Integer,
+        TKelBitsSection::Layout, TKelBitsSection::Grid}) {
     if (int(s) == fOpened || !SectionShown(s) || Folded(s)) continue;
     SetFolded(s, true);
     return true;
@@ -564,6 +616,10 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
   }
   fGrid->SetColours(look.CellFace, look.CellInk, look.PanelBack);
   fGrid->SetLabelFont(look.LineFont);
+  fLayoutBox->Back = look.LineBack;
+  fLayoutBox->update();
+  fFieldList->SetLook(look.LineFont, captionFont, text, captionPal.color(QPalette::WindowText),
+                      look.LineBack);
   for (TKelBitsFlag* flag : {fCarry, fOverflow}) {
     flag->SetColours(look.CellFace, look.CellInk);
     flag->SetLabelFont(look.LineFont);
@@ -573,6 +629,130 @@ void TKelBitsPanel::SetLook(const TKelBitsLook& look) {
   ShowFields();
   ShowUtf8();
   Arrange();
+}
+
+// ---- the register layout ------------------------------------------------------------------------
+
+void TKelBitsPanel::CreateLayoutPart() {
+  const QFont headerFont = HeaderFont(font());
+  fLayoutChooser = new TKelBitsChooser(this);
+  fLayoutChooser->setObjectName(QStringLiteral("BitsLayoutChooser"));
+  fLayoutChooser->setFont(headerFont);
+  fLayoutChooser->setAutoRaise(true);
+  fLayoutChooser->setAttribute(Qt::WA_Hover);
+  fLayoutChooser->setCursor(Qt::PointingHandCursor);
+  fLayoutChooser->setFocusPolicy(Qt::TabFocus);
+  fLayoutChooser->setPopupMode(QToolButton::InstantPopup);
+  fLayoutChooser->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  fLayoutChooser->setAccessibleName(tr("Register layout"));
+  fLayoutChooser->setToolTip(
+      tr("<b>Register layout</b>: the fields the word<br>is read through, over the grid and "
+         "below it.<br>Its menu also opens the editor."));
+  fLayoutMenu = new QMenu(fLayoutChooser);
+  fLayoutMenu->setObjectName(QStringLiteral("BitsLayoutMenu"));
+  fLayoutChooser->setMenu(fLayoutMenu);
+  fLayoutChooser->hide();
+
+  fLayoutProblems = new QToolButton(this);
+  fLayoutProblems->setObjectName(QStringLiteral("BitsLayoutProblems"));
+  fLayoutProblems->setAutoRaise(true);
+  fLayoutProblems->setFocusPolicy(Qt::TabFocus);
+  fLayoutProblems->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  fLayoutProblems->setAccessibleName(tr("Layouts kept out"));
+  fLayoutProblems->hide();
+  connect(fLayoutProblems, &QToolButton::clicked, this, &TKelBitsPanel::LayoutEditRequested);
+
+  fLayoutBox = new TKelBitsBox(this);
+  fLayoutBox->setObjectName(QStringLiteral("BitsLayoutBox"));
+  fFieldList = new TKelLayoutFieldList(fLayoutBox);
+  fLayoutBox->hide();
+  connect(fFieldList, &TKelLayoutFieldList::Entered, this, &TKelBitsPanel::FieldEntered);
+  connect(fGrid, &TKelBitsGrid::LayoutFieldClicked, this, &TKelBitsPanel::EditField);
+  SetLayoutChoice({}, {}, {});
+}
+
+void TKelBitsPanel::SetLayoutChoice(const QStringList& names, const QString& chosen,
+                                    const QStringList& problems) {
+  fLayoutMenu->clear();
+  for (QActionGroup* old : fLayoutMenu->findChildren<QActionGroup*>()) delete old;
+  auto* group = new QActionGroup(fLayoutMenu);
+  group->setExclusive(true);
+  auto add = [&](const QString& caption, const QString& name, const char* objectName) {
+    QAction* a = fLayoutMenu->addAction(caption);
+    a->setObjectName(QLatin1String(objectName));
+    a->setCheckable(true);
+    a->setChecked(name == chosen);
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, name] {
+      if (!fLayout || QString::fromStdString(fLayout->Name) != name) emit LayoutPicked(name);
+    });
+  };
+  add(tr("No Layout"), QString(), "NoLayoutItem");
+  for (const QString& name : names)
+    add(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")), name, "LayoutItem");
+  fLayoutMenu->addSeparator();
+  QAction* edit = fLayoutMenu->addAction(tr("&Edit Layouts..."));
+  edit->setObjectName(QStringLiteral("EditLayoutsItem"));
+  connect(edit, &QAction::triggered, this, &TKelBitsPanel::LayoutEditRequested);
+  fLayoutChooser->setText(chosen.isEmpty()
+                              ? tr("No Layout")
+                              : QString(chosen).replace(QLatin1Char('&'), QStringLiteral("&&")));
+
+  QString hint;
+  for (const QString& p : problems) hint += QStringLiteral("<br>") + p.toHtmlEscaped();
+  fLayoutProblems->setToolTip(
+      problems.isEmpty()
+          ? QString()
+          : tr("<b>Layouts kept out</b>, so not offered:%1<br>A click opens the editor.")
+                .arg(hint));
+  fLayoutProblems->setAccessibleDescription(problems.join(QLatin1Char('\n')));
+  const bool offered = !names.isEmpty() || !problems.isEmpty() || !chosen.isEmpty();
+  if (offered != fLayoutOffered) {
+    fLayoutOffered = offered;
+    // The focus leaves what goes, as it leaves a section that folds.
+    QWidget* focus = focusWidget();
+    if (!offered && focus &&
+        (focus == fHeaders[int(TKelBitsSection::Layout)] || focus == fLayoutChooser ||
+         focus == fLayoutProblems || fLayoutBox->isAncestorOf(focus)))
+      fHeaders[int(TKelBitsSection::Grid)]->setFocus(Qt::OtherFocusReason);
+  }
+  Arrange();
+}
+
+void TKelBitsPanel::ShowLayout(const TKelLayout* layout) {
+  if (!layout && !fLayout) return;
+  if (layout && fLayout && *layout == *fLayout) return;
+  const bool hadFocus = fLayoutBox->isAncestorOf(focusWidget());
+  if (layout)
+    fLayout = *layout;
+  else
+    fLayout.reset();
+  fGrid->SetLayout(layout);
+  fFieldList->SetLayout(layout);
+  // The values come after the chooser in the keyboard's order.
+  QWidget* before = fLayoutProblems;
+  for (QWidget* stop : fFieldList->TabStops()) {
+    setTabOrder(before, stop);
+    before = stop;
+  }
+  if (fLayout) ShowLayoutWord();
+  Arrange();
+  if (hadFocus) fLayoutChooser->setFocus(Qt::OtherFocusReason);
+}
+
+void TKelBitsPanel::ShowLayoutWord() {
+  fFieldList->ShowWord(fWord & WordMask(WordBits(fSize)), WordBits(fSize), fError);
+}
+
+void TKelBitsPanel::EditField(int field) {
+  if (!fLayout) return;
+  // A click on a bracket opens the list it is edited in.
+  if (Folded(TKelBitsSection::Layout)) fHeaders[int(TKelBitsSection::Layout)]->click();
+  fFieldList->Edit(field);
+}
+
+void TKelBitsPanel::RefuseField(int field) {
+  fFieldList->Refuse(field);
 }
 
 int TKelBitsPanel::PanelHeight() const {
@@ -677,8 +857,9 @@ int TKelBitsPanel::Layout(const QFont& lineFont, bool apply) {
 
   // The grid's header also holds the legend of its fields, and at 16 bits the pick of them.
   const int gridTop = y + headerHeight;
-  const bool gridOpen = section(TKelBitsSection::Grid, fGrid, kPanelRight - TKelBitsGrid::kWidth,
-                                TKelBitsGrid::kWidth, TKelBitsGrid::HeightFor(fGrid->Rows()));
+  const bool gridOpen =
+      section(TKelBitsSection::Grid, fGrid, kPanelRight - TKelBitsGrid::kWidth,
+              TKelBitsGrid::kWidth, TKelBitsGrid::HeightFor(fGrid->Rows(), fLayout.has_value()));
   if (apply) {
     const bool fields = gridOpen && FieldsFormat() != nullptr;
     fLegend->setVisible(fields);
@@ -695,6 +876,36 @@ int TKelBitsPanel::Layout(const QFont& lineFont, bool apply) {
       pick->setGeometry(right - w, gridTop - headerHeight, w, headerHeight);
       right -= w;
     }
+  }
+
+  // The layout's header holds the chooser, and the warning of layouts kept out; its fields
+  // are listed under it while one is chosen.
+  {
+    TKelBitsSectionHeader* header = fHeaders[int(TKelBitsSection::Layout)];
+    const bool shown = SectionShown(TKelBitsSection::Layout);
+    const int listHeight = fLayout ? fFieldList->HeightFor(lineFont) : 0;
+    const bool open = shown && !Folded(TKelBitsSection::Layout) && listHeight > 0;
+    if (apply) {
+      header->setVisible(shown);
+      fLayoutChooser->setVisible(shown);
+      fLayoutProblems->setVisible(shown && !fLayoutProblems->toolTip().isEmpty());
+      fLayoutBox->setVisible(open);
+      if (shown) {
+        int x = kPanelLeft;
+        header->setGeometry(x, y, header->sizeHint().width(), headerHeight);
+        x += header->width() + 6;
+        const int w = std::min(fLayoutChooser->sizeHint().width(), 260);
+        fLayoutChooser->setGeometry(x, y, w, headerHeight);
+        x += w + 4;
+        fLayoutProblems->setGeometry(x, y, headerHeight + 4, headerHeight);
+      }
+      if (open)
+        fLayoutBox->setGeometry(kPanelLeft, y + headerHeight, boxWidth,
+                                listHeight + 2 * kBoxPadding);
+      fFieldList->setGeometry(kBoxPadding, kBoxPadding, boxWidth - 2 * kBoxPadding, listHeight);
+    }
+    if (shown) y += headerHeight;
+    if (open) y += listHeight + 2 * kBoxPadding + kSectionGap;
   }
 
   // The keys' row is always there: its keys also work the word when the grid is folded.

@@ -8,11 +8,14 @@
 //   Bytes     its bytes in little- and big-endian order (from 16 bits), and as characters,
 //             ASCII and UTF-8
 //   Bits      a grid of the word's bits that flips a bit on a click or on Space, with the
-//             fields of one float format marked over it (at 16 bits the one picked)
+//             fields of one float format marked over it (at 16 bits the one picked) and the
+//             fields of the register layout chosen bracketed over it
+//   Layout    the chooser of a register layout and the chosen one's fields, each value an
+//             entry; shown only where there are layouts to choose from
 // and below them a row for the bit operations' keys, laid out in the order they are put in,
 // with the carry and overflow flags at its right end. It shows what it is given and changes
-// no value itself: a flipped bit or a float typed in is only announced, and the owner enters
-// the new value and shows it again; the owner puts the keys in the row.
+// no value itself: a flipped bit, a float typed in or a field's value is only announced, and
+// the owner enters the new value and shows it again; the owner puts the keys in the row.
 #pragma once
 
 #include <QAbstractButton>
@@ -20,9 +23,11 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/bits/KelBitsText.h"
 #include "core/readings/KelFloatFormats.h"
@@ -32,6 +37,10 @@
 #include "core/word/KelWord.h"
 #include "ui/bits/KelBitsGrid.h"
 #include "ui/bits/KelBitsLines.h"
+#include "ui/bits/KelLayoutFields.h"
+
+class QMenu;
+class QToolButton;
 
 // Where the panel takes its look from: the lines from the value display, the grid from the
 // keys of colour group 1.
@@ -45,8 +54,8 @@ struct TKelBitsLook {
 };
 
 // The sections, top to bottom; their bits in a folded set (FoldedSet) are 1 << section.
-enum class TKelBitsSection { Integer, Float, Bytes, Grid };
-constexpr int kKelBitsSectionCount = 4;
+enum class TKelBitsSection { Integer, Float, Bytes, Grid, Layout };
+constexpr int kKelBitsSectionCount = 5;
 constexpr int kKelBitsAllFolded = (1 << kKelBitsSectionCount) - 1;
 
 // The lines of the Bytes section.
@@ -108,6 +117,23 @@ class TKelBitsPanel : public QWidget {
   // The two buttons that pick the 16-bit format, by format.
   QAbstractButton* FieldsButton(TKelFloatFormat format) const;
 
+  // The register layouts to choose from (their names), the one chosen (empty for none) and
+  // why layouts were kept out. The Layout section shows while there is any of them; without,
+  // the panel is as it was.
+  void SetLayoutChoice(const QStringList& names, const QString& chosen,
+                       const QStringList& problems);
+  bool LayoutOffered() const { return fLayoutOffered; }
+  // The layout the word is read through: its fields bracketed over the grid and listed in the
+  // Layout section; nullptr for none.
+  void ShowLayout(const TKelLayout* layout);
+  const TKelLayout* ShownLayout() const { return fLayout ? &*fLayout : nullptr; }
+  // The chooser (a button with the layouts' menu), the warning of layouts kept out (shown
+  // only then) and the list of the fields.
+  QToolButton* LayoutChooser() const { return fLayoutChooser; }
+  QMenu* LayoutMenu() const { return fLayoutMenu; }
+  QToolButton* LayoutProblems() const { return fLayoutProblems; }
+  TKelLayoutFieldList* FieldList() const { return fFieldList; }
+
   // The panel's height for its word size, sections and fonts; its width is the window's.
   int PanelHeight() const;
   // What it would be with another font for the lines.
@@ -128,10 +154,18 @@ class TKelBitsPanel : public QWidget {
   // the 16-bit fields.
   void FoldingChanged(TKelBitsSection section, bool folded);
   void FieldsFormatChanged(TKelFloatFormat format);
+  // A layout picked in the chooser (empty: "No Layout"), or its editor asked for.
+  void LayoutPicked(const QString& name);
+  void LayoutEditRequested();
+  // A text typed as a field's value (the field's index in the layout) and ended with Enter;
+  // the owner enters it, or refuses it with RefuseField.
+  void FieldEntered(int field, const QString& text);
 
  public slots:
   // The float line keeps the refused text, with the cursor at the fault.
   void RefuseFloat(TKelFloatFormat format, int errorAt);
+  // The field's value keeps the refused text, selected.
+  void RefuseField(int field);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -144,6 +178,9 @@ class TKelBitsPanel : public QWidget {
   void ShowFields();
   void ShowUtf8();
   void ShowSections();
+  void CreateLayoutPart();
+  void ShowLayoutWord();
+  void EditField(int field);  // from a click on its bracket
   QLabel* NewCaption(QWidget* box, const QString& caption);
   void ConnectMenu(TKelBitsLineLabel* line);
 
@@ -163,6 +200,14 @@ class TKelBitsPanel : public QWidget {
   QWidget* fKeyRow = nullptr;
   TKelBitsFlag* fCarry = nullptr;
   TKelBitsFlag* fOverflow = nullptr;
+  // The Layout section.
+  QToolButton* fLayoutChooser = nullptr;
+  QMenu* fLayoutMenu = nullptr;
+  QToolButton* fLayoutProblems = nullptr;
+  TKelBitsBox* fLayoutBox = nullptr;
+  TKelLayoutFieldList* fFieldList = nullptr;
+  bool fLayoutOffered = false;
+  std::optional<TKelLayout> fLayout;
   TKelBitsLook fLook;
   TKelBitSize fSize = eb64Bits;
   TKelUInt128 fWord = 0;  // the word shown

@@ -86,3 +86,21 @@ QString KelLayoutMessageText(const TKelLayoutError& Error, bool WithPlace) {
   if (Error.Line > 0) place += QLatin1Char(':') + QString::number(Error.Line);
   return place + QStringLiteral(": ") + text;
 }
+
+QString KelFieldInputMessage(const TKelLayoutField& Field, const QString& Text,
+                             TKelFieldInput Result) {
+  const QString name = QString::fromStdString(Field.Name);
+  const QString typed = Text.trimmed();
+  if (Result == TKelFieldInput::DoesNotFit)
+    return QCoreApplication::translate("KelLayoutMessages", "%1: %2 does not fit its %3 bits")
+        .arg(name, typed)
+        .arg(Field.Width());
+  if (typed.isEmpty())
+    return QCoreApplication::translate("KelLayoutMessages", "%1: no value typed").arg(name);
+  return Field.Values.empty()
+             ? QCoreApplication::translate("KelLayoutMessages", "%1: '%2' is not a number")
+                   .arg(name, typed)
+             : QCoreApplication::translate("KelLayoutMessages",
+                                           "%1: '%2' is not a number or a value name")
+                   .arg(name, typed);
+}

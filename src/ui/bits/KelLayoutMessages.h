@@ -8,8 +8,13 @@
 #include <span>
 
 #include "core/layouts/KelLayout.h"
+#include "core/layouts/KelLayoutTexts.h"
 
 // "file:line: message", or the message alone without WithPlace.
 QString KelLayoutMessageText(const TKelLayoutError& Error, bool WithPlace = true);
 // The English formats as the translation tools read them, in the order of TKelLayoutMessage.
 std::span<const char* const> KelLayoutMessageSources();
+// Why a text typed as a field's value was refused: "MODE: 'FASTER' is not a number or a value
+// name", "MODE: 8 does not fit its 3 bits".
+QString KelFieldInputMessage(const TKelLayoutField& Field, const QString& Text,
+                             TKelFieldInput Result);

@@ -42,6 +42,7 @@ const TKelHelpSection kSections[] = {
     {kHelpBitsPanelTopic, "main.html", "bits"},
     {kHelpPaperFindTopic, "papertrail.html", "find"},
     {kHelpBitsReadingsTopic, "main.html", "readings"},
+    {kHelpLayoutsPanelTopic, "layouts.html", "panel"},
 };
 
 const TKelHelpPage* PageForFile(const QString& file) {

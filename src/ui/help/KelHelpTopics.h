@@ -26,7 +26,8 @@ struct TKelHelpSection {
 constexpr int kHelpBitsPanelTopic = 100055;
 constexpr int kHelpPaperFindTopic = 100105;
 constexpr int kHelpBitsReadingsTopic = 100056;  // the panel's float and byte lines
-constexpr int kHelpCLanguageTopic = 100250;  // the expression line's page
+constexpr int kHelpCLanguageTopic = 100250;     // the expression line's page
+constexpr int kHelpLayoutsPanelTopic = 100061;  // the bits panel's register layout
 
 // Every page, in the order of the contents; the first is the welcome page.
 std::span<const TKelHelpPage> HelpPages();

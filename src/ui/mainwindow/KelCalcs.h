@@ -40,6 +40,7 @@ class TKelDisplayLabel;
 class TKelExprLine;
 class TKelHintFilter;
 class TKelLayoutBook;
+struct TKelLayout;
 class TKelPaperPanel;
 class TKelSpeedButton;
 struct TKelPaperPrintLayout;
@@ -205,8 +206,14 @@ class TKelCalcForm : public QWidget {
   // asked for; the editor from the information menu.
   TKelLayoutBook* LayoutBook();
   void LayoutsItemClick();
+  // The layout the bits panel reads the word through ("Bits Layout"), nullptr for none; the
+  // file is read only when one is chosen.
+  const TKelLayout* ChosenLayout();
   // A text typed into a float line of the panel, entered as its bits.
   void BitsFloatEntered(TKelFloatFormat format, const QString& text);
+  // A text typed as the value of a field (its index in the panel's layout), entered as the
+  // word with the field's bits set.
+  void BitsFieldEntered(int field, const QString& text);
 
   // ---- key map (KelCalcsKeys.cpp) --------------------------------------------------------
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -278,6 +285,7 @@ class TKelCalcForm : public QWidget {
   void RefreshBitsPanel();
   int BitsPanelHeight() const;  // 0 while hidden
   void ApplyBitsSections();     // the settings' folded sections and 16-bit fields, to the panel
+  void ShowLayoutChoice();      // the book's layouts and the chosen one, to a panel that exists
   // the expression line (KelCalcsLine.cpp)
   void CreateExprLine();           // once, when first opened
   int ExprLineHeight() const;      // 0 while closed (and its room no longer held)

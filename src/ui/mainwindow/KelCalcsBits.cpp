@@ -3,7 +3,8 @@
 // The main window's side of the bits panel: docked below the keypad, shown and hidden by
 // Alt+B and the information menu, refreshed with the value display at the end of every
 // step, a flipped bit typed in as the new number, a float typed into its line entered as a
-// paste is, and its folded sections kept in the settings.
+// paste is, its folded sections kept in the settings; the register layout it reads the word
+// through, chosen from the book and kept in the settings, and a field's value typed in.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -12,10 +13,12 @@
 #include <string>
 
 #include "core/bits/KelBitsText.h"
+#include "core/layouts/KelLayoutTexts.h"
 #include "core/readings/KelFloatText.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/bits/KelLayoutBook.h"
 #include "ui/bits/KelLayoutDialog.h"
+#include "ui/bits/KelLayoutMessages.h"
 #include "ui/help/KelHelpTopics.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -37,6 +40,12 @@ void TKelCalcForm::CreateBitsPanel() {
                             static_cast<QWidget*>(c.BitsPanel->Header(TKelBitsSection::Float)),
                             static_cast<QWidget*>(c.BitsPanel->Header(TKelBitsSection::Bytes))})
     readings->setProperty("helpContext", kHelpBitsReadingsTopic);
+  // F1 in the layout's part: its section of the layouts' page.
+  for (QWidget* layout : {static_cast<QWidget*>(c.BitsPanel->Header(TKelBitsSection::Layout)),
+                          static_cast<QWidget*>(c.BitsPanel->LayoutChooser()),
+                          static_cast<QWidget*>(c.BitsPanel->LayoutProblems()),
+                          c.BitsPanel->FieldList()->parentWidget()})
+    layout->setProperty("helpContext", kHelpLayoutsPanelTopic);
   c.BitsPanel->hide();
   c.BitsPanel->setGeometry(0, c.CalcPanel->height(), c.CalcPanel->width(), 0);
   c.BitsPanel->installEventFilter(fDockFilter);
@@ -63,6 +72,13 @@ void TKelCalcForm::CreateBitsPanel() {
           });
   connect(c.BitsPanel, &TKelBitsPanel::FieldsFormatChanged, this,
           [this](TKelFloatFormat format) { fPrefs.BitsFloat16 = format; });
+  connect(c.BitsPanel, &TKelBitsPanel::LayoutPicked, this,
+          [this](const QString& name) { Guarded([&] { LayoutBook()->SetChosen(name); }); });
+  connect(c.BitsPanel, &TKelBitsPanel::LayoutEditRequested, this,
+          [this] { Guarded([this] { LayoutsItemClick(); }); });
+  connect(c.BitsPanel, &TKelBitsPanel::FieldEntered, this, [this](int field, const QString& text) {
+    Guarded([&] { BitsFieldEntered(field, text); });
+  });
   ApplyBitsSections();
   CreateKeys(TKelKeyPanel::Bits);
   for (TKelSpeedButton* b : c.BitsPanel->KeyRow()->findChildren<TKelSpeedButton*>()) {
@@ -74,6 +90,7 @@ void TKelCalcForm::CreateBitsPanel() {
   }
   c.BitsPanel->ArrangeKeys();
   fBitsLookPending = true;
+  ShowLayoutChoice();
 }
 
 TKelBitsPanel* TKelCalcForm::BitsPanel() const {
@@ -103,8 +120,34 @@ TKelLayoutBook* TKelCalcForm::LayoutBook() {
   if (!fLayoutBook) {
     const TKelCalcDM* dm = KelCalcDM();
     fLayoutBook = new TKelLayoutBook(dm ? dm->ConfigFolder() : QString(), this);
+    fLayoutBook->SetChosen(QString::fromStdString(fPrefs.BitsLayout));
+    // The choice is the setting; a chosen layout that goes is no longer chosen.
+    connect(fLayoutBook, &TKelLayoutBook::ChosenChanged, this, [this] {
+      fPrefs.BitsLayout = fLayoutBook->ChosenName().toStdString();
+      ShowLayoutChoice();
+    });
+    connect(fLayoutBook, &TKelLayoutBook::LayoutsChanged, this, [this] { ShowLayoutChoice(); });
   }
   return fLayoutBook;
+}
+
+const TKelLayout* TKelCalcForm::ChosenLayout() {
+  // No layout chosen, no file read.
+  if (fPrefs.BitsLayout.empty()) return nullptr;
+  return LayoutBook()->Chosen();
+}
+
+// The book's layouts to the panel, with the one chosen and what was kept out.
+void TKelCalcForm::ShowLayoutChoice() {
+  TKelBitsPanel* panel = fControls.BitsPanel;
+  if (!panel) return;
+  TKelLayoutBook* book = LayoutBook();
+  QStringList names;
+  for (const TKelLayout& layout : book->Layouts()) names << QString::fromStdString(layout.Name);
+  const TKelLayout* chosen = book->Chosen();
+  panel->SetLayoutChoice(names, chosen ? QString::fromStdString(chosen->Name) : QString(),
+                         book->Problems());
+  panel->ShowLayout(chosen);
 }
 
 void TKelCalcForm::LayoutsItemClick() {
@@ -201,6 +244,39 @@ void TKelCalcForm::BitsFloatEntered(TKelFloatFormat format, const QString& text)
   AddLB(QString::fromUtf8(row.TrailWord.data(), qsizetype(row.TrailWord.size())) +
         QLatin1Char(' ') + QString::fromStdString(shown));
   fCalcEngine->InputValue(value);
+  AddEqnValue(value);
+}
+
+// A field's value typed into the panel's list, entered as a paste is: the trail's line of the
+// edit ("MODE = FAST (3)"), then the engine's value line; the expression records the word in
+// place of the number it replaces. A text that is no value of the field changes nothing and
+// says why.
+void TKelCalcForm::BitsFieldEntered(int index, const QString& text) {
+  TKelBitsPanel* panel = fControls.BitsPanel;
+  const TKelLayout* layout = panel ? panel->ShownLayout() : nullptr;
+  if (!layout || index < 0 || index >= int(layout->Fields.size())) return;
+  const TKelLayoutField& field = layout->Fields[size_t(index)];
+  const TKelBitSize size = fCalcEngine->GetBitSize();
+  TKelUInt128 word = 0;
+  if (!KelFieldInWord(field, WordBits(size)) || !fCalcEngine->GetDisplayWord(word)) return;
+  TKelUInt128 pattern = 0;
+  const TKelFieldInput read =
+      KelReadFieldValue(field, text.toStdString(), fCalcEngine->GetBaseDisplay(), pattern);
+  if (read != TKelFieldInput::Read) {
+    // Kept while the message is shown, and selected again after it.
+    panel->RefuseField(index);
+    ShowErrorMessage(KelFieldInputMessage(field, text, read));
+    panel->RefuseField(index);
+    return;
+  }
+  const TKelWord value = KelWordFit(TKelWord::FromBits(KelWithField(field, word, pattern)), size);
+  const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
+  const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
+  AddLB(QString::fromStdString(KelFieldEditText(field, pattern)));
+  fCalcEngine->InputValue(value);
+  // The word takes the place of the number shown in the expression too, as a flipped bit's
+  // does: recorded after the digits typed, it would replay as one number made of both.
+  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), fEqn.NumberAtEnd(), base, negativeShown));
   AddEqnValue(value);
 }
 

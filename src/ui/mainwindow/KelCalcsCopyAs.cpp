@@ -3,7 +3,8 @@
 // Copy As: a word as a literal of code, ready for source code, from the value display (its
 // context menu and Shift+Ctrl+C), from a line of the bits panel and from a line of the paper
 // trail. The texts are WordLiteralText's, in the order of its forms; then the word read as
-// the floats of its size and its bytes in either order, as the bits panel shows them.
+// the floats of its size and its bytes in either order, as the bits panel shows them; then,
+// while a register layout is chosen, its fields as names and values and as a C initializer.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/layouts/KelLayoutTexts.h"
 #include "core/readings/KelFloatText.h"
 #include "core/readings/KelWordBytes.h"
 #include "ui/bits/KelBitsPanel.h"
@@ -37,7 +39,8 @@ constexpr TKelCopyAsItem kCopyAsItems[kKelCopyAsCount] = {
      QT_TRANSLATE_NOOP("TKelCalcForm", "&Unsigned Decimal")},
     {TKelCopyAs::Bin, "CopyAsBinItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Binary (0b)")},
     {TKelCopyAs::Oct, "CopyAsOctItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Octal (0o)")},
-    {TKelCopyAs::OctC, "CopyAsOctCItem", QT_TRANSLATE_NOOP("TKelCalcForm", "Octal as &C writes it (0)")},
+    {TKelCopyAs::OctC, "CopyAsOctCItem",
+     QT_TRANSLATE_NOOP("TKelCalcForm", "Octal as &C writes it (0)")},
 };
 
 // The readings, by format and by byte order.
@@ -55,6 +58,10 @@ constexpr TKelCopyReadingItem kCopyFloatItems[kKelFloatFormatCount] = {
 constexpr TKelCopyReadingItem kCopyByteItems[] = {
     {"CopyAsLittleEndianItem", QT_TRANSLATE_NOOP("TKelCalcForm", "&Little-Endian Bytes")},
     {"CopyAsBigEndianItem", QT_TRANSLATE_NOOP("TKelCalcForm", "Bi&g-Endian Bytes")},
+};
+constexpr TKelCopyReadingItem kCopyLayoutItems[] = {
+    {"CopyAsFieldsItem", QT_TRANSLATE_NOOP("TKelCalcForm", "Fi&elds")},
+    {"CopyAsInitializerItem", QT_TRANSLATE_NOOP("TKelCalcForm", "C &Initializer")},
 };
 
 // A context menu that goes when it closes.
@@ -99,8 +106,18 @@ void TKelCalcForm::AddCopyAsMenu(QMenu* menu, std::optional<TKelWord> value, TKe
     for (TKelByteOrder order : {boLittle, boBig})
       readings.emplace_back(&kCopyByteItems[order],
                             value ? WordBytesText(word, size, order) : std::string());
+  const size_t fieldsAt = readings.size();
+  if (const TKelLayout* layout = ChosenLayout()) {
+    const int bits = WordBits(size);
+    readings.emplace_back(&kCopyLayoutItems[0],
+                          value ? KelLayoutFieldsText(*layout, word, bits) : std::string());
+    readings.emplace_back(&kCopyLayoutItems[1],
+                          value ? KelLayoutInitializerText(*layout, word, bits) : std::string());
+  }
   if (!readings.empty()) copyAs->addSeparator();
-  for (const auto& [item, reading] : readings) {
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const auto& [item, reading] = readings[i];
+    if (i == fieldsAt && i > 0) copyAs->addSeparator();
     QAction* a = copyAs->addAction(tr(item->Caption));
     a->setObjectName(QLatin1String(item->Name));
     if (!value) continue;

@@ -227,6 +227,11 @@ bool TKelCalcForm::eventFilter(QObject* watched, QEvent* event) {
     if (const auto* line = qobject_cast<const TKelBitsLineLabel*>(watched);
         line && line->hasSelectedText())
       return false;
+  // A field's value of the bits panel is edited on Enter; being edited, it is a text field.
+  if (qobject_cast<const TKelFieldValueEdit*>(watched) &&
+      (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+      !(key->modifiers() & kShiftCtrlAlt))
+    return false;
   QPointer<TKelCalcForm> self(this);
   bool handled = FormKeyDown(key->key(), key->modifiers());
   if (!self) return true;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/bits/KelBitsPanel.h"
+#include "ui/bits/KelLayoutBook.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/papertrail/KelPaperPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -65,6 +66,7 @@ void TKelCalcForm::ApplyPrefs(const TKelCalcSettings& prefs) {
   UpdateHintSettings();
   fBitsVisible = prefs.BitsVisible;
   if (fBitsVisible) CreateBitsPanel();
+  if (fLayoutBook) fLayoutBook->SetChosen(QString::fromStdString(prefs.BitsLayout));
   ApplyBitsSections();
   UpdateBitsLook();
   UpdatePaper();

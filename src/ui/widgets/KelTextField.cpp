@@ -9,8 +9,8 @@ namespace {
 constexpr char kProperty[] = "kelTextField";
 }
 
-void KelMarkTextField(QWidget* field) {
-  if (field) field->setProperty(kProperty, true);
+void KelMarkTextField(QWidget* field, bool on) {
+  if (field) field->setProperty(kProperty, on);
 }
 
 bool KelIsTextField(const QWidget* widget) {

@@ -7,5 +7,6 @@
 
 class QWidget;
 
-void KelMarkTextField(QWidget* field);
+// Marked, or no longer (a field that takes text only while it is being edited).
+void KelMarkTextField(QWidget* field, bool on = true);
 bool KelIsTextField(const QWidget* widget);

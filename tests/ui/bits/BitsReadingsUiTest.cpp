@@ -253,11 +253,12 @@ TEST_F(BitsReadingsTest, SectionsFoldUnderTheirHeaders) {
   EXPECT_TRUE(Shows(panel->KeyRow()));
   EXPECT_TRUE(Shows(panel->CarryFlag()));
 
-  // Set from outside: all folded is the headers and the key row; no signal.
+  // Set from outside: all folded is the headers and the key row; no signal. (The layout's
+  // section shows only where there are layouts.)
   changed.clear();
   panel->SetFoldedSet(kKelBitsAllFolded);
   for (int s = 0; s < kKelBitsSectionCount; ++s) {
-    EXPECT_TRUE(Shows(panel->Header(TKelBitsSection(s))));
+    EXPECT_EQ(Shows(panel->Header(TKelBitsSection(s))), s != int(TKelBitsSection::Layout));
     EXPECT_FALSE(panel->Header(TKelBitsSection(s))->isChecked());
   }
   EXPECT_FALSE(Shows(panel->Line(TKelBitsLine::Hex)));

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -46,6 +48,7 @@
 #include "ui/papertrail/PaperComments.h"
 #include "ui/papertrail/PaperTrail.h"
 #include "ui/platform/KelKitProgramFiles.h"
+#include "ui/settings/KelCalcData.h"
 #include "ui/update/VersionCheck.h"
 
 namespace {
@@ -459,13 +462,23 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
   }
 }
 
+// A field of a layout by its name as written.
+static const TKelLayoutField* FieldNamed(const TKelLayout& layout, const QString& name) {
+  for (const TKelLayoutField& f : layout.Fields)
+    if (QString::fromStdString(f.Name) == name) return &f;
+  return nullptr;
+}
+
 // The pages' examples of the window itself (the bits panel, the joined trail lines):
-// <!-- window: <base> [<bits>] [same-line] | <steps> | <what>=<shown> ... -->. Steps are
+// <!-- window: <base> [<bits>] [same-line] [layout:<name>] | <steps> | <what>=<shown> ... -->;
+// layout:<name> chooses that layout of the layouts file the page shows (its
+// <pre class="layouts">). Steps are
 // separated by blanks: a letter with any of Shift+, Ctrl+ and Alt+ before it (Shift+Alt+B,
 // Ctrl+Z, Ctrl+U), a key's name (Space, Left, Right, Up, Down, Home, End, Tab, Enter,
 // Shift+Enter, Esc), bit<n> (a click on cell n of the bit grid), hover<n> (the mouse on it),
 // band<n> (the mouse on the band over it), pick:<format> (the button that picks the 16-bit
 // fields), float:<format>=<text> (the text typed into that float line, then Enter),
+// field:<name>=<text> (a click on the layout's field's value, the text typed, then Enter),
 // paste:<text> (the text pasted with Ctrl+V); anything else is typed character by character.
 // What is shown: display, trail (the lines written, " ; " between them), Hex, Signed,
 // Unsigned, Oct, Bin (the bits panel's integer lines), Half, BFloat16, Float, Double, Quad
@@ -474,10 +487,13 @@ TEST_F(HelpWindowTest, F1RightAfterChoosingAnOptionsTab) {
 // "hidden"), replay (the decimal value the recorded expression works out to), clipboard, flags
 // (C or -, then V or -, as the bits panel's flags are lit), find (what the paper trail's find
 // bar says), selected (the trail's selected line), line (the expression line's text, or
-// "closed"), result (what shows under the expression line).
+// "closed"), result (what shows under the expression line), value:<name> (what the layout's
+// list shows as the field's value, as a screen reader reads it).
 TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
   static const QRegularExpression example(QStringLiteral("<!-- window: (.*?) -->"));
   static const QRegularExpression chord(QStringLiteral("^((?:Shift\\+|Ctrl\\+|Alt\\+)+)([A-Z])$"));
+  static const QRegularExpression layoutsFile(QStringLiteral("<pre class=\"layouts\">(.*?)</pre>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
   static const std::map<QString, Qt::Key> named = {
       {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
       {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down}, {"Home", Qt::Key_Home},
@@ -499,6 +515,8 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
     return std::nullopt;
   };
   int examples = 0;
+  QTemporaryDir dmDir;
+  std::unique_ptr<TKelCalcDM> dm;
   for (const TKelHelpPage& page : HelpPages()) {
     for (auto it = example.globalMatch(HelpPageHtml(page)); it.hasNext();) {
       const QString text = it.next().captured(1);
@@ -507,6 +525,7 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
       ASSERT_GE(parts.size(), 3);
       // A fresh window from no settings for each example.
       form.reset();
+      dm.reset();
       ForgetSettings();
       form = std::make_unique<TKelCalcForm>();
       form->show();
@@ -521,7 +540,21 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           c.BitsCombo->setCurrentIndex(kel_test::SizeNamed(word));
         else if (word == "same-line")
           ChangePrefs([](TKelCalcSettings& p) { p.OperatorsSameLine = true; });
-        else
+        else if (w.startsWith("layout:")) {
+          const QRegularExpressionMatch file = layoutsFile.match(HelpPageHtml(page));
+          ASSERT_TRUE(file.hasMatch()) << "no layouts file on the page";
+          // The layouts live beside a configuration file, which a data module places.
+          TKelConfigSources src;
+          src.ProgramFolder = src.AppDataFolder = dmDir.path();
+          src.LoginName = "user1";
+          dm = std::make_unique<TKelCalcDM>(src);
+          QFile ini(dm->ConfigFolder() + QStringLiteral("layouts.ini"));
+          ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+          ini.write(file.captured(1).trimmed().toUtf8() + '\n');
+          ini.close();
+          const std::string name = w.mid(7).toStdString();
+          ChangePrefs([&](TKelCalcSettings& p) { p.BitsLayout = name; });
+        } else
           ADD_FAILURE() << "unknown setup word " << word;
       }
       form->ClearPaperBtnClick();
@@ -538,6 +571,18 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
           if (m.captured(1).contains(QLatin1String("Ctrl"))) mods |= Qt::ControlModifier;
           if (m.captured(1).contains(QLatin1String("Alt"))) mods |= Qt::AltModifier;
           QTest::keyClick(target, Qt::Key(Qt::Key_A + (m.captured(2)[0].unicode() - 'A')), mods);
+        } else if (step.startsWith("field:")) {
+          const qsizetype eq = step.indexOf(QLatin1Char('='));
+          ASSERT_GT(eq, 0) << step.toStdString();
+          const TKelLayout* layout = form->BitsPanel()->ShownLayout();
+          ASSERT_NE(layout, nullptr);
+          const TKelLayoutField* f = FieldNamed(*layout, step.mid(6, eq - 6));
+          ASSERT_NE(f, nullptr) << step.toStdString();
+          TKelFieldValueEdit* edit =
+              form->BitsPanel()->FieldList()->ValueEdit(int(f - layout->Fields.data()));
+          QTest::mouseClick(edit, Qt::LeftButton);
+          QTest::keyClicks(edit, step.mid(eq + 1));
+          QTest::keyClick(edit, Qt::Key_Return);
         } else if (step.startsWith("paste:")) {
           QGuiApplication::clipboard()->setText(step.mid(6));
           QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -610,6 +655,12 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
         } else if (what == "flags") {
           shown = QString(form->BitsPanel()->CarryFlag()->On() ? "C" : "-") +
                   (form->BitsPanel()->OverflowFlag()->On() ? "V" : "-");
+        } else if (what.startsWith("value:")) {
+          const TKelLayout* layout = form->BitsPanel()->ShownLayout();
+          ASSERT_NE(layout, nullptr);
+          const TKelLayoutField* f = FieldNamed(*layout, what.mid(6));
+          ASSERT_NE(f, nullptr) << what.toStdString();
+          shown = form->BitsPanel()->FieldList()->ValueEdit(int(f - layout->Fields.data()))->text();
         } else if (const auto line = lines.find(what); line != lines.end()) {
           shown = form->BitsPanel()->Line(line->second)->text();
         } else if (const auto bytes = byteLines.find(what); bytes != byteLines.end()) {
@@ -624,6 +675,8 @@ TEST_F(HelpWindowTest, WindowExamplesAreWhatTheWindowShows) {
       ++examples;
     }
   }
+  form.reset();
+  dm.reset();
   EXPECT_GE(examples, 10);
 }
 

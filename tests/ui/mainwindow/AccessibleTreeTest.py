@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The main window as a screen reader meets it: the program on a private X server and a
 private D-Bus session (with its own accessibility bus), its accessible tree walked through
-the AT-SPI client library, with the bits panel and the paper trail's find bar open. Every
-control has a name; the paper trail's list is "Paper Trail" and holds its written lines, not
-the empty fillers above them; each selector's pop-up list is named after the selector.
+the AT-SPI client library, with the bits panel (a register layout chosen in it) and the paper
+trail's find bar open. Every control has a name; the paper trail's list is "Paper Trail" and
+holds its written lines, not the empty fillers above them; each selector's pop-up list is
+named after the selector; the layout's chooser, its warning and each field's value are named.
 
     AccessibleTreeTest.py PROGRAM
 """
 import os
+import pwd
 import shutil
 import signal
 import subprocess
@@ -73,8 +75,10 @@ def main():
     runtime = os.path.join(root, "runtime")
     os.mkdir(runtime, 0o700)
     env = dict(os.environ)
+    config = os.path.join(root, "config")
+    write_layouts(os.path.join(config, "KelVextalPro"))
     env.update({"XDG_RUNTIME_DIR": runtime, "HOME": root,
-                "XDG_CONFIG_HOME": os.path.join(root, "config"),
+                "XDG_CONFIG_HOME": config,
                 "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
     for name in ("WAYLAND_DISPLAY", "QT_ACCESSIBILITY", "NO_AT_BRIDGE"):
         env.pop(name, None)
@@ -114,6 +118,15 @@ def main():
                     p.wait()
         shutil.rmtree(root, ignore_errors=True)
     print("AccessibleTreeTest: 1 passed, 0 failed")
+
+
+def write_layouts(folder):
+    """A layouts file with a layout chosen and one kept out, beside the configuration file."""
+    os.makedirs(folder)
+    with open(os.path.join(folder, "layouts.ini"), "w") as f:
+        f.write("[CTRL]\nEN=0\nMODE=3:1 OFF=0 SLOW=1 FAST=3\n[BROKEN]\nA=3:0\nB=2\n")
+    with open(os.path.join(folder, pwd.getpwuid(os.geteuid()).pw_name + ".cfg"), "w") as f:
+        f.write("[Properties]\r\nInitial=0\r\nBits Layout=CTRL\r\n")
 
 
 def application(pyatspi):
@@ -175,6 +188,10 @@ def check(pyatspi, env, program):
     for selector in ("Base", "Bit size", "Size change", "Grouping"):
         if selector not in lists:
             fail(f"no pop-up list named {selector!r} among {sorted(lists)}")
+    names = {name for _, _, name, _ in walk(app)}
+    for control in ("Register layout", "Layouts kept out", "MODE value", "EN value"):
+        if control not in names:
+            fail(f"no control named {control!r}")
 
 
 if __name__ == "__main__":

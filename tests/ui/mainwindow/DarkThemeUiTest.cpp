@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "support/UiTestSupport.h"
@@ -139,6 +141,41 @@ TEST_F(DarkThemeTest, TheBitsPanelsReadingsAndBandsAreDark) {
   const QImage line = panel->FloatLine(ffSingle)->grab().toImage();
   EXPECT_LT(ShadeOf(line).MeanLuma, 95);
   EXPECT_GT(ShadeOf(line).LightShare, 0.001);
+}
+
+// A register layout: the window with it is dark; at 128 bits its brackets stand out from the
+// dark back in every row, and its list of fields is as dark as the other lines.
+TEST_F(DarkThemeTest, TheLayoutsBracketsAndFieldsAreDark) {
+  QTemporaryDir dir;
+  TKelConfigSources src;
+  src.ProgramFolder = src.AppDataFolder = dir.path();
+  src.LoginName = "user1";
+  TKelCalcDM dm(src);
+  {
+    QFile layouts(dm.ConfigFolder() + QStringLiteral("layouts.ini"));
+    ASSERT_TRUE(layouts.open(QIODevice::WriteOnly));
+    layouts.write("[WIDE]\nEN=0\nMODE=3:1 FAST=3\nACROSS=40:24\nTOP=127:100\n");
+  }
+  form->Controls().BitsCombo->setCurrentIndex(eb32Bits);
+  QTest::keyClicks(form.get(), QStringLiteral("7"));
+  ChangePrefs([](TKelCalcSettings& p) { p.BitsLayout = "WIDE"; });
+  form->BitsBtnClick();
+  TKelBitsPanel* panel = form->BitsPanel();
+  ASSERT_NE(panel->ShownLayout(), nullptr);
+  Check(*form, "dark-bits-layout");
+  form->Controls().SizeChangeCombo->setCurrentIndex(pscTruncate);
+  form->Controls().BitsCombo->setCurrentIndex(eb128Bits);
+  const QImage grid = panel->Grid()->grab().toImage();
+  const qreal dpr = grid.devicePixelRatio();
+  const QColor back = panel->Grid()->BackColour();
+  ASSERT_EQ(panel->Grid()->Brackets().size(), 5u);  // ACROSS in two rows
+  for (const TKelBitsGrid::TBracket& b : panel->Grid()->Brackets()) {
+    const QColor ink = grid.pixelColor(int(b.Line.center().x() * dpr), int(b.Line.top() * dpr));
+    EXPECT_GE(KelContrast(ink, back), 3.0) << b.Field;
+  }
+  const QImage list = panel->FieldList()->grab().toImage();
+  EXPECT_LT(ShadeOf(list).MeanLuma, 95);
+  EXPECT_GT(ShadeOf(list).LightShare, 0.001);
 }
 
 // The keys' maroon under the mouse would vanish on a dark face: a light red reads there.

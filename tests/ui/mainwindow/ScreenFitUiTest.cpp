@@ -21,6 +21,7 @@
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/options/CalcPref.h"
 #include "ui/papertrail/PaperComments.h"
+#include "ui/settings/KelCalcData.h"
 #include "ui/update/VersionCheck.h"
 
 namespace {
@@ -55,6 +56,20 @@ class ScreenFitTest : public TKelFormTest {
 }  // namespace
 
 TEST_F(ScreenFitTest, WindowsFitTheirScreen) {
+  // Register layouts beside the configuration file: one of 128 bits, its fields in every row
+  // of the grid, one across two rows, more of them than the list shows at once.
+  QTemporaryDir dir;
+  TKelConfigSources src;
+  src.ProgramFolder = src.AppDataFolder = dir.path();
+  src.LoginName = "user1";
+  TKelCalcDM dm(src);
+  {
+    QFile layouts(dm.ConfigFolder() + QStringLiteral("layouts.ini"));
+    ASSERT_TRUE(layouts.open(QIODevice::WriteOnly));
+    layouts.write(
+        "[WIDE]\nF0=7:0 OFF=0 ON=1\nF1=15:8\nF2=23:16\nACROSS_TWO_ROWS=40:24\nF5=55:41\n"
+        "F6=63:56\nF7=79:64\nF8=95:80\nTOP=127:96 signed\n");
+  }
   ExpectOnScreen(*form, "calculator");
   form->BitsBtnClick();
   ExpectOnScreen(*form, "calculator with the bits panel");
@@ -77,6 +92,19 @@ TEST_F(ScreenFitTest, WindowsFitTheirScreen) {
   form->Controls().BitsCombo->setCurrentIndex(eb8Bits);
   ExpectOnScreen(*form, "calculator with the bits panel at 8 bits");
   EXPECT_EQ(panel->FoldedSet(), 0);
+  // The layout chosen at 128 bits: the brackets' room and the list fold to fit as well.
+  ChangePrefs([](TKelCalcSettings& p) { p.BitsLayout = "WIDE"; });
+  ASSERT_NE(panel->ShownLayout(), nullptr);
+  form->Controls().BitsCombo->setCurrentIndex(eb128Bits);
+  ExpectOnScreen(*form, "calculator with a layout at 128 bits");
+  for (int s = 0; s < kKelBitsSectionCount; ++s) {
+    if (!panel->Folded(TKelBitsSection(s))) continue;
+    QTest::mouseClick(panel->Header(TKelBitsSection(s)), Qt::LeftButton);
+    EXPECT_FALSE(panel->Folded(TKelBitsSection(s))) << s;
+    ExpectOnScreen(*form, "calculator with a layout and a section opened");
+  }
+  EXPECT_EQ(form->CurrentPrefs().BitsFolded, 0);
+  ChangePrefs([](TKelCalcSettings& p) { p.BitsLayout.clear(); });
   form->Controls().BitsCombo->setCurrentIndex(eb64Bits);
   form->ExprLineClick();
   ExpectOnScreen(*form, "calculator with the bits panel and the expression line");
