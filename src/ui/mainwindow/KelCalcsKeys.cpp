@@ -91,71 +91,59 @@ bool TKelCalcForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       return true;
     }
   }
-  // The entries that are no button of the table.
-  if (mods == Qt::ControlModifier) {
-    switch (key) {
-      case Qt::Key_B:
+  // The window's own keys, which are no button of the table.
+  for (const TKelWindowStroke& w : kKelWindowStrokes) {
+    if (w.Stroke.Key != key || w.Stroke.Mods != mods) continue;
+    switch (w.Action) {
+      case TKelWindowKey::BaseBin:
         SelectBase(bdBin);
         return true;
-      case Qt::Key_D:
+      case TKelWindowKey::BaseDec:
         SelectBase(bdDec);
         return true;
-      case Qt::Key_O:
+      case TKelWindowKey::BaseOct:
         SelectBase(bdOct);
         return true;
-      case Qt::Key_X:
+      case TKelWindowKey::BaseHex:
+        SelectBase(bdHex);
+        return true;
+      case TKelWindowKey::Close:
         close();
         return true;
-      case Qt::Key_F:
+      case TKelWindowKey::Find:
         PaperFindClick();
         return true;
-      case Qt::Key_L:
+      case TKelWindowKey::ExprLine:
         ExprLineClick();
         return true;
-      case Qt::Key_U:
+      case TKelWindowKey::Unsigned:
         Guarded([this] { UnsignedItemClick(); });
         return true;
-      case Qt::Key_Z:
+      case TKelWindowKey::Undo:
         Guarded([this] { UndoItemClick(); });
         return true;
-      case Qt::Key_Y:
+      case TKelWindowKey::Redo:
+      case TKelWindowKey::RedoShifted:
         Guarded([this] { RedoItemClick(); });
         return true;
-      default:
-        return false;
-    }
-  }
-  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) {
-    Guarded([this] { RedoItemClick(); });
-    return true;
-  }
-  if (mods == Qt::AltModifier) {
-    switch (key) {
-      case Qt::Key_M:
+      case TKelWindowKey::CopyAsHex:
+        Guarded([this] { CopyAsClick(TKelCopyAs::Hex); });
+        return true;
+      case TKelWindowKey::Minimise:
         MinimizeApp();
         return true;
-      case Qt::Key_P:
+      case TKelWindowKey::Paper:
         PaperBtnClick();
         return true;
-      case Qt::Key_B:
+      case TKelWindowKey::Bits:
         BitsBtnClick();
         return true;
-      default:
-        return false;
+      case TKelWindowKey::BitsGrid:
+        // Only while the bits panel is shown; hidden, the key goes on as it always did.
+        if (!fBitsVisible) return false;
+        FocusBitsGrid();
+        return true;
     }
-  }
-  // Only while the bits panel is shown; hidden, the key goes on as it always did.
-  if (mods == (Qt::ShiftModifier | Qt::AltModifier) && key == Qt::Key_B && fBitsVisible) {
-    FocusBitsGrid();
-    return true;
-  }
-  if (mods == (Qt::ShiftModifier | Qt::ControlModifier) && key == Qt::Key_C) {
-    Guarded([this] { CopyAsClick(TKelCopyAs::Hex); });
-    return true;
-  }
-  if (mods == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_H) {
-    SelectBase(bdHex);
-    return true;
   }
   return false;
 }

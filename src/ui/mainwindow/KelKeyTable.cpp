@@ -331,6 +331,16 @@ constexpr bool EveryKeyHasOneRow() {
 }
 static_assert(EveryKeyHasOneRow(), "every key of TKelKey has exactly one row in the key table");
 
+constexpr bool NoRowTakesAWindowKey() {
+  for (const TKelKeyDef& def : kTable)
+    for (const TKelStroke& s : def.Strokes)
+      for (const TKelWindowStroke& w : kKelWindowStrokes)
+        if (s.Key != 0 && s.Key == w.Stroke.Key && s.Mods.toInt() == w.Stroke.Mods.toInt())
+          return false;
+  return true;
+}
+static_assert(NoRowTakesAWindowKey(), "a row of the key table takes a key the window handles");
+
 }  // namespace
 
 const TKelKeyTable& KelKeyTable() {

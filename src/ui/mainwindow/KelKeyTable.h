@@ -110,6 +110,49 @@ struct TKelKeyDef {
 using TKelKeyTable = std::array<TKelKeyDef, kKelKeyCount>;
 
 const TKelKeyTable& KelKeyTable();
+
+// The keys the window handles itself, which are no button of the table (FormKeyDown acts on
+// them by this list). No row of the table may take one: the compiler checks.
+enum class TKelWindowKey {
+  BaseBin,
+  BaseDec,
+  BaseOct,
+  BaseHex,
+  Close,
+  Find,
+  ExprLine,
+  Unsigned,
+  Undo,
+  Redo,
+  RedoShifted,
+  CopyAsHex,
+  Minimise,
+  Paper,
+  Bits,
+  BitsGrid
+};
+struct TKelWindowStroke {
+  TKelWindowKey Action;
+  TKelStroke Stroke;
+};
+inline constexpr TKelWindowStroke kKelWindowStrokes[] = {
+    {TKelWindowKey::BaseBin, {Qt::Key_B, Qt::ControlModifier}},
+    {TKelWindowKey::BaseDec, {Qt::Key_D, Qt::ControlModifier}},
+    {TKelWindowKey::BaseOct, {Qt::Key_O, Qt::ControlModifier}},
+    {TKelWindowKey::BaseHex, {Qt::Key_H, Qt::ControlModifier | Qt::AltModifier}},
+    {TKelWindowKey::Close, {Qt::Key_X, Qt::ControlModifier}},
+    {TKelWindowKey::Find, {Qt::Key_F, Qt::ControlModifier}},
+    {TKelWindowKey::ExprLine, {Qt::Key_L, Qt::ControlModifier}},
+    {TKelWindowKey::Unsigned, {Qt::Key_U, Qt::ControlModifier}},
+    {TKelWindowKey::Undo, {Qt::Key_Z, Qt::ControlModifier}},
+    {TKelWindowKey::Redo, {Qt::Key_Y, Qt::ControlModifier}},
+    {TKelWindowKey::RedoShifted, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
+    {TKelWindowKey::CopyAsHex, {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier}},
+    {TKelWindowKey::Minimise, {Qt::Key_M, Qt::AltModifier}},
+    {TKelWindowKey::Paper, {Qt::Key_P, Qt::AltModifier}},
+    {TKelWindowKey::Bits, {Qt::Key_B, Qt::AltModifier}},
+    {TKelWindowKey::BitsGrid, {Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier}},
+};
 // A text of a row in the user's language.
 QString KelKeyText(const char* text);
 const TKelKeyDef& KelKeyDef(TKelKey key);
