@@ -25,7 +25,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
 }
 
-// A button by its design name ("AddBtn"), so that the tests also check the names.
+// A button by its object name ("AddBtn"), so that the tests also check the names.
 inline QToolButton* FindButton(const QWidget& window, const char* name) {
   return window.findChild<QToolButton*>(QLatin1String(name));
 }

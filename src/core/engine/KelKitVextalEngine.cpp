@@ -300,7 +300,7 @@ std::string TKelVextalEngine::TypedHexText(TKelBaseDisplay Base) const {
   }
 }
 
-// The typed decimal text's value in the current reading: as the design's readers read it up
+// The typed decimal text's value in the current reading: as the 64-bit readers read it up
 // to 64 bits, and wider words in their own width.
 TKelWord TKelVextalEngine::TypedDecValue() const {
   if (KelValueBits(fBitSize) <= 64)
@@ -405,7 +405,7 @@ std::string TKelVextalEngine::DecText(TKelWord V) const {
 
 std::string TKelVextalEngine::ValueToText(TKelWord V) {
   if (fBaseDisplay == bdDec) {
-    // A word wider than the design's has room for all its decimal digits.
+    // A word wider than 64 bits has room for all its decimal digits.
     const int longest = KelValueBits(fBitSize) > 64
                             ? std::max<int>(fMaxCharLen, KelWordSize(fBitSize).DecDigits())
                             : fMaxCharLen;

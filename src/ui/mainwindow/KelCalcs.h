@@ -46,7 +46,7 @@ class TKelSpeedButton;
 struct TKelPaperPrintLayout;
 struct TKelUpdateOutcome;
 
-// The window's controls, by the names of the design.
+// The window's controls, by their object names.
 struct TKelCalcControls {
   QWidget* CalcPanel = nullptr;  // the outer panel
   QWidget* MainPanel = nullptr;  // the keypad's panel, docked at the bottom

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The KelVextal Pro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad and the paper trail's buttons as one table: each row is one button with its
-// design name, its spoken name, its place and look, its keys in the keyboard map and its
+// object name, its spoken name, its place and look, its keys in the keyboard map and its
 // action. The window
 // builds its buttons from it, the key map reads it, and the window finds a button by its key.
 #pragma once

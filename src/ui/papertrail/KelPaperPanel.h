@@ -28,7 +28,7 @@ class TKelPaperPanel : public QWidget {
  public:
   explicit TKelPaperPanel(QWidget* parent = nullptr);
 
-  TKelPaperList* List() const { return fList; }  // the design's LB
+  TKelPaperList* List() const { return fList; }  // LB, the trail's list
   QStringList Lines() const;
 
   // Drops the first line when it is an empty filler, appends, selects the new last line. A

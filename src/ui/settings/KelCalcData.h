@@ -71,7 +71,7 @@ class TKelCalcDM : public QObject {
   QString ConfigBaseName() const { return fLocation.BaseName; }
   QString ConfigFile() const { return fLocation.File(); }
   // The expression line's last expressions, in a file of their own beside the configuration
-  // file (which keeps the design's keys); empty when there is no configuration folder.
+  // file (which keeps its own keys); empty when there is no configuration folder.
   QString ExpressionHistoryFile() const {
     return fLocation.Folder.isEmpty()
                ? QString()

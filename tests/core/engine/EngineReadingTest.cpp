@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1844674407370955161"},
         TReadingCase{bdDec, eb64Bits, "9223372036854775808 + 0 =", "922337203685477580",
                      "9223372036854775808"},
-        // Typed digits show as typed; the sign rule is the design's.
+        // Typed digits show as typed; the sign rule is the usual one.
         TReadingCase{bdDec, eb64Bits, "- 5", "-5", "-5"},
         TReadingCase{bdDec, eb64Bits, "- 5 =", "-5", "18446744073709551611"},
         // Division and mod of words with the top bit set.

@@ -391,7 +391,7 @@ TEST_F(BitsWindowTest, ItFollowsADarkPalette) {
   EXPECT_GT(KelLuma(Panel()->Look().LineBack), 0.5);
 }
 
-// "Bits Visible" is written at exit after every key of the design and read at the next start.
+// "Bits Visible" is written at exit after every key of the keypad and read at the next start.
 class BitsSettingTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;

@@ -134,7 +134,7 @@ TEST_F(ReadableColoursTest, TextThatWouldNotReadTakesThePalettesTextColour) {
       {"no colour on no colour, white text", clNone, clNone, clWhite, false},
       {"no colour on black, white text", clNone, clBlack, clWhite, true},
       {"white on no colour, white text", clWhite, clNone, clWhite, false},
-      {"the design's own", cl3DLight, clGrayText, clHighlight, true},
+      {"the original", cl3DLight, clGrayText, clHighlight, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
