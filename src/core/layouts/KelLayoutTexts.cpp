@@ -106,7 +106,9 @@ TKelFieldInput KelReadFieldValue(const TKelLayoutField& Field, const std::string
   } catch (const EKelConvertError&) {
     return TKelFieldInput::NotANumber;
   }
-  // Without a minus, digits that reach the 64th bit are a pattern, not a negative number.
-  if (n.IsNegative() && t.front() != '-') n = TKelWord::FromPattern(n.Low64());
-  return KelNumberFits(Field, n, Pattern) ? TKelFieldInput::Read : TKelFieldInput::DoesNotFit;
+  // Without a minus the digits are the field's bits, all 128 of them: the reader's pattern,
+  // never a negative number because its top bit is set.
+  const bool fits = t.front() == '-' ? KelNumberFits(Field, n, Pattern)
+                                     : KelMagnitudeFits(Field, false, n.Bits(), Pattern);
+  return fits ? TKelFieldInput::Read : TKelFieldInput::DoesNotFit;
 }

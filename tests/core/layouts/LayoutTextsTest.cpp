@@ -160,6 +160,16 @@ TEST(LayoutTextsTest, TypedValues) {
       EXPECT_EQ(uint64_t(p), c.Pattern);
     }
   }
+  // A field of all 128 bits takes all 128 typed; bit 127 makes no negative number of it.
+  TKelLayoutField whole;
+  whole.Name = "ALL";
+  whole.Hi = 127;
+  whole.Lo = 0;
+  TKelUInt128 p = 0;
+  EXPECT_EQ(KelReadFieldValue(whole, std::string(32, 'F'), bdHex, p), TKelFieldInput::Read);
+  EXPECT_TRUE(p == ~TKelUInt128{0});
+  EXPECT_EQ(KelReadFieldValue(whole, "8" + std::string(31, '0'), bdHex, p), TKelFieldInput::Read);
+  EXPECT_TRUE(p == TKelUInt128{1} << 127);
 }
 
 }  // namespace
