@@ -166,6 +166,8 @@ class TKelCalcForm : public QWidget {
   // ---- expression (KelCalcsExpr.cpp) -----------------------------------------------------
   void ClearEqn();
   void AddEqnValue(TKelWord value);
+  // The same in place of the number at the expression's end (shown with a minus or not).
+  void AddEqnValueInPlace(TKelWord value, bool negativeShown);
   bool EditEqn(std::string& S);
   void ExpressionBtnClick();
 

@@ -182,8 +182,8 @@ void TKelCalcForm::FocusBitsGrid() {
 // on the paper trail, like any typed number, and the expression records it in place of the
 // number it replaced.
 void TKelCalcForm::BitsGridClick(TKelWord value) {
-  const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
   const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
+  const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
   fCalcEngine->ClearDisplay();
   for (char key :
        BitsTypedKeys(value, base, fCalcEngine->GetBitSize(), fCalcEngine->GetUnsigned())) {
@@ -192,7 +192,13 @@ void TKelCalcForm::BitsGridClick(TKelWord value) {
     else
       fCalcEngine->InputDigit(char16_t(key));
   }
-  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), fEqn.NumberAtEnd(), base, negativeShown));
+  AddEqnValueInPlace(value, negativeShown);
+}
+
+// The number shown goes from the end of the expression and the value takes its place.
+void TKelCalcForm::AddEqnValueInPlace(TKelWord value, bool negativeShown) {
+  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), fEqn.NumberAtEnd(), fCalcEngine->GetBaseDisplay(),
+                                    negativeShown));
   AddEqnValue(value);
 }
 
@@ -270,14 +276,12 @@ void TKelCalcForm::BitsFieldEntered(int index, const QString& text) {
     return;
   }
   const TKelWord value = KelWordFit(TKelWord::FromBits(KelWithField(field, word, pattern)), size);
-  const TKelBaseDisplay base = fCalcEngine->GetBaseDisplay();
   const bool negativeShown = fCalcEngine->GetDisplayStr().starts_with('-');
   AddLB(QString::fromStdString(KelFieldEditText(field, pattern)));
   fCalcEngine->InputValue(value);
   // The word takes the place of the number shown in the expression too, as a flipped bit's
   // does: recorded after the digits typed, it would replay as one number made of both.
-  fEqn.SetText(BitsEqnWithoutNumber(fEqn.Text(), fEqn.NumberAtEnd(), base, negativeShown));
-  AddEqnValue(value);
+  AddEqnValueInPlace(value, negativeShown);
 }
 
 // The lines look like the value display, the grid like the keys of colour group 1. A hidden
