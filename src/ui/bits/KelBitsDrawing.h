@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +28,24 @@ inline QColor ReadableOn(const QColor& wanted, const QColor& back) {
   const QColor black(Qt::black), white(Qt::white);
   const QColor either = KelContrast(black, back) >= KelContrast(white, back) ? black : white;
   return wanted.isValid() ? KelReadableColor(wanted, back, either) : either;
+}
+
+// The ink of a caption drawn straight on its parent's back (a section's header, the layout
+// chooser): the text colour where it reads, lit while the pointer is on it (hot).
+inline QColor CaptionInk(const QWidget& w, bool hot) {
+  const QColor back = w.parentWidget() ? w.parentWidget()->palette().color(QPalette::Window)
+                                       : w.palette().color(QPalette::Window);
+  if (hot && w.isEnabled()) return ReadableOn(KelHoverColour(back), back);
+  return ReadableOn(w.palette().color(QPalette::WindowText), back);
+}
+
+// The style's focus frame round the whole widget while it has the focus.
+inline void FocusFrame(QPainter& p, QWidget& w) {
+  if (!w.hasFocus()) return;
+  QStyleOptionFocusRect focus;
+  focus.initFrom(&w);
+  focus.rect = w.rect().adjusted(0, 0, -1, -1);
+  w.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, &w);
 }
 
 // The device pixels a logical rectangle covers, edges rounded, so neighbouring cells share

@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <algorithm>
 
 #include "ui/bits/KelBitsDrawing.h"
@@ -215,10 +213,7 @@ void TKelBitsSectionHeader::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QFontMetrics m(font());
-  const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                     : palette().color(QPalette::Window);
-  QColor ink = ReadableOn(palette().color(QPalette::WindowText), back);
-  if (underMouse() && isEnabled()) ink = ReadableOn(KelHoverColour(back), back);
+  const QColor ink = CaptionInk(*this, underMouse());
   // A triangle pointing down while open, right while closed.
   const qreal s = m.height() * 0.45;
   const QPointF c(2 + m.height() / 2.0, height() / 2.0);
@@ -235,10 +230,5 @@ void TKelBitsSectionHeader::paintEvent(QPaintEvent*) {
   p.setPen(ink);
   const QRect textRect(m.height() + 4, 0, width() - m.height() - 4, height());
   p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(0, 0, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-  }
+  FocusFrame(p, *this);
 }

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -237,10 +236,7 @@ class TKelBitsChooser : public QToolButton {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics m(font());
-    const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                       : palette().color(QPalette::Window);
-    QColor ink = ReadableOn(palette().color(QPalette::WindowText), back);
-    if ((underMouse() || isDown()) && isEnabled()) ink = ReadableOn(KelHoverColour(back), back);
+    const QColor ink = CaptionInk(*this, underMouse() || isDown());
     p.setPen(ink);
     // A pixel to spare: the advance is rounded, the eliding is not.
     const int textWidth = std::min(m.horizontalAdvance(text()) + 2, width() - m.height() - 8);
@@ -254,12 +250,7 @@ class TKelBitsChooser : public QToolButton {
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawPolygon(arrow);
-    if (hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = rect().adjusted(0, 0, -1, -1);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    FocusFrame(p, *this);
   }
 };
 
