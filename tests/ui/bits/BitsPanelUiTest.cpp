@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 
+#include "support/KelTestBitsPanel.h"
 #include "support/UiTestSupport.h"
 #include "ui/bits/KelBitsPanel.h"
 
@@ -24,12 +25,7 @@ class BitsPanelTest : public ::testing::Test {
  protected:
   std::unique_ptr<TKelBitsPanel> panel;
   void SetUp() override {
-    panel = std::make_unique<TKelBitsPanel>();
-    TKelBitsLook look;
-    look.LineFont = QFont(QStringLiteral("Arial"));
-    look.LineFont.setPointSize(10);
-    panel->SetLook(look);
-    panel->resize(587, panel->PanelHeight());
+    panel = KelTestBitsPanel();
     panel->show();
   }
   TKelBitsGrid* Grid() const { return panel->Grid(); }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "support/KelTestBitsPanel.h"
 #include "support/UiTestSupport.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -25,12 +26,7 @@ class BitsReadingsTest : public ::testing::Test {
  protected:
   std::unique_ptr<TKelBitsPanel> panel;
   void SetUp() override {
-    panel = std::make_unique<TKelBitsPanel>();
-    TKelBitsLook look;
-    look.LineFont = QFont(QStringLiteral("Arial"));
-    look.LineFont.setPointSize(10);
-    panel->SetLook(look);
-    panel->resize(587, panel->PanelHeight());
+    panel = KelTestBitsPanel();
     panel->show();
   }
   QString Byte(TKelBitsByteLine line) const { return panel->ByteLine(line)->Digits(); }

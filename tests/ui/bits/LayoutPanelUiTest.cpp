@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/layouts/KelLayoutIni.h"
+#include "support/KelTestBitsPanel.h"
 #include "support/UiTestSupport.h"
 #include "ui/bits/KelBitsPanel.h"
 #include "ui/platform/KelKitColorsQt.h"
@@ -51,12 +52,7 @@ class LayoutPanelTest : public ::testing::Test {
   TKelLayout ctrl = ReadLayout(kCtrl);
 
   void SetUp() override {
-    panel = std::make_unique<TKelBitsPanel>();
-    TKelBitsLook look;
-    look.LineFont = QFont(QStringLiteral("Arial"));
-    look.LineFont.setPointSize(10);
-    panel->SetLook(look);
-    panel->resize(587, panel->PanelHeight());
+    panel = KelTestBitsPanel();
     // As the window does: the panel as high as it says.
     QObject::connect(panel.get(), &TKelBitsPanel::HeightChanged, panel.get(),
                      [this](int h) { panel->resize(587, h); });
