@@ -19,19 +19,12 @@
 #include "ui/bits/KelLayoutMessages.h"
 #include "ui/settings/KelCalcData.h"
 #include "ui/settings/KelIniStore.h"
+#include "ui/settings/SettingsFiles.h"
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using SettingsFiles::ReadAll;
+using SettingsFiles::WriteAll;
 
 std::vector<std::string> Names(const std::vector<TKelLayout>& layouts) {
   std::vector<std::string> names;

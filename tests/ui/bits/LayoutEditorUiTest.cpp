@@ -32,19 +32,12 @@
 #include "ui/bits/KelLayoutStrip.h"
 #include "ui/mainwindow/KelCalcs.h"
 #include "ui/settings/KelCalcData.h"
+#include "ui/settings/SettingsFiles.h"
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using SettingsFiles::ReadAll;
+using SettingsFiles::WriteAll;
 
 // What a user types into a line edit: its old text selected and typed over.
 void TypeInto(QLineEdit* edit, const QString& text) {

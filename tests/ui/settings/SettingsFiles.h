@@ -21,6 +21,6 @@ inline QByteArray ReadAll(const QString& path) {
 inline void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  ASSERT_EQ(f.write(bytes), bytes.size());
 }
 }  // namespace SettingsFiles
