@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/layouts/KelLayout.h"
-#include "core/layouts/KelLayoutC.h"
 
 class QWidget;
 
@@ -50,9 +49,6 @@ class TKelLayoutBook : public QObject {
   // The editor dialog over `parent`, on the file read again; true when its layouts were
   // saved. The layout shown when it closes becomes the chosen one.
   bool OpenEditor(QWidget* parent);
-
-  // What reads the constant expressions of C pasted or read into the editor.
-  TKelConstEvaluator Evaluator = KelEvalConstant;
 
  signals:
   void LayoutsChanged();

@@ -489,7 +489,7 @@ void TKelLayoutForm::PasteBtnClick() {
 
 bool TKelLayoutForm::ReadLayouts(const QString& text, const QString& source) {
   const std::string utf8 = text.toStdString();
-  TKelLayoutRead read = ReadKelLayoutText(utf8, source.toStdString(), fBook.Evaluator);
+  TKelLayoutRead read = ReadKelLayoutText(utf8, source.toStdString());
   QStringList messages;
   for (const TKelLayoutError& e : read.Errors) messages << KelLayoutMessageText(e);
   if (read.Layouts.empty()) {
